@@ -1,0 +1,44 @@
+# Plorvane Pro: build, demo and test entry points.
+BUILD      := build/dev
+ASAN_BUILD := build/asan
+FUZZ_BUILD := build/fuzz
+CLI        := $(BUILD)/cli/plorvane-cli
+JOBS       ?= $(shell nproc)
+
+.PHONY: all deps build demo test asan fuzz fuzz-seeds fuzz-smoke run screenshots bench format clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps
+
+build: deps
+	@cmake --preset dev >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+demo: build
+	@rm -rf out/demo && mkdir -p out/demo
+	$(CLI) convert -o out/demo samples/*
+	@echo
+	$(CLI) analyze out/demo/logo.ico
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+asan: deps
+	@cmake --preset ci >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE gui
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+fuzz-seeds: fuzz
+	bash scripts/run-fuzzers seeds
+
+fuzz-smoke: fuzz
+	bash scripts/run-fuzzers smoke 20
+
+clean:
+	rm -rf build out

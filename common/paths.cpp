@@ -1,0 +1,70 @@
+#include "common/paths.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace plorvane {
+
+bool IsPathDelimiter(char c) {
+#ifdef _WIN32
+  return c == '\\' || c == '/';
+#else
+  return c == '/';
+#endif
+}
+
+std::string IncludeTrailingPathDelimiter(const std::string& folder) {
+  if (folder.empty() || IsPathDelimiter(folder.back())) return folder;
+  return folder + kPathDelimiter;
+}
+
+std::string ProgramFolder() {
+  std::error_code error;
+#ifdef _WIN32
+  std::filesystem::path exe = std::filesystem::current_path(error);
+#else
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+#endif
+  if (error) return IncludeTrailingPathDelimiter(std::filesystem::current_path().string());
+  return IncludeTrailingPathDelimiter(exe.parent_path().string());
+}
+
+static size_t LastDelimiter(const std::string& path) {
+  for (size_t i = path.size(); i > 0; --i) {
+    if (IsPathDelimiter(path[i - 1])) return i - 1;
+  }
+  return std::string::npos;
+}
+
+std::string ExtractFileName(const std::string& path) {
+  const size_t slash = LastDelimiter(path);
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string ExtractFilePath(const std::string& path) {
+  const size_t slash = LastDelimiter(path);
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string ExtractFileExt(const std::string& path) {
+  const std::string name = ExtractFileName(path);
+  const size_t dot = name.rfind('.');
+  return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+std::string ChangeFileExtToNone(const std::string& path) {
+  const std::string ext = ExtractFileExt(path);
+  return path.substr(0, path.size() - ext.size());
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+bool DirectoryExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(path, error);
+}
+
+}  // namespace plorvane

@@ -1,0 +1,345 @@
+#include "engine/bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "engine/errors.h"
+
+namespace plorvane {
+
+int BitsPerPixel(TPixelFormat format) {
+  switch (format) {
+    case pf1bit:
+      return 1;
+    case pf4bit:
+      return 4;
+    case pf8bit:
+      return 8;
+    case pf15bit:
+    case pf16bit:
+      return 16;
+    case pf24bit:
+      return 24;
+    case pfDevice:
+    case pf32bit:
+    case pfCustom:
+      return 32;
+  }
+  return 32;
+}
+
+bool IsPaletteFormat(TPixelFormat format) { return format == pf1bit || format == pf4bit || format == pf8bit; }
+
+const TPalette& StandardPalette(TPixelFormat format) {
+  static const TPalette none;
+  switch (format) {
+    case pf1bit:
+      return MonochromePalette();
+    case pf4bit:
+      return SixteenColorPalette();
+    case pf8bit:
+      return HalftonePalette();
+    default:
+      return none;
+  }
+}
+
+namespace {
+
+unsigned GetIndexRaw(const uint8_t* row, int x, int bits) {
+  switch (bits) {
+    case 1:
+      return (row[x >> 3] >> (7 - (x & 7))) & 1u;
+    case 4:
+      return (x & 1) ? (row[x >> 1] & 0x0Fu) : (row[x >> 1] >> 4);
+    default:
+      return row[x];
+  }
+}
+
+void SetIndexRaw(uint8_t* row, int x, int bits, unsigned index) {
+  switch (bits) {
+    case 1: {
+      const auto bit = static_cast<uint8_t>(0x80u >> (x & 7));
+      if (index & 1u) {
+        row[x >> 3] = static_cast<uint8_t>(row[x >> 3] | bit);
+      } else {
+        row[x >> 3] = static_cast<uint8_t>(row[x >> 3] & ~bit);
+      }
+      break;
+    }
+    case 4:
+      if (x & 1) {
+        row[x >> 1] = static_cast<uint8_t>((row[x >> 1] & 0xF0u) | (index & 0x0Fu));
+      } else {
+        row[x >> 1] = static_cast<uint8_t>((row[x >> 1] & 0x0Fu) | ((index & 0x0Fu) << 4));
+      }
+      break;
+    default:
+      row[x] = static_cast<uint8_t>(index);
+  }
+}
+
+// Writes a colour into one pixel of a bitmap of any format; palette formats go through `matcher`.
+void WritePixelRGB(TBitmap& bitmap, int x, int y, uint8_t r, uint8_t g, uint8_t b, TPaletteMatcher* matcher) {
+  uint8_t* row = bitmap.ScanLine(y);
+  switch (bitmap.PixelFormat()) {
+    case pf1bit:
+    case pf4bit:
+    case pf8bit: {
+      const uint8_t index = matcher ? matcher->Index(r, g, b) : NearestPaletteIndex(bitmap.Palette(), r, g, b);
+      SetIndexRaw(row, x, BitsPerPixel(bitmap.PixelFormat()), index);
+      break;
+    }
+    case pf15bit: {
+      const auto word = static_cast<uint16_t>(((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3));
+      row[2 * x] = static_cast<uint8_t>(word);
+      row[2 * x + 1] = static_cast<uint8_t>(word >> 8);
+      break;
+    }
+    case pf16bit: {
+      const auto word = static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+      row[2 * x] = static_cast<uint8_t>(word);
+      row[2 * x + 1] = static_cast<uint8_t>(word >> 8);
+      break;
+    }
+    case pf24bit:
+      row[3 * x] = b;
+      row[3 * x + 1] = g;
+      row[3 * x + 2] = r;
+      break;
+    case pfDevice:
+    case pf32bit:
+    case pfCustom:
+      row[4 * x] = b;
+      row[4 * x + 1] = g;
+      row[4 * x + 2] = r;
+      row[4 * x + 3] = 0;
+      break;
+  }
+}
+
+bool SameStorage(const TBitmap& a, const TBitmap& b) {
+  return a.PixelFormat() == b.PixelFormat() && (!IsPaletteFormat(a.PixelFormat()) || a.Palette() == b.Palette());
+}
+
+// Copies pixel (sx, sy) of `source` to (dx, dy) of `target`, both of the same storage.
+void CopyRawPixel(const TBitmap& source, int sx, int sy, TBitmap& target, int dx, int dy) {
+  const int bits = BitsPerPixel(source.PixelFormat());
+  if (bits < 8) {
+    SetIndexRaw(target.ScanLine(dy), dx, bits, GetIndexRaw(source.ScanLine(sy), sx, bits));
+  } else {
+    const int bytes = bits / 8;
+    std::memcpy(target.ScanLine(dy) + static_cast<size_t>(dx) * bytes,
+                source.ScanLine(sy) + static_cast<size_t>(sx) * bytes, static_cast<size_t>(bytes));
+  }
+}
+
+}  // namespace
+
+void ReadPixelRGB(const TBitmap& bitmap, int x, int y, uint8_t& r, uint8_t& g, uint8_t& b) {
+  const uint8_t* row = bitmap.ScanLine(y);
+  switch (bitmap.PixelFormat()) {
+    case pf1bit:
+    case pf4bit:
+    case pf8bit: {
+      const unsigned index = GetIndexRaw(row, x, BitsPerPixel(bitmap.PixelFormat()));
+      if (index < bitmap.Palette().size()) {
+        const TPaletteEntry& e = bitmap.Palette()[index];
+        r = e.peRed;
+        g = e.peGreen;
+        b = e.peBlue;
+      } else {
+        r = g = b = 0;
+      }
+      break;
+    }
+    case pf15bit: {
+      const unsigned word = row[2 * x] | (row[2 * x + 1] << 8);
+      r = Expand5((word >> 10) & 31);
+      g = Expand5((word >> 5) & 31);
+      b = Expand5(word & 31);
+      break;
+    }
+    case pf16bit: {
+      const unsigned word = row[2 * x] | (row[2 * x + 1] << 8);
+      r = Expand5((word >> 11) & 31);
+      g = Expand6((word >> 5) & 63);
+      b = Expand5(word & 31);
+      break;
+    }
+    case pf24bit:
+      b = row[3 * x];
+      g = row[3 * x + 1];
+      r = row[3 * x + 2];
+      break;
+    case pfDevice:
+    case pf32bit:
+    case pfCustom:
+      b = row[4 * x];
+      g = row[4 * x + 1];
+      r = row[4 * x + 2];
+      break;
+  }
+}
+
+TBitmap::TBitmap(int width, int height, TPixelFormat format) : FFormat(format) {
+  FPalette = StandardPalette(format);
+  SetSize(width, height);
+}
+
+void TBitmap::SetSize(int width, int height) {
+  if (width < 0 || height < 0) throw EBitmapError(fmt::format("Invalid bitmap size {} x {}", width, height));
+  const uint64_t bits = static_cast<uint64_t>(width) * static_cast<uint64_t>(BitsPerPixel(FFormat));
+  const uint64_t stride = ((bits + 31) / 32) * 4;
+  const uint64_t total = stride * static_cast<uint64_t>(height);
+  if (total > std::numeric_limits<uint32_t>::max() * uint64_t{4}) {
+    throw EBitmapError(fmt::format("Bitmap of {} x {} pixels is too large", width, height));
+  }
+  FWidth = width;
+  FHeight = height;
+  FStride = static_cast<size_t>(stride);
+  FPixels.assign(static_cast<size_t>(total), 0);
+}
+
+void TBitmap::SetPalette(const TPalette& palette) {
+  if (!IsPaletteFormat(FFormat)) return;
+  FPalette = palette;
+  FPalette.resize(size_t{1} << BitsPerPixel(FFormat), TPaletteEntry{});
+}
+
+void TBitmap::SetPixelFormat(TPixelFormat format) {
+  if (format == FFormat) return;
+  TBitmap converted(FWidth, FHeight, format);
+  converted.Draw(0, 0, *this);
+  converted.FMonochrome = FMonochrome;
+  converted.FTransparentColor = FTransparentColor;
+  *this = std::move(converted);
+}
+
+TColor TBitmap::TransparentColor() const {
+  TColor color = clWhite;
+  if (FTransparentColor) {
+    color = *FTransparentColor;
+  } else if (!FMonochrome && !Empty()) {
+    color = GetCanvasPixel(0, FHeight - 1);
+  }
+  return (color & 0x00FFFFFFu) | 0x02000000u;
+}
+
+TColor TBitmap::GetCanvasPixel(int x, int y) const {
+  uint8_t r = 0;
+  uint8_t g = 0;
+  uint8_t b = 0;
+  ReadPixelRGB(*this, x, y, r, g, b);
+  return RGBColor(r, g, b);
+}
+
+void TBitmap::SetCanvasPixel(int x, int y, TColor color) {
+  WritePixelRGB(*this, x, y, GetRValue(color), GetGValue(color), GetBValue(color), nullptr);
+}
+
+void TBitmap::Fill(TColor color) { FillRect(0, 0, FWidth, FHeight, color); }
+
+void TBitmap::FillRect(int left, int top, int width, int height, TColor color) {
+  const int x0 = std::max(left, 0);
+  const int y0 = std::max(top, 0);
+  const int x1 = std::min(left + width, FWidth);
+  const int y1 = std::min(top + height, FHeight);
+  if (x0 >= x1 || y0 >= y1) return;
+  TPaletteMatcher matcher(FPalette);
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      WritePixelRGB(*this, x, y, GetRValue(color), GetGValue(color), GetBValue(color), &matcher);
+    }
+  }
+}
+
+void TBitmap::Draw(int left, int top, const TBitmap& source) {
+  const int x0 = std::max(left, 0);
+  const int y0 = std::max(top, 0);
+  const int x1 = std::min(left + source.Width(), FWidth);
+  const int y1 = std::min(top + source.Height(), FHeight);
+  if (x0 >= x1 || y0 >= y1) return;
+  const bool raw = SameStorage(source, *this);
+  const int bits = BitsPerPixel(FFormat);
+  TPaletteMatcher matcher(FPalette);
+  for (int y = y0; y < y1; ++y) {
+    const int sy = y - top;
+    if (raw && bits >= 8) {
+      const size_t bytes = static_cast<size_t>(bits / 8);
+      std::memcpy(ScanLine(y) + static_cast<size_t>(x0) * bytes,
+                  source.ScanLine(sy) + static_cast<size_t>(x0 - left) * bytes, static_cast<size_t>(x1 - x0) * bytes);
+      continue;
+    }
+    for (int x = x0; x < x1; ++x) {
+      if (raw) {
+        CopyRawPixel(source, x - left, sy, *this, x, y);
+      } else {
+        uint8_t r = 0;
+        uint8_t g = 0;
+        uint8_t b = 0;
+        ReadPixelRGB(source, x - left, sy, r, g, b);
+        WritePixelRGB(*this, x, y, r, g, b, &matcher);
+      }
+    }
+  }
+}
+
+namespace {
+
+// The source span [first, last) that target position `t` of `targetLength` covers.
+struct TSpan {
+  int first;
+  int last;
+};
+TSpan SourceSpan(int t, int targetLength, int sourceLength, bool mergeReduced) {
+  const auto first = static_cast<int>(static_cast<int64_t>(t) * sourceLength / targetLength);
+  if (!mergeReduced || sourceLength <= targetLength) return {first, first + 1};
+  const auto last = static_cast<int>(static_cast<int64_t>(t + 1) * sourceLength / targetLength);
+  return {first, std::max(last, first + 1)};
+}
+
+}  // namespace
+
+void TBitmap::StretchDraw(int left, int top, int width, int height, const TBitmap& source) {
+  if (width <= 0 || height <= 0 || source.Empty()) return;
+  const int x0 = std::max(left, 0);
+  const int y0 = std::max(top, 0);
+  const int x1 = static_cast<int>(std::min<int64_t>(int64_t{left} + width, FWidth));
+  const int y1 = static_cast<int>(std::min<int64_t>(int64_t{top} + height, FHeight));
+  if (x0 >= x1 || y0 >= y1) return;
+  const bool raw = SameStorage(source, *this);
+  const bool blackOnWhite = raw && FFormat == pf1bit;
+  TPaletteMatcher matcher(FPalette);
+  std::vector<TSpan> columns;
+  columns.reserve(static_cast<size_t>(x1 - x0));
+  for (int x = x0; x < x1; ++x) columns.push_back(SourceSpan(x - left, width, source.Width(), blackOnWhite));
+  for (int y = y0; y < y1; ++y) {
+    const TSpan rows = SourceSpan(y - top, height, source.Height(), blackOnWhite);
+    for (int x = x0; x < x1; ++x) {
+      const TSpan& cols = columns[static_cast<size_t>(x - x0)];
+      if (blackOnWhite) {
+        unsigned bit = 1;
+        for (int sy = rows.first; sy < rows.last && bit; ++sy) {
+          const uint8_t* row = source.ScanLine(sy);
+          for (int sx = cols.first; sx < cols.last && bit; ++sx) bit &= GetIndexRaw(row, sx, 1);
+        }
+        SetIndexRaw(ScanLine(y), x, 1, bit);
+      } else if (raw) {
+        CopyRawPixel(source, cols.first, rows.first, *this, x, y);
+      } else {
+        uint8_t r = 0;
+        uint8_t g = 0;
+        uint8_t b = 0;
+        ReadPixelRGB(source, cols.first, rows.first, r, g, b);
+        WritePixelRGB(*this, x, y, r, g, b, &matcher);
+      }
+    }
+  }
+}
+
+}  // namespace plorvane

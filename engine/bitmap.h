@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/palettes.h"
+#include "engine/types.h"
+
+namespace plorvane {
+
+enum TPixelFormat : uint8_t { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
+
+// Bits per pixel of the stored rows (pfDevice and pfCustom are held as 32-bit rows).
+int BitsPerPixel(TPixelFormat format);
+bool IsPaletteFormat(TPixelFormat format);
+// The palette a palette format takes when it has none of its own: black and white, the
+// 16 colours or the halftone palette.
+const TPalette& StandardPalette(TPixelFormat format);
+
+// An in-memory bitmap: rows from top to bottom, each padded to a multiple of 4 bytes.
+// Pixel layouts: 1 bit (leftmost pixel in the most significant bit), 4 bits (leftmost in the
+// high nibble), 8-bit indices, 5-5-5 and 5-6-5 words (little-endian), 24-bit blue-green-red,
+// 32-bit blue-green-red-alpha. Palette formats always hold exactly 2^bits palette entries.
+class TBitmap {
+ public:
+  TBitmap() = default;
+  TBitmap(int width, int height, TPixelFormat format);
+
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  bool Empty() const { return FWidth <= 0 || FHeight <= 0; }
+  TPixelFormat PixelFormat() const { return FFormat; }
+  size_t Stride() const { return FStride; }
+
+  uint8_t* ScanLine(int y) { return FPixels.data() + static_cast<size_t>(y) * FStride; }
+  const uint8_t* ScanLine(int y) const { return FPixels.data() + static_cast<size_t>(y) * FStride; }
+
+  // New size with the current format and palette; every pixel becomes zero.
+  void SetSize(int width, int height);
+  // Changes the pixel format, converting the pixels: into a palette format each pixel takes the
+  // nearest colour of that format's standard palette; into 32 bits alpha becomes 0. Setting the
+  // format the bitmap already has changes nothing.
+  void SetPixelFormat(TPixelFormat format);
+
+  const TPalette& Palette() const { return FPalette; }
+  // Sets the palette of a palette format, padded with black (or cut) to 2^bits entries.
+  void SetPalette(const TPalette& palette);
+
+  bool Monochrome() const { return FMonochrome; }
+  void SetMonochrome(bool value) { FMonochrome = value; }
+
+  // The stored transparent colour, or white for a monochrome bitmap, otherwise the colour of the
+  // bottom-left pixel; always with the value 2 in bits 24-31.
+  TColor TransparentColor() const;
+  void SetTransparentColor(TColor color) { FTransparentColor = color; }
+  std::optional<TColor> StoredTransparentColor() const { return FTransparentColor; }
+
+  // Canvas: plain colours (no extra byte).
+  TColor GetCanvasPixel(int x, int y) const;
+  // Sets one pixel: into a palette format by the nearest palette colour, into 32 bits with alpha 0.
+  void SetCanvasPixel(int x, int y, TColor color);
+  void Fill(TColor color);
+  void FillRect(int left, int top, int width, int height, TColor color);
+  // Draws `source` unscaled with its top-left corner at (left, top), clipped to this bitmap.
+  // Same format and palette: the stored bits are copied (32-bit alpha included); otherwise the
+  // colours are converted to this bitmap's format.
+  void Draw(int left, int top, const TBitmap& source);
+  // Nearest-neighbour stretch of the whole `source` over the rectangle, clipped to this bitmap.
+  // Target column x takes source column floor(x * SW / DW); a 1-bit source drawn onto a 1-bit
+  // target is black wherever any source pixel of a reduced span is black.
+  void StretchDraw(int left, int top, int width, int height, const TBitmap& source);
+
+ private:
+  int FWidth = 0;
+  int FHeight = 0;
+  TPixelFormat FFormat = pf24bit;
+  size_t FStride = 0;
+  std::vector<uint8_t> FPixels;
+  TPalette FPalette;
+  bool FMonochrome = false;
+  std::optional<TColor> FTransparentColor;
+};
+
+// Reads the colour of one pixel of any format as red, green, blue (alpha ignored).
+void ReadPixelRGB(const TBitmap& bitmap, int x, int y, uint8_t& r, uint8_t& g, uint8_t& b);
+
+// Expands a 5-bit or 6-bit channel to 8 bits: Trunc(v * 256 / 31) or Trunc(v * 256 / 63), at most 255.
+constexpr uint8_t Expand5(unsigned v) {
+  const unsigned e = v * 256 / 31;
+  return static_cast<uint8_t>(e > 255 ? 255 : e);
+}
+constexpr uint8_t Expand6(unsigned v) {
+  const unsigned e = v * 256 / 63;
+  return static_cast<uint8_t>(e > 255 ? 255 : e);
+}
+
+}  // namespace plorvane

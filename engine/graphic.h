@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "engine/bitmap.h"
+
+namespace plorvane {
+
+// What a reader may know about the data besides its bytes.
+struct TReadContext {
+  // Full path of the file being read; empty when the data comes from a stream.
+  std::string FileName;
+};
+
+// A decoded picture of one of the registered graphic classes.
+class TGraphic {
+ public:
+  virtual ~TGraphic() = default;
+
+  // Decodes `data`; throws EInvalidGraphic (or another std::exception) with a clear message when
+  // the data cannot be decoded.
+  virtual void LoadFromBytes(std::span<const uint8_t> data, const TReadContext& context) = 0;
+
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  bool Empty() const { return Width() <= 0 || Height() <= 0; }
+
+  // Hands the picture over to a bitmap; false when this kind of graphic cannot become one.
+  virtual bool AssignTo(TBitmap& bitmap) const = 0;
+};
+
+// The graphic classes that are bitmaps: a reader fills FBitmap in the pixel format that fits
+// the file (palette formats with their palette, 32 bits when the file has alpha).
+class TRasterGraphic : public TGraphic {
+ public:
+  int Width() const override { return FBitmap.Width(); }
+  int Height() const override { return FBitmap.Height(); }
+  bool AssignTo(TBitmap& bitmap) const override {
+    bitmap = FBitmap;
+    return true;
+  }
+  const TBitmap& Bitmap() const { return FBitmap; }
+
+ protected:
+  TBitmap FBitmap;
+};
+
+}  // namespace plorvane

@@ -1,0 +1,73 @@
+#include "engine/image_loader.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "common/paths.h"
+#include "engine/errors.h"
+#include "engine/formats/registry.h"
+
+namespace plorvane {
+
+bool LoadGraphicFromStream(std::istream& stream, const std::string& extension, std::unique_ptr<TGraphic>& graphic,
+                           std::string& errorText, const TReadContext& context) {
+  errorText = "Unknown";
+  graphic.reset();
+  const size_t dot = extension.find('.');
+  const std::string ext = dot == std::string::npos ? extension : extension.substr(dot + 1);
+  const TReaderDescriptor* reader = FindReader(ext);
+  if (reader == nullptr) {
+    errorText = "Unsupported file format";
+    return false;
+  }
+  try {
+    std::vector<uint8_t> data((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    std::unique_ptr<TGraphic> created = reader->Create();
+    created->LoadFromBytes(data, context);
+    graphic = std::move(created);
+    return true;
+  } catch (const std::bad_alloc&) {
+    errorText = "Not enough memory to load the image";
+  } catch (const std::exception& error) {
+    errorText = error.what();
+  }
+  return false;
+}
+
+bool LoadGraphicFile(const std::string& fileName, std::unique_ptr<TGraphic>& graphic, std::string& errorText) {
+  graphic.reset();
+  if (!FileExists(fileName)) {
+    errorText = "File do not exist";
+    return false;
+  }
+  std::ifstream file(fileName, std::ios::binary);
+  if (!file) {
+    throw EFileOpenError(fmt::format("Cannot open file \"{}\". {}", fileName, std::strerror(errno)));
+  }
+  return LoadGraphicFromStream(file, ExtractFileExt(fileName), graphic, errorText, TReadContext{fileName});
+}
+
+bool GraphicToBitmap(const TGraphic* graphic, TBitmap& bitmap) {
+  if (graphic == nullptr) return false;
+  try {
+    return graphic->AssignTo(bitmap);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool LoadImageAsBitmap(const std::string& fileName, TBitmap& bitmap) {
+  std::unique_ptr<TGraphic> graphic;
+  std::string errorText;
+  if (!LoadGraphicFile(fileName, graphic, errorText)) return false;
+  return GraphicToBitmap(graphic.get(), bitmap);
+}
+
+void CopyBitmap(const TBitmap& source, TBitmap& target) { target = source; }
+
+}  // namespace plorvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <string>
+
+#include "engine/bitmap.h"
+#include "engine/graphic.h"
+
+namespace plorvane {
+
+// Loads a graphic by extension (".png"; the text up to and including the first dot is ignored)
+// from the stream's current position. errorText becomes "Unknown" first; "Unsupported file
+// format" when no class is registered; the reader's message when it fails.
+bool LoadGraphicFromStream(std::istream& stream, const std::string& extension, std::unique_ptr<TGraphic>& graphic,
+                           std::string& errorText, const TReadContext& context = {});
+
+// "File do not exist" for a missing file; a file that exists but cannot be opened throws
+// EFileOpenError.
+bool LoadGraphicFile(const std::string& fileName, std::unique_ptr<TGraphic>& graphic, std::string& errorText);
+
+bool GraphicToBitmap(const TGraphic* graphic, TBitmap& bitmap);
+
+// LoadGraphicFile then GraphicToBitmap; the error text is not passed on.
+bool LoadImageAsBitmap(const std::string& fileName, TBitmap& bitmap);
+
+// Target takes the size, pixel format, palette, monochrome flag and transparent colour of Source
+// and Source drawn at (0, 0): an exact copy.
+void CopyBitmap(const TBitmap& source, TBitmap& target);
+
+}  // namespace plorvane
