@@ -18,7 +18,7 @@ build: deps
 
 demo: build
 	@rm -rf out/demo && mkdir -p out/demo
-	$(CLI) convert -o out/demo samples/*
+	$(CLI) convert -o out/demo samples/*.jpg samples/*.png samples/*.bmp
 	@echo
 	$(CLI) analyze out/demo/logo.ico
 
