@@ -42,3 +42,6 @@ fuzz-smoke: fuzz
 
 clean:
 	rm -rf build out
+
+bench: build
+	bench/compare_tools.py $(CLI)
