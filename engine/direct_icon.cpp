@@ -1,0 +1,278 @@
+#include "engine/direct_icon.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/byte_cursor.h"
+#include "engine/errors.h"
+#include "engine/image_limits.h"
+
+namespace plorvane {
+
+namespace {
+
+constexpr size_t kDirEntrySize = 16;
+constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+
+std::vector<uint8_t> ReadWholeFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) throw EFileOpenError(fmt::format("Cannot open file \"{}\". {}", path, std::strerror(errno)));
+  std::vector<uint8_t> data;
+  uint8_t buffer[65536];
+  size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.insert(data.end(), buffer, buffer + got);
+  const bool failed = std::ferror(file) != 0;
+  const int error = errno;
+  std::fclose(file);
+  if (failed) throw EFileOpenError(fmt::format("Cannot read file \"{}\". {}", path, std::strerror(error)));
+  return data;
+}
+
+TPixelFormat RebuiltFormat(uint16_t bitCount) {
+  switch (bitCount) {
+    case 1:
+      return pf1bit;
+    case 4:
+      return pf4bit;
+    case 8:
+      return pf8bit;
+    case 15:
+    case 16:
+      // Uncompressed 16-bit icon data is 5-5-5.
+      return pf15bit;
+    case 24:
+      return pf24bit;
+    case 32:
+      return pf32bit;
+    default:
+      throw EInvalidGraphic(fmt::format("{} bits per pixel cannot be rebuilt", bitCount));
+  }
+}
+
+// Reads `height` rows of `rowBytes` bytes each, bottom row first, each followed by padding to a
+// multiple of 4 bytes. With `partial` a row that is not there ends the reading; otherwise the
+// caller has checked that every row is there.
+void ReadRows(TByteCursor& cursor, TBitmap& bitmap, size_t rowBytes, bool partial) {
+  for (int y = bitmap.Height() - 1; y >= 0; --y) {
+    if (partial && cursor.Remaining() < rowBytes) return;
+    const size_t rowStart = cursor.Position();
+    std::memcpy(bitmap.ScanLine(y), cursor.Bytes(rowBytes).data(), rowBytes);
+    const size_t next = rowStart + ((rowBytes + 3) & ~size_t{3});
+    cursor.Seek(std::min(next, cursor.Size()));
+  }
+}
+
+bool StartsWithPng(const std::vector<uint8_t>& data, int32_t offset) {
+  if (offset < 0 || static_cast<size_t>(offset) > data.size() || data.size() - offset < sizeof kPngSignature) {
+    return false;
+  }
+  return std::memcmp(data.data() + offset, kPngSignature, sizeof kPngSignature) == 0;
+}
+
+}  // namespace
+
+void TDirectIcon::OpenIconFile(const std::string& FileName) {
+  fFileName = FileName;
+  FHeader.reset();
+  FDirEntries.clear();
+  FInfoHeaders.clear();
+  fStream.clear();
+  FPosition = 0;
+  OpenIconData(ReadWholeFile(FileName), FileName);
+}
+
+void TDirectIcon::OpenIconData(std::vector<uint8_t> Data, const std::string& FileName) {
+  fFileName = FileName;
+  FHeader.reset();
+  FDirEntries.clear();
+  FInfoHeaders.clear();
+  fStream = std::move(Data);
+  FPosition = 0;
+  ReadHeaders();
+}
+
+void TDirectIcon::ReadHeaders() {
+  TByteCursor cursor(fStream);
+  try {
+    FHeader = std::make_unique<TIconHeader>();
+    FHeader->idReserved = cursor.U16LE();
+    FHeader->idType = cursor.U16LE();
+    FHeader->idCount = cursor.U16LE();
+    const uint16_t count = FHeader->idCount;
+    if (count * kDirEntrySize > cursor.Remaining()) {
+      throw EInvalidGraphic(fmt::format(
+          "Unexpected end of file: the icon directory of {} entries needs {} bytes at offset 6, but the file has {}",
+          count, count * kDirEntrySize, cursor.Size()));
+    }
+    FDirEntries.resize(count);
+    for (TIconDirEntry& e : FDirEntries) {
+      e.bWidth = cursor.U8();
+      e.bHeight = cursor.U8();
+      e.bColorCount = cursor.U8();
+      e.bReserved = cursor.U8();
+      e.wPlanes = cursor.U16LE();
+      e.wBitCount = cursor.U16LE();
+      e.dwBytesInRes = cursor.I32LE();
+      e.dwImageOffset = cursor.I32LE();
+    }
+    FInfoHeaders.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+      const int32_t offset = FDirEntries[i].dwImageOffset;
+      if (offset < 0) {
+        throw EInvalidGraphic(fmt::format("Icon image {} starts at offset {}, outside the file", i, offset));
+      }
+      cursor.Seek(static_cast<size_t>(offset));
+      TBitmapInfoHeader& h = FInfoHeaders[i];
+      h.biSize = cursor.I32LE();
+      h.biWidth = cursor.I32LE();
+      h.biHeight = cursor.I32LE();
+      h.biPlanes = cursor.U16LE();
+      h.biBitCount = cursor.U16LE();
+      h.biCompression = cursor.I32LE();
+      h.biSizeImage = cursor.I32LE();
+      h.biXPelsPerMeter = cursor.I32LE();
+      h.biYPelsPerMeter = cursor.I32LE();
+      h.biClrUsed = cursor.I32LE();
+      h.biClrImportant = cursor.I32LE();
+    }
+  } catch (...) {
+    FPosition = cursor.Position();
+    throw;
+  }
+  FPosition = cursor.Position();
+}
+
+void TDirectIcon::CheckEntry(int i) const {
+  if (i < 0 || static_cast<size_t>(i) >= FDirEntries.size() || static_cast<size_t>(i) >= FInfoHeaders.size()) {
+    throw EEngineError(fmt::format("The icon has no image {}", i));
+  }
+}
+
+void TDirectIcon::WriteDirEntryToMemo(std::vector<std::string>& l, int i) const {
+  CheckEntry(i);
+  const TIconDirEntry& e = FDirEntries[static_cast<size_t>(i)];
+  l.emplace_back(" ");
+  l.push_back(fmt::format("[Icon #{} DirEntry]", i));
+  l.push_back(fmt::format("Icon number   : {}", i));
+  l.push_back(fmt::format("Width         : {}", e.bWidth));
+  l.push_back(fmt::format("Height        : {}", e.bHeight));
+  l.push_back(fmt::format("Color Count   : {}", e.bColorCount));
+  l.push_back(fmt::format("Reserved      : {}", e.bReserved));
+  l.push_back(fmt::format("Planes        : {}", e.wPlanes));
+  l.push_back(fmt::format("Bit Count     : {}", e.wBitCount));
+  l.push_back(fmt::format("Bytes in Res  : {}", e.dwBytesInRes));
+  l.push_back(fmt::format("Image OffSet  : {}", e.dwImageOffset));
+  l.emplace_back(" ");
+}
+
+void TDirectIcon::WriteBitMapInfoToMemo(std::vector<std::string>& l, int i) const {
+  CheckEntry(i);
+  const TBitmapInfoHeader& h = FInfoHeaders[static_cast<size_t>(i)];
+  l.emplace_back(" ");
+  l.push_back(fmt::format("[Icon #{} BitMapInfo]", i));
+  l.push_back(fmt::format("Size           : {}", h.biSize));
+  l.push_back(fmt::format("Width          : {}", h.biWidth));
+  l.push_back(fmt::format("Height x 2     : {}", h.biHeight));
+  l.push_back(fmt::format("Planes         : {}", h.biPlanes));
+  l.push_back(fmt::format("Pixel Bit Count: {}", h.biBitCount));
+  l.push_back(fmt::format("Compression    : {}", h.biCompression));
+  l.push_back(fmt::format("Size Image     : {}", h.biSizeImage));
+  l.push_back(fmt::format("PPM x          : {}", h.biXPelsPerMeter));
+  l.push_back(fmt::format("PPM y          : {}", h.biYPelsPerMeter));
+  l.push_back(fmt::format("Colors used    : {}", h.biClrUsed));
+  l.push_back(fmt::format("Important Clrs : {}", h.biClrImportant));
+  l.emplace_back(" ");
+}
+
+void TDirectIcon::WriteCalcToMemo(std::vector<std::string>& l, uint16_t i) const {
+  CheckEntry(i);
+  const TIconDirEntry& e = FDirEntries[i];
+  const TBitmapInfoHeader& h = FInfoHeaders[i];
+  // The size as the directory describes it: no row padding, only the directory's colour count.
+  // 32-bit unsigned arithmetic, wrapping like the stored fields.
+  const uint32_t area = uint32_t{e.bWidth} * uint32_t{e.bHeight};
+  const uint32_t calculated =
+      static_cast<uint32_t>(h.biSize) + 4u * e.bColorCount + area * h.biBitCount / 8u + area / 8u;
+  l.emplace_back(" ");
+  l.push_back(fmt::format("[Icon #{} Calc]", i));
+  l.push_back(fmt::format("Bytes in Res  :  {}", e.dwBytesInRes));
+  l.push_back(fmt::format("Calculated    :  {}", calculated));
+  if (size_t{i} + 1 >= Count() || size_t{i} + 1 >= FDirEntries.size()) {
+    l.emplace_back("No following Icon");
+  } else {
+    l.push_back(fmt::format("Pos Next Icon  :  {}", FDirEntries[size_t{i} + 1].dwImageOffset));
+  }
+  l.push_back(fmt::format("Calculated Pos :  {}", calculated + static_cast<uint32_t>(e.dwImageOffset)));
+  l.push_back(fmt::format("Current File Pos : {}", FPosition));
+  l.emplace_back(" ");
+}
+
+void TDirectIcon::ShowIconUserRoutine(uint16_t w, TBitmap* oXORBitmap, TBitmap* oANDBitmap) {
+  if (Count() == 0 || FDirEntries.empty() || FInfoHeaders.empty()) {
+    throw EInvalidGraphic("The icon holds no images");
+  }
+  const size_t a = w < Count() ? w : 0;
+  CheckEntry(static_cast<int>(a));
+  const TIconDirEntry& entry = FDirEntries[a];
+  const TBitmapInfoHeader& info = FInfoHeaders[a];
+  if (StartsWithPng(fStream, entry.dwImageOffset)) {
+    throw EInvalidGraphic(fmt::format("Icon image {} holds PNG-compressed data, which is not rebuilt here", a));
+  }
+  TByteCursor cursor(fStream);
+  try {
+    const int64_t start = int64_t{entry.dwImageOffset} + info.biSize;
+    if (entry.dwImageOffset < 0 || start < 0 || static_cast<uint64_t>(start) > fStream.size()) {
+      throw EInvalidGraphic(
+          fmt::format("its bits would start at offset {}, outside the file ({} bytes)", start, fStream.size()));
+    }
+    const TPixelFormat format = RebuiltFormat(info.biBitCount);
+    cursor.Seek(static_cast<size_t>(start));
+
+    TPalette palette;
+    if (info.biBitCount <= 8) {
+      const size_t colors = info.biClrUsed != 0 ? static_cast<uint32_t>(info.biClrUsed) : size_t{1} << info.biBitCount;
+      if (CheckedMul(colors, 4) > cursor.Remaining()) {
+        throw EInvalidGraphic(fmt::format("its colour table of {} entries needs {} bytes, but only {} remain", colors,
+                                          colors * 4, cursor.Remaining()));
+      }
+      const size_t kept = std::min(colors, size_t{1} << info.biBitCount);
+      for (size_t c = 0; c < colors; ++c) {
+        TPaletteEntry p;
+        p.peBlue = cursor.U8();
+        p.peGreen = cursor.U8();
+        p.peRed = cursor.U8();
+        p.peFlags = cursor.U8();
+        if (c < kept) palette.push_back(p);
+      }
+    }
+
+    const int width = info.biWidth;
+    const int height = entry.bHeight == 0 ? 256 : entry.bHeight;
+    CheckImageSize(width, height);
+    const size_t rowBytes = (static_cast<size_t>(width) * info.biBitCount + 7) / 8;
+    const size_t needed = (static_cast<size_t>(height) - 1) * ((rowBytes + 3) & ~size_t{3}) + rowBytes;
+    if (needed > cursor.Remaining()) {
+      throw EInvalidGraphic(fmt::format("its {} x {} pixels at {} bits need {} bytes, but only {} remain", width,
+                                        height, info.biBitCount, needed, cursor.Remaining()));
+    }
+    TBitmap color(width, height, format);
+    if (!palette.empty()) color.SetPalette(palette);
+    ReadRows(cursor, color, rowBytes, false);
+
+    TBitmap mask(width, height, pf1bit);
+    mask.SetMonochrome(true);
+    ReadRows(cursor, mask, (static_cast<size_t>(width) + 7) / 8, true);
+
+    FPosition = cursor.Position();
+    if (oXORBitmap != nullptr) *oXORBitmap = std::move(color);
+    if (oANDBitmap != nullptr) *oANDBitmap = std::move(mask);
+  } catch (const EInvalidGraphic& e) {
+    FPosition = cursor.Position();
+    throw EInvalidGraphic(fmt::format("Icon image {}: {}", a, e.what()));
+  }
+}
+
+}  // namespace plorvane

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/bitmap.h"
+
+namespace plorvane {
+
+// The records of an .ico file as stored (all little-endian).
+struct TIconHeader {
+  uint16_t idReserved = 0;
+  uint16_t idType = 0;
+  uint16_t idCount = 0;
+};
+
+struct TIconDirEntry {
+  uint8_t bWidth = 0;
+  uint8_t bHeight = 0;
+  uint8_t bColorCount = 0;
+  uint8_t bReserved = 0;
+  uint16_t wPlanes = 0;
+  uint16_t wBitCount = 0;
+  int32_t dwBytesInRes = 0;
+  int32_t dwImageOffset = 0;
+};
+
+struct TBitmapInfoHeader {
+  int32_t biSize = 0;
+  int32_t biWidth = 0;
+  int32_t biHeight = 0;
+  uint16_t biPlanes = 0;
+  uint16_t biBitCount = 0;
+  int32_t biCompression = 0;
+  int32_t biSizeImage = 0;
+  int32_t biXPelsPerMeter = 0;
+  int32_t biYPelsPerMeter = 0;
+  int32_t biClrUsed = 0;
+  int32_t biClrImportant = 0;
+};
+
+// An .ico file held in memory with its header, directory and the bitmap information header of
+// every image exactly as stored; gives three text reports per image and rebuilds any image as
+// a colour bitmap and a mask. The file itself is never changed.
+//
+// A damaged file makes OpenIconFile throw EInvalidGraphic; the headers read until then stay.
+class TDirectIcon {
+ public:
+  // Loads the whole file and reads its headers. EFileOpenError when the file cannot be read.
+  void OpenIconFile(const std::string& FileName);
+  // The same for a file already in memory (`FileName` is only remembered).
+  void OpenIconData(std::vector<uint8_t> Data, const std::string& FileName = {});
+
+  const std::string& FileName() const { return fFileName; }
+  // The header, or none before a file is opened.
+  const TIconHeader* PIconHeader() const { return FHeader.get(); }
+  // idCount of the header (0 before a file is opened).
+  uint16_t Count() const { return FHeader ? FHeader->idCount : 0; }
+  const std::vector<TIconDirEntry>& PIconDirEntry() const { return FDirEntries; }
+  const std::vector<TBitmapInfoHeader>& BitMapInfoHeader() const { return FInfoHeaders; }
+  // The reading position in the file: after the last header read, or where the last rebuild ended.
+  uint64_t Position() const { return FPosition; }
+
+  // Append the directory report, the bitmap-header report and the size check of image i.
+  // An image without a directory entry throws EEngineError.
+  void WriteDirEntryToMemo(std::vector<std::string>& l, int i) const;
+  void WriteBitMapInfoToMemo(std::vector<std::string>& l, int i) const;
+  void WriteCalcToMemo(std::vector<std::string>& l, uint16_t i) const;
+
+  // Rebuilds image w (image 0 when w is not below idCount) into either output that is given.
+  // A failure in the colour table or the colour rows throws EInvalidGraphic; the mask ends
+  // where its rows end.
+  void ShowIconUserRoutine(uint16_t w, TBitmap* oXORBitmap, TBitmap* oANDBitmap);
+
+ private:
+  void ReadHeaders();
+  void CheckEntry(int i) const;
+
+  std::string fFileName;
+  std::vector<uint8_t> fStream;
+  std::unique_ptr<TIconHeader> FHeader;
+  std::vector<TIconDirEntry> FDirEntries;
+  std::vector<TBitmapInfoHeader> FInfoHeaders;
+  uint64_t FPosition = 0;
+};
+
+}  // namespace plorvane

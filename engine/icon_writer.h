@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/bitmap.h"
+
+namespace plorvane {
+
+// Receives the message of a failure while an icon is written (the window shows it in a warning
+// box, the command line prints it).
+using TIconWarningHandler = std::function<void(const std::string& message)>;
+
+// Writes a Count-image icon into `Stream` from position 0 (the vector is cleared first). Image i
+// takes its colour bits from ColorBitmaps[i] and its mask (1 bit, a set bit meaning transparent)
+// from Masks[MaskIndex[i]]; several images may share one mask. Every image must be 1 to 256
+// pixels a side and its mask must be a 1-bit bitmap of the same size. A failure is reported
+// through `Warning` (when set) and the function returns normally; `Stream` then holds what was
+// written before the failure (nothing when the images were refused before writing).
+void WriteIconsToStream(const std::vector<const TBitmap*>& ColorBitmaps, const std::vector<const TBitmap*>& Masks,
+                        const std::vector<int>& MaskIndex, uint16_t Count, std::vector<uint8_t>& Stream,
+                        const TIconWarningHandler& Warning);
+
+// A one-image icon: WriteIconsToStream with one-element lists, MaskIndex [0] and Count 1.
+void WriteIconToStream(const TBitmap& ColorBitmap, const TBitmap& Mask, std::vector<uint8_t>& Stream,
+                       const TIconWarningHandler& Warning);
+
+}  // namespace plorvane
