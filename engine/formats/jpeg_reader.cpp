@@ -1,0 +1,178 @@
+// JPEG images (.jfif, .jpg, .jpe, .jpeg) through libjpeg: baseline, progressive, grayscale, RGB,
+// CMYK and YCCK, all decoded to 24 bits. libjpeg reports errors through error_exit, which here
+// long-jumps back into the small function that called the library; those functions hold no C++
+// objects. The library's warnings are dropped, except that a premature end of the data counts as
+// an error (the library would fill the missing part with gray).
+#include <fmt/format.h>
+
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+// jpeglib.h needs size_t and FILE declared first, and jerror.h needs jpeglib.h.
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
+#include "engine/errors.h"
+#include "engine/formats/registry.h"
+#include "engine/image_limits.h"
+
+namespace plorvane {
+
+namespace {
+
+// A progressive file may hold any number of scans; more than this is taken as hostile.
+constexpr int kMaxScans = 1000;
+
+struct TJpegErrorManager {
+  jpeg_error_mgr Base;
+  std::jmp_buf Jump;
+  char Message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void FailWith(j_common_ptr cinfo, const char* message) {
+  auto* manager = reinterpret_cast<TJpegErrorManager*>(cinfo->err);
+  std::snprintf(manager->Message, sizeof(manager->Message), "%s", message);
+  std::longjmp(manager->Jump, 1);
+}
+
+[[noreturn]] void JpegErrorExit(j_common_ptr cinfo) {
+  auto* manager = reinterpret_cast<TJpegErrorManager*>(cinfo->err);
+  cinfo->err->format_message(cinfo, manager->Message);
+  std::longjmp(manager->Jump, 1);
+}
+
+void JpegEmitMessage(j_common_ptr cinfo, int level) {
+  if (level == -1 && cinfo->err->msg_code == JWRN_JPEG_EOF) {
+    FailWith(cinfo, "the file is truncated (premature end of the JPEG data)");
+  }
+}
+
+void JpegOutputMessage(j_common_ptr) {}
+
+void JpegProgress(j_common_ptr cinfo) {
+  auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
+  if (decompress->input_scan_number > kMaxScans) FailWith(cinfo, "the file holds too many scans");
+}
+
+bool CreateDecompress(j_decompress_ptr cinfo, TJpegErrorManager* manager) {
+  if (setjmp(manager->Jump)) return false;
+  jpeg_create_decompress(cinfo);
+  return true;
+}
+
+bool ReadHeader(j_decompress_ptr cinfo, TJpegErrorManager* manager, const uint8_t* data, size_t size) {
+  if (setjmp(manager->Jump)) return false;
+  jpeg_mem_src(cinfo, data, static_cast<unsigned long>(size));
+  jpeg_read_header(cinfo, TRUE);
+  const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
+  cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
+  jpeg_calc_output_dimensions(cinfo);
+  return true;
+}
+
+uint8_t MulDiv255(unsigned a, unsigned b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+// Ink values to blue, green, red. Files with an Adobe marker store the inks inverted.
+void CmykRowToBgr(const uint8_t* cmyk, uint8_t* bgr, unsigned width, bool inverted) {
+  for (unsigned x = 0; x < width; ++x) {
+    unsigned c = cmyk[x * 4], m = cmyk[x * 4 + 1], y = cmyk[x * 4 + 2], k = cmyk[x * 4 + 3];
+    if (!inverted) {
+      c = 255 - c;
+      m = 255 - m;
+      y = 255 - y;
+      k = 255 - k;
+    }
+    bgr[x * 3] = MulDiv255(y, k);
+    bgr[x * 3 + 1] = MulDiv255(m, k);
+    bgr[x * 3 + 2] = MulDiv255(c, k);
+  }
+}
+
+bool ReadPixels(j_decompress_ptr cinfo, TJpegErrorManager* manager, uint8_t* pixels, size_t stride, uint8_t* cmykRow) {
+  if (setjmp(manager->Jump)) return false;
+  jpeg_start_decompress(cinfo);
+  const bool cmyk = cinfo->out_color_space == JCS_CMYK;
+  if (cinfo->output_components != (cmyk ? 4 : 3)) FailWith(reinterpret_cast<j_common_ptr>(cinfo), "unexpected layout");
+  while (cinfo->output_scanline < cinfo->output_height) {
+    uint8_t* target = pixels + static_cast<size_t>(cinfo->output_scanline) * stride;
+    JSAMPROW row = cmyk ? cmykRow : target;
+    jpeg_read_scanlines(cinfo, &row, 1);
+    if (cmyk) CmykRowToBgr(cmykRow, target, cinfo->output_width, cinfo->saw_Adobe_marker != 0);
+  }
+  jpeg_finish_decompress(cinfo);
+  return true;
+}
+
+class TJpegDecompress {
+ public:
+  TJpegDecompress() {
+    std::memset(&FInfo, 0, sizeof(FInfo));
+    std::memset(&FProgress, 0, sizeof(FProgress));
+    FInfo.err = jpeg_std_error(&FErrors.Base);
+    FErrors.Base.error_exit = JpegErrorExit;
+    FErrors.Base.emit_message = JpegEmitMessage;
+    FErrors.Base.output_message = JpegOutputMessage;
+    FErrors.Message[0] = '\0';
+    if (!CreateDecompress(&FInfo, &FErrors)) Fail();
+    FCreated = true;
+    FProgress.progress_monitor = JpegProgress;
+    FInfo.progress = &FProgress;
+  }
+  ~TJpegDecompress() {
+    if (FCreated) jpeg_destroy_decompress(&FInfo);
+  }
+  TJpegDecompress(const TJpegDecompress&) = delete;
+  TJpegDecompress& operator=(const TJpegDecompress&) = delete;
+
+  j_decompress_ptr Info() { return &FInfo; }
+  TJpegErrorManager* Errors() { return &FErrors; }
+  [[noreturn]] void Fail() const { throw EInvalidGraphic(fmt::format("Cannot read JPEG image: {}", FErrors.Message)); }
+
+ private:
+  jpeg_decompress_struct FInfo;
+  TJpegErrorManager FErrors;
+  jpeg_progress_mgr FProgress;
+  bool FCreated = false;
+};
+
+TBitmap DecodeJpeg(std::span<const uint8_t> data) {
+  if (data.empty()) throw EInvalidGraphic("Cannot read JPEG image: the file is empty");
+  TJpegDecompress decompress;
+  if (!ReadHeader(decompress.Info(), decompress.Errors(), data.data(), data.size())) decompress.Fail();
+  const j_decompress_ptr info = decompress.Info();
+  CheckImageSize(info->output_width, info->output_height);
+  TBitmap bitmap(static_cast<int>(info->output_width), static_cast<int>(info->output_height), pf24bit);
+  std::vector<uint8_t> cmykRow(CheckedMul(info->output_width, 4));
+  if (!ReadPixels(info, decompress.Errors(), bitmap.ScanLine(0), bitmap.Stride(), cmykRow.data())) decompress.Fail();
+  return bitmap;
+}
+
+// Not a bitmap class: it holds the decoded picture and hands it over on assignment.
+class TJPEGImage : public TGraphic {
+ public:
+  void LoadFromBytes(std::span<const uint8_t> data, const TReadContext&) override { FBitmap = DecodeJpeg(data); }
+  int Width() const override { return FBitmap.Width(); }
+  int Height() const override { return FBitmap.Height(); }
+  bool AssignTo(TBitmap& bitmap) const override {
+    bitmap = FBitmap;
+    return true;
+  }
+
+ private:
+  TBitmap FBitmap;
+};
+
+std::unique_ptr<TGraphic> CreateJpegImage() { return std::make_unique<TJPEGImage>(); }
+
+}  // namespace
+
+extern const TReaderDescriptor kJpegReader{
+    "TJPEGImage", "JPEG images", {"jfif", "jpg", "jpe", "jpeg"}, &CreateJpegImage};
+
+}  // namespace plorvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/bitmap.h"
+
+namespace plorvane {
+
+// Decodes a whole PNG file: palette images without transparency stay paletted (1, 4 or 8 bits;
+// 2 bits become 4), gray images become 8 bits with a gray palette, true colour becomes 24 bits,
+// and every image with an alpha channel or a transparency chunk becomes 32 bits with that alpha.
+// 16-bit samples are reduced to 8. Throws EInvalidGraphic with a clear message.
+TBitmap DecodePng(std::span<const uint8_t> data);
+
+}  // namespace plorvane
