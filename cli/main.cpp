@@ -1,30 +1,21 @@
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
-#include "engine/formats/registry.h"
-
-namespace {
-
-int ListFormats() {
-  for (const plorvane::TReaderDescriptor* reader : plorvane::ReaderList()) {
-    std::string extensions;
-    for (std::string_view ext : reader->Extensions) {
-      if (!extensions.empty()) extensions += ", ";
-      extensions += ext;
-    }
-    fmt::print("{:<18} {:<50} {}\n", reader->ClassName, reader->Description, extensions);
-  }
-  return 0;
-}
-
-}  // namespace
+#include "cli/commands.h"
+#include "cli/usage.h"
 
 int main(int argc, char** argv) {
+  using namespace plorvane::cli;
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && args[0] == "formats") return ListFormats();
-  fmt::print(stderr, "plorvane-cli: unknown command; see plorvane-cli --help\n");
-  return 2;
+  if (args.empty()) return UsageFailure("no command given");
+  const std::string& command = args[0];
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (command == "-h" || command == "--help" || command == "help") {
+    PrintHelp();
+    return 0;
+  }
+  if (command == "convert") return RunConvert(rest);
+  if (command == "analyze") return RunAnalyze(rest);
+  if (command == "formats") return RunFormats();
+  return UsageFailure("unknown command '" + command + "'");
 }

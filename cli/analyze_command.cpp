@@ -1,0 +1,92 @@
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "cli/commands.h"
+#include "cli/usage.h"
+#include "common/paths.h"
+#include "engine/direct_icon.h"
+#include "engine/icon_report.h"
+#include "engine/png_writer.h"
+
+namespace plorvane::cli {
+
+namespace {
+
+// Rebuilds every image and writes its colour picture and mask as PNG files into `folder`;
+// false when any image could not be rebuilt or written (each failure is named on stderr).
+bool ExtractImages(TDirectIcon& icon, const std::string& folder) {
+  const std::string base = ChangeFileExtToNone(ExtractFileName(icon.FileName()));
+  bool allWritten = true;
+  for (uint16_t i = 0; i < icon.Count(); ++i) {
+    try {
+      TBitmap color;
+      TBitmap mask;
+      icon.ShowIconUserRoutine(i, &color, &mask);
+      const std::string prefix = IncludeTrailingPathDelimiter(folder) + fmt::format("{}_{}", base, i);
+      SavePngFile(color, prefix + "_color.png");
+      SavePngFile(mask, prefix + "_mask.png");
+      fmt::print("wrote {}_color.png and {}_mask.png\n", prefix, prefix);
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "image {}: {}\n", i, error.what());
+      allWritten = false;
+    }
+  }
+  return allWritten;
+}
+
+}  // namespace
+
+int RunAnalyze(const std::vector<std::string>& args) {
+  std::string file;
+  std::string extractFolder;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--extract") {
+      if (i + 1 >= args.size()) return UsageFailure("option --extract needs a folder");
+      extractFolder = args[++i];
+    } else if (args[i] == "-h" || args[i] == "--help") {
+      PrintHelp();
+      return 0;
+    } else if (args[i].size() > 1 && args[i][0] == '-') {
+      return UsageFailure("unknown option '" + args[i] + "'");
+    } else if (file.empty()) {
+      file = args[i];
+    } else {
+      return UsageFailure("analyze takes one icon file");
+    }
+  }
+  if (file.empty()) return UsageFailure("no icon file given");
+  if (!FileExists(file)) {
+    fmt::print(stderr, "plorvane-cli: {}: File do not exist\n", file);
+    return 1;
+  }
+
+  TDirectIcon icon;
+  bool damaged = false;
+  try {
+    icon.OpenIconFile(file);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "plorvane-cli: {}: {}\n", file, error.what());
+    damaged = true;
+  }
+  if (icon.PIconHeader() != nullptr) {
+    try {
+      for (const std::string& line : IconAnalysisReport(icon)) fmt::print("{}\n", line);
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "plorvane-cli: {}: {}\n", file, error.what());
+      damaged = true;
+    }
+  }
+  if (!damaged && !extractFolder.empty()) {
+    std::error_code code;
+    std::filesystem::create_directories(extractFolder, code);
+    if (code) {
+      fmt::print(stderr, "plorvane-cli: cannot create folder '{}': {}\n", extractFolder, code.message());
+      return 3;
+    }
+    damaged = !ExtractImages(icon, extractFolder);
+  }
+  return damaged ? 1 : 0;
+}
+
+}  // namespace plorvane::cli

@@ -1,0 +1,47 @@
+#include "cli/usage.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+
+namespace plorvane::cli {
+
+namespace {
+
+constexpr const char* kConvertHelp = R"(plorvane-cli convert [OPTIONS] FILE...
+  -o, --output-dir DIR      write every icon into DIR (default: beside each source)
+  --sizes LIST              asis,16,24,32,48,64,128,256 or WxH, kept in the given order
+                            (default 256,128,64,48,32,24,16)
+  --depths LIST             asis,1,4,gray,8,24,32 (default 32)
+  --transparency MODE       asis | fixed:RRGGBB | lefttop | righttop | leftbottom | rightbottom
+                            (default lefttop)
+  --filter NAME             box|triangle|hermite|bell|spline|lanczos3|mitchell|none (default lanczos3)
+  --one-file | --no-one-file    one multi-image icon per source (default on)
+  --separate | --no-separate    one icon per size and depth (default off); both off means one-file
+  --no-overwrite            keep existing files; the new one is named "name (1).ico" and so on
+  --no-shrink, --no-zoom    turn off shrink-to-fit, zoom-to-fit (both on by default)
+  -j, --jobs N              convert N sources at once (default: number of cores)
+  -q, --quiet               no progress display
+)";
+
+constexpr const char* kOtherHelp = R"(plorvane-cli analyze FILE.ico [--extract DIR]
+                            the structure report of an icon; --extract writes each image's
+                            colour picture and mask as PNG files into DIR
+plorvane-cli formats        the readable formats with their extensions
+
+Exit status: 0 all converted; 1 some sources skipped (each named on stderr with the reason);
+2 wrong usage; 3 a run failed.
+)";
+
+}  // namespace
+
+void PrintHelp() { fmt::print("Plorvane Pro: turns images into Windows icons.\n\n{}{}", kConvertHelp, kOtherHelp); }
+
+void PrintConvertHelp() { fmt::print("{}", kConvertHelp); }
+
+int UsageFailure(const std::string& reason) {
+  fmt::print(stderr, "plorvane-cli: {}\nTry 'plorvane-cli --help' for more information.\n", reason);
+  return 2;
+}
+
+}  // namespace plorvane::cli

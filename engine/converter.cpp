@@ -1,0 +1,288 @@
+#include "engine/converter.h"
+
+#include <algorithm>
+
+#include "common/file_writer.h"
+#include "common/paths.h"
+#include "engine/color_depth.h"
+#include "engine/icon_writer.h"
+#include "engine/image_loader.h"
+#include "engine/output_names.h"
+#include "engine/pixel_access.h"
+#include "engine/resample.h"
+
+namespace plorvane {
+
+TPixelFormat WorkingPixelFormat(TDstPixel d) {
+  switch (d) {
+    case dp4bit:
+      return pf4bit;
+    case dp8bit:
+      return pf8bit;
+    case dp32bit:
+      return pf32bit;
+    default:
+      return pf24bit;
+  }
+}
+
+TSize GetTargetSize(TSize size, int sourceWidth, int sourceHeight) {
+  TSize target = size.cx == -1 ? TSize{sourceWidth, sourceHeight} : size;
+  target.cx = std::min(target.cx, 255);
+  target.cy = std::min(target.cy, 255);
+  return target;
+}
+
+TBitmap BuildSourceMask(TBitmap& source, TColor key) {
+  TBitmap mask(source.Width(), source.Height(), pf1bit);
+  mask.SetMonochrome(true);
+  TQuickPixel pixels(source);
+  TQuickPixel bits(mask);
+  const bool hasAlpha = source.PixelFormat() == pf32bit;
+  for (int y = 0; y < source.Height(); ++y) {
+    for (int x = 0; x < source.Width(); ++x) {
+      const bool transparent = pixels.GetColor(x, y) == key || (hasAlpha && (pixels.GetPixel32(x, y) >> 24) == 0);
+      if (transparent) bits.SetBit(x, y, true);
+    }
+  }
+  return mask;
+}
+
+namespace {
+
+// Gives a fitted working image the transparency of its mask: alpha 0 or 255 for 32 bits,
+// black transparent pixels for every other format.
+void ApplyMask(TBitmap& working, TBitmap& mask) {
+  TQuickPixel bits(mask);
+  if (working.PixelFormat() == pf32bit) {
+    for (int y = 0; y < working.Height(); ++y) {
+      uint8_t* row = working.ScanLine(y);
+      for (int x = 0; x < working.Width(); ++x) row[4 * x + 3] = bits.IsBitSet(x, y) ? 0 : 255;
+    }
+    return;
+  }
+  for (int y = 0; y < working.Height(); ++y) {
+    for (int x = 0; x < working.Width(); ++x) {
+      if (bits.IsBitSet(x, y)) working.SetCanvasPixel(x, y, clBlack);
+    }
+  }
+}
+
+}  // namespace
+
+TPlorvaneConverter::TPlorvaneConverter(std::vector<std::string> Files, TConvertProgressEvent OnProgress,
+                                       std::string DefPath, TDstPixels Depths, TSizeArray Sizes, int SizeCount,
+                                       TTransparency Transparency, bool SeparateFiles, bool OneFile, bool Overwrite,
+                                       bool ShrinkToFit, bool ZoomToFit, TStretchFilter Filter)
+    : FFiles(std::move(Files)),
+      FOnProgress(std::move(OnProgress)),
+      FDefPath(std::move(DefPath)),
+      FDepths(Depths),
+      FSizes(std::move(Sizes)),
+      FSizeCount(SizeCount),
+      FTransparency(Transparency),
+      FOverwrite(Overwrite),
+      FOneFile(OneFile),
+      FSeparateFiles(SeparateFiles),
+      FShrinkToFit(ShrinkToFit),
+      FZoomToFit(ZoomToFit),
+      FFilter(Filter) {}
+
+void TPlorvaneConverter::Execute() {
+  const int fileCount = static_cast<int>(FFiles.size());
+  for (int i = 0; i < fileCount; ++i) {
+    FCurFile = FFiles[static_cast<size_t>(i)];
+    FOnProgress(FCurFile, i, 0, 0, fileCount, 0, 0, csFileStart);
+    if (!FileExists(FCurFile)) {
+      Skip(FCurFile, "File do not exist");
+      continue;
+    }
+    ConvertFile(FCurFile, i, fileCount);
+    FOnProgress(FCurFile, i, 0, 0, fileCount, 0, 0, csFileDone);
+  }
+}
+
+void TPlorvaneConverter::Skip(const std::string& fileName, const std::string& reason) const {
+  if (FOnSkip) FOnSkip(fileName, reason);
+}
+
+TColor TPlorvaneConverter::PickTransparentColor(const TBitmap& source) const {
+  const int right = source.Width() - 1;
+  const int bottom = source.Height() - 1;
+  switch (FTransparency.Mode) {
+    case trFixedColor:
+      return FTransparency.Color;
+    case trAsIs:
+      return source.TransparentColor();
+    case trLeftTop:
+      return source.GetCanvasPixel(0, 0);
+    case trRightTop:
+      return source.GetCanvasPixel(right, 0);
+    case trLeftBottom:
+      return source.GetCanvasPixel(0, bottom);
+    case trRightBottom:
+      return source.GetCanvasPixel(right, bottom);
+    default:
+      return clBlack;
+  }
+}
+
+TPixelFormatArray TPlorvaneConverter::CollectDepthList(const TBitmap& source) const {
+  TDstPixels depths = FDepths;
+  if (HasDepth(depths, dpAsItIs)) {
+    depths = static_cast<TDstPixels>(depths & ~DepthBit(dpAsItIs));
+    switch (source.PixelFormat()) {
+      case pf4bit:
+        depths |= DepthBit(dp4bit);
+        break;
+      case pf8bit:
+        depths |= DepthBit(dp8bit);
+        break;
+      case pf32bit:
+        depths |= DepthBit(dp32bit);
+        break;
+      default:
+        depths |= DepthBit(dp24bit);
+    }
+  }
+  TPixelFormatArray list;
+  for (TDstPixel d : {dp32bit, dp24bit, dp8bit, dpGray, dp4bit, dp1bit}) {
+    if (HasDepth(depths, d)) list.push_back(d);
+  }
+  return list;
+}
+
+void TPlorvaneConverter::FitToTarget(const TBitmap& source, const TBitmap& sourceMask, int W, int H, TPixelFormat pf,
+                                     TBitmap& working, TBitmap& workingMask) const {
+  working = TBitmap(W, H, pf);
+  working.Fill(clBlack);
+  workingMask = TBitmap(W, H, pf1bit);
+  workingMask.SetMonochrome(true);
+  workingMask.Fill(clWhite);
+
+  const bool shrink = FShrinkToFit && (W < source.Width() || H < source.Height());
+  const bool zoom = !shrink && FZoomToFit && source.Width() < W && source.Height() < H;
+  if (shrink || zoom) {
+    TBitmap picture;
+    TBitmap mask;
+    CopyBitmap(source, picture);
+    CopyBitmap(sourceMask, mask);
+    if (shrink) {
+      ReduceToFit(picture, W, H, FFilter);
+      ReduceToFit(mask, W, H, FFilter);
+    } else {
+      EnlargeToFit(picture, W, H, FFilter);
+      EnlargeToFit(mask, W, H, FFilter);
+    }
+    DrawCentered(picture, working);
+    DrawCentered(mask, workingMask);
+  } else {
+    DrawCentered(source, working);
+    DrawCentered(sourceMask, workingMask);
+  }
+  ApplyMask(working, workingMask);
+}
+
+bool TPlorvaneConverter::MayWriteFile(const std::string& Name) const { return FOverwrite || !FileExists(Name); }
+
+void TPlorvaneConverter::SaveIcon(const std::vector<const TBitmap*>& items, const std::vector<const TBitmap*>& masks,
+                                  const std::vector<int>& maskIndex, const std::string& name) {
+  std::vector<uint8_t> stream;
+  bool failed = false;
+  WriteIconsToStream(items, masks, maskIndex, static_cast<uint16_t>(items.size()), stream,
+                     [&](const std::string& message) {
+                       failed = true;
+                       if (FOnWarning) FOnWarning(message);
+                     });
+  // A stream whose writing failed is incomplete: it is not saved.
+  if (failed) return;
+  std::string target = MayWriteFile(name) ? name : MakeUniqueFileName(name, FileExists);
+  // Another run may take the name between the check and the write: then the next free name is used.
+  while (!WriteFileWhole(target, stream, FOverwrite)) target = MakeUniqueFileName(name, FileExists);
+  FWrittenFiles.push_back(target);
+}
+
+void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex, int FileCount) {
+  TBitmap source;
+  {
+    std::unique_ptr<TGraphic> graphic;
+    std::string errorText;
+    if (!LoadGraphicFile(FileName, graphic, errorText)) {
+      Skip(FileName, errorText);
+      return;
+    }
+    if (!GraphicToBitmap(graphic.get(), source)) {
+      Skip(FileName, "This kind of picture cannot be made into an icon");
+      return;
+    }
+  }
+  if (source.Empty()) {
+    Skip(FileName, "The picture is empty");
+    return;
+  }
+
+  const std::string base = GetBaseName(FileName, FDefPath);
+  TBitmap sourceMask = BuildSourceMask(source, PickTransparentColor(source));
+  const TPixelFormatArray depths = CollectDepthList(source);
+  const int sizeCount = std::clamp(FSizeCount, 0, static_cast<int>(FSizes.size()));
+  const int depthCount = static_cast<int>(depths.size());
+
+  std::vector<std::string> names;
+  std::vector<std::unique_ptr<TBitmap>> masks;
+  std::vector<std::unique_ptr<TBitmap>> items;
+  std::vector<int> maskIndex;
+
+  for (int s = 0; s < sizeCount; ++s) {
+    const TSize target = GetTargetSize(FSizes[static_cast<size_t>(s)], source.Width(), source.Height());
+    std::unique_ptr<TBitmap> working;
+    int currentMask = -1;
+    for (int d = 0; d < depthCount; ++d) {
+      const TDstPixel depth = depths[static_cast<size_t>(d)];
+      FOnProgress(FCurFile, FileIndex, s, d, FileCount, sizeCount, depthCount, csImageStart);
+      const TPixelFormat pf = WorkingPixelFormat(depth);
+      if (!working) {
+        working = std::make_unique<TBitmap>();
+        auto mask = std::make_unique<TBitmap>();
+        FitToTarget(source, sourceMask, target.cx, target.cy, pf, *working, *mask);
+        masks.push_back(std::move(mask));
+        currentMask = static_cast<int>(masks.size()) - 1;
+      }
+      names.push_back(base + "_" + GetSizeDepthTag(target.cx, target.cy, depth) + ".ico");
+      auto item = std::make_unique<TBitmap>();
+      if (depth == dp1bit) {
+        MakeMonochrome(*working, *item);
+      } else if (depth == dpGray) {
+        MakeGrayscale(*working, *item);
+      } else {
+        CopyBitmap(*working, *item);
+        item->SetPixelFormat(pf);
+      }
+      items.push_back(std::move(item));
+      maskIndex.push_back(currentMask);
+      if (working->PixelFormat() == pf32bit) working.reset();
+      FOnProgress(FCurFile, FileIndex, s, d, FileCount, sizeCount, depthCount, csImageDone);
+    }
+  }
+
+  std::vector<const TBitmap*> maskList;
+  for (const auto& mask : masks) maskList.push_back(mask.get());
+
+  if (FSeparateFiles) {
+    for (size_t k = 0; k < items.size(); ++k) {
+      const int itemIndex = static_cast<int>(k);
+      const int maskCount = static_cast<int>(masks.size());
+      FOnProgress(FCurFile, FileIndex, itemIndex, maskCount, FileCount, sizeCount, depthCount, csSaveImageStart);
+      SaveIcon({items[k].get()}, {maskList[static_cast<size_t>(maskIndex[k])]}, {0}, names[k]);
+      FOnProgress(FCurFile, FileIndex, itemIndex, maskCount, FileCount, sizeCount, depthCount, csSaveImageDone);
+    }
+  }
+  if (FOneFile) {
+    std::vector<const TBitmap*> itemList;
+    for (const auto& item : items) itemList.push_back(item.get());
+    FOnProgress(FCurFile, FileIndex, 0, 0, FileCount, sizeCount, depthCount, csSaveIconStart);
+    SaveIcon(itemList, maskList, maskIndex, base + ".ico");
+    FOnProgress(FCurFile, FileIndex, 0, 0, FileCount, sizeCount, depthCount, csSaveIconDone);
+  }
+}
+
+}  // namespace plorvane

@@ -1,0 +1,80 @@
+#include "common/file_writer.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace plorvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileWriterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FFolder = fs::temp_directory_path() / ("plorvane_writer_" + std::to_string(::getpid()));
+    fs::remove_all(FFolder);
+    fs::create_directories(FFolder);
+  }
+  void TearDown() override {
+    fs::permissions(FFolder, fs::perms::owner_all);
+    fs::remove_all(FFolder);
+  }
+  static std::string Read(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+  size_t EntryCount() const { return static_cast<size_t>(std::distance(fs::directory_iterator(FFolder), {})); }
+
+  fs::path FFolder;
+};
+
+const std::vector<uint8_t> kBytes = {'i', 'c', 'o', 'n'};
+
+TEST_F(FileWriterTest, WritesAndReplacesWholeFiles) {
+  const fs::path target = FFolder / "a.ico";
+  EXPECT_TRUE(WriteFileWhole(target.string(), kBytes, true));
+  EXPECT_EQ(Read(target), "icon");
+  const std::vector<uint8_t> other = {'n', 'e', 'w'};
+  EXPECT_TRUE(WriteFileWhole(target.string(), other, true));
+  EXPECT_EQ(Read(target), "new");
+  EXPECT_EQ(EntryCount(), 1u) << "no temporary file is left behind";
+}
+
+TEST_F(FileWriterTest, NeverReplacesWhenNotAllowed) {
+  const fs::path target = FFolder / "a.ico";
+  ASSERT_TRUE(WriteFileWhole(target.string(), kBytes, false));
+  const std::vector<uint8_t> other = {'n', 'e', 'w'};
+  EXPECT_FALSE(WriteFileWhole(target.string(), other, false));
+  EXPECT_EQ(Read(target), "icon");
+  EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(FileWriterTest, UnwritableFolderThrowsAndLeavesNothing) {
+  if (::geteuid() == 0) {
+    // root writes into read-only folders; a missing folder fails for everyone.
+    EXPECT_THROW(WriteFileWhole((FFolder / "missing" / "a.ico").string(), kBytes, true), EFileWriteError);
+    return;
+  }
+  fs::permissions(FFolder, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_THROW(WriteFileWhole((FFolder / "a.ico").string(), kBytes, true), EFileWriteError);
+  fs::permissions(FFolder, fs::perms::owner_all);
+  EXPECT_EQ(EntryCount(), 0u);
+}
+
+TEST_F(FileWriterTest, MessageNamesTheFile) {
+  const std::string target = (FFolder / "missing" / "a.ico").string();
+  try {
+    WriteFileWhole(target, kBytes, true);
+    FAIL() << "expected a failure";
+  } catch (const EFileWriteError& error) {
+    EXPECT_NE(std::string(error.what()).find(target), std::string::npos) << error.what();
+  }
+}
+
+}  // namespace
+}  // namespace plorvane
