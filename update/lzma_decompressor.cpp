@@ -71,6 +71,8 @@ void TLZMADecompressor::ReadHeader() {
   options.lp = (properties % 45) / 9;
   options.lc = properties % 9;
   options.dict_size = static_cast<uint32_t>(dictionary);
+  // liblzma decodes at most lc + lp = 4; larger values are a stream this decoder cannot take.
+  if (options.lc + options.lp > LZMA_LCLP_MAX) DataError(4);
 
   // The decoder's memory stays from the previous stream when this one needs exactly as much;
   // otherwise it is given back before the new decoder takes its own.
@@ -87,7 +89,6 @@ void TLZMADecompressor::ReadHeader() {
   const lzma_ret result = lzma_raw_decoder(&FStrm, filters);
   FDecoderHeld = true;
   if (result == LZMA_MEM_ERROR) throw std::bad_alloc();
-  // Properties this decoder cannot take (lc + lp above 4) are a fault of the stream.
   if (result == LZMA_DATA_ERROR || result == LZMA_OPTIONS_ERROR) DataError(4);
   if (result != LZMA_OK) InternalError("LzmaDecoderInit", result);
   FStrm.next_in = InBuffer.data();
