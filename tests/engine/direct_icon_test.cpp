@@ -1,0 +1,359 @@
+#include "engine/direct_icon.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/errors.h"
+#include "engine/icon_writer.h"
+#include "engine/pixel_access.h"
+#include "test_paths.h"
+
+namespace plorvane {
+namespace {
+
+std::vector<uint8_t> WriteIcon(const std::vector<const TBitmap*>& colors, const TBitmap& mask) {
+  std::vector<uint8_t> stream;
+  const std::vector<int> index(colors.size(), 0);
+  WriteIconsToStream(colors, {&mask}, index, static_cast<uint16_t>(colors.size()), stream,
+                     [](const std::string& m) { ADD_FAILURE() << m; });
+  return stream;
+}
+
+std::vector<uint8_t> SixteenColourIcon() {
+  const TBitmap color(16, 16, pf4bit);
+  return WriteIcon({&color}, TBitmap(16, 16, pf1bit));
+}
+
+void PutU32(std::vector<uint8_t>& s, size_t at, uint32_t v) {
+  for (int k = 0; k < 4; ++k) s[at + k] = static_cast<uint8_t>(v >> (8 * k));
+}
+
+std::string OpenFailure(const std::vector<uint8_t>& data, TDirectIcon& icon) {
+  try {
+    icon.OpenIconData(data);
+  } catch (const EInvalidGraphic& e) {
+    return e.what();
+  }
+  return "(opened)";
+}
+
+std::string RebuildFailure(TDirectIcon& icon, uint16_t w) {
+  TBitmap color;
+  TBitmap mask;
+  try {
+    icon.ShowIconUserRoutine(w, &color, &mask);
+  } catch (const EInvalidGraphic& e) {
+    return e.what();
+  }
+  return "(rebuilt)";
+}
+
+TEST(DirectIcon, ReportsOfTheSixteenColourIcon) {
+  TDirectIcon icon;
+  icon.OpenIconData(SixteenColourIcon());
+  ASSERT_EQ(icon.Count(), 1);
+  std::vector<std::string> l;
+  icon.WriteDirEntryToMemo(l, 0);
+  icon.WriteBitMapInfoToMemo(l, 0);
+  icon.WriteCalcToMemo(l, 0);
+  const std::vector<std::string> expected = {
+      " ",
+      "[Icon #0 DirEntry]",
+      "Icon number   : 0",
+      "Width         : 16",
+      "Height        : 16",
+      "Color Count   : 16",
+      "Reserved      : 0",
+      "Planes        : 1",
+      "Bit Count     : 4",
+      "Bytes in Res  : 296",
+      "Image OffSet  : 22",
+      " ",
+      " ",
+      "[Icon #0 BitMapInfo]",
+      "Size           : 40",
+      "Width          : 16",
+      "Height x 2     : 32",
+      "Planes         : 1",
+      "Pixel Bit Count: 4",
+      "Compression    : 0",
+      "Size Image     : 192",
+      "PPM x          : 0",
+      "PPM y          : 0",
+      "Colors used    : 16",
+      "Important Clrs : 0",
+      " ",
+      " ",
+      "[Icon #0 Calc]",
+      "Bytes in Res  :  296",
+      "Calculated    :  264",
+      "No following Icon",
+      "Calculated Pos :  286",
+      "Current File Pos : 62",
+      " ",
+  };
+  EXPECT_EQ(l, expected);
+}
+
+TEST(DirectIcon, ReportsPrintSignedAndUnsignedFieldsAsStored) {
+  std::vector<uint8_t> data = SixteenColourIcon();
+  data[6] = 0xFF;                      // bWidth
+  PutU32(data, 22 + 4, 0xFFFFFFF0u);   // biWidth -16
+  PutU32(data, 22 + 32, 0x80000000u);  // biClrUsed
+  TDirectIcon icon;
+  icon.OpenIconData(data);
+  std::vector<std::string> l;
+  icon.WriteDirEntryToMemo(l, 0);
+  icon.WriteBitMapInfoToMemo(l, 0);
+  icon.WriteCalcToMemo(l, 0);
+  EXPECT_EQ(l[3], "Width         : 255");
+  EXPECT_EQ(l[15], "Width          : -16");
+  EXPECT_EQ(l[23], "Colors used    : -2147483648");
+  // 40 + 64 + (255 * 16 * 4) / 8 + (255 * 16) / 8
+  EXPECT_EQ(l[29], "Calculated    :  2654");
+}
+
+TEST(DirectIcon, SizeCheckNamesTheNextImageAndThePositionFollowsTheReading) {
+  const TBitmap a(16, 16, pf4bit);
+  const TBitmap b(16, 16, pf32bit);
+  TDirectIcon icon;
+  icon.OpenIconData(WriteIcon({&a, &b}, TBitmap(16, 16, pf1bit)));
+  std::vector<std::string> l;
+  icon.WriteCalcToMemo(l, 0);
+  EXPECT_EQ(l[4], "Pos Next Icon  :  334");
+  EXPECT_EQ(l[6], "Current File Pos : 374");
+  l.clear();
+  icon.WriteCalcToMemo(l, 1);
+  EXPECT_EQ(l[4], "No following Icon");
+  icon.ShowIconUserRoutine(0, nullptr, nullptr);
+  EXPECT_EQ(icon.Position(), 334u);
+  EXPECT_THROW(icon.WriteDirEntryToMemo(l, 2), EEngineError);
+  EXPECT_THROW(icon.WriteBitMapInfoToMemo(l, -1), EEngineError);
+}
+
+TEST(DirectIcon, RebuildsOddWidthRowsSkippingTheirPadding) {
+  TBitmap color(100, 75, pf1bit);
+  TQuickPixel q(color);
+  for (int y = 0; y < 75; ++y) q.SetBit(y + 25, y, true);
+  TBitmap mask(100, 75, pf1bit);
+  TQuickPixel m(mask);
+  for (int y = 0; y < 75; ++y) m.SetBit(99 - y, y, true);
+  std::vector<uint8_t> data = WriteIcon({&color}, mask);
+  // Padding bytes hold no pixels: fill them with noise.
+  const size_t bits = 22 + 40 + 8;
+  for (size_t row = 0; row < 150; ++row) {
+    for (size_t k = 13; k < 16; ++k) data[bits + row * 16 + k] = 0xA5;
+  }
+  TDirectIcon icon;
+  icon.OpenIconData(data);
+  TBitmap rebuilt;
+  TBitmap rebuiltMask;
+  icon.ShowIconUserRoutine(0, &rebuilt, &rebuiltMask);
+  ASSERT_EQ(rebuilt.PixelFormat(), pf1bit);
+  ASSERT_EQ(rebuilt.Width(), 100);
+  ASSERT_EQ(rebuilt.Height(), 75);
+  TQuickPixel r(rebuilt);
+  TQuickPixel rm(rebuiltMask);
+  for (int y = 0; y < 75; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      ASSERT_EQ(r.IsBitSet(x, y), x == y + 25) << x << "," << y;
+      ASSERT_EQ(rm.IsBitSet(x, y), x == 99 - y) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(rebuiltMask.Palette(), MonochromePalette());
+  EXPECT_EQ(icon.Position(), data.size());
+}
+
+TEST(DirectIcon, AnIndexPastTheLastImageRebuildsImageZero) {
+  const TBitmap a(8, 8, pf1bit);
+  const TBitmap b(8, 8, pf24bit);
+  const TBitmap c(8, 8, pf32bit);
+  TDirectIcon icon;
+  icon.OpenIconData(WriteIcon({&a, &b, &c}, TBitmap(8, 8, pf1bit)));
+  ASSERT_EQ(icon.Count(), 3);
+  TBitmap rebuilt;
+  icon.ShowIconUserRoutine(2, &rebuilt, nullptr);
+  EXPECT_EQ(rebuilt.PixelFormat(), pf32bit);
+  icon.ShowIconUserRoutine(5, &rebuilt, nullptr);
+  EXPECT_EQ(rebuilt.PixelFormat(), pf1bit);
+}
+
+TEST(DirectIcon, ColourTableFlagsAndCountsComeFromTheFile) {
+  TBitmap color(2, 1, pf8bit);
+  TPalette palette(256);
+  palette[1] = {200, 100, 50, 3};
+  color.SetPalette(palette);
+  color.ScanLine(0)[1] = 1;
+  std::vector<uint8_t> data = WriteIcon({&color}, TBitmap(2, 1, pf1bit));
+  TDirectIcon icon;
+  icon.OpenIconData(data);
+  TBitmap rebuilt;
+  icon.ShowIconUserRoutine(0, &rebuilt, nullptr);
+  EXPECT_EQ(rebuilt.Palette()[1], palette[1]);
+  EXPECT_EQ(rebuilt.GetCanvasPixel(1, 0), RGBColor(200, 100, 50));
+
+  // biClrUsed 0 means 2^biBitCount entries; the same file read that way is identical.
+  PutU32(data, 22 + 32, 0);
+  icon.OpenIconData(data);
+  TBitmap again;
+  icon.ShowIconUserRoutine(0, &again, nullptr);
+  EXPECT_EQ(again.Palette(), rebuilt.Palette());
+}
+
+TEST(DirectIcon, SixteenBitImagesAreRebuiltAsFiveFiveFive) {
+  TBitmap color(1, 1, pf15bit);
+  color.ScanLine(0)[0] = 0x01;  // blue 1
+  color.ScanLine(0)[1] = 0x7C;  // red 31
+  TDirectIcon icon;
+  icon.OpenIconData(WriteIcon({&color}, TBitmap(1, 1, pf1bit)));
+  TBitmap rebuilt;
+  icon.ShowIconUserRoutine(0, &rebuilt, nullptr);
+  EXPECT_EQ(rebuilt.PixelFormat(), pf15bit);
+  EXPECT_EQ(rebuilt.GetCanvasPixel(0, 0), RGBColor(255, 0, 8));
+}
+
+TEST(DirectIcon, EmptyDirectory) {
+  TDirectIcon icon;
+  EXPECT_EQ(icon.PIconHeader(), nullptr);
+  icon.OpenIconData({0, 0, 1, 0, 0, 0});
+  ASSERT_NE(icon.PIconHeader(), nullptr);
+  EXPECT_EQ(icon.Count(), 0);
+  EXPECT_TRUE(icon.PIconDirEntry().empty());
+  EXPECT_EQ(RebuildFailure(icon, 0), "The icon holds no images");
+}
+
+TEST(DirectIcon, DamagedFilesFailAndKeepTheHeadersReadSoFar) {
+  TDirectIcon icon;
+  EXPECT_EQ(OpenFailure({0, 0, 1}, icon), "Unexpected end of file: 2 bytes needed at offset 2, but the file has 3");
+  ASSERT_NE(icon.PIconHeader(), nullptr);
+
+  std::vector<uint8_t> data = SixteenColourIcon();
+  data[4] = 0xFF;
+  data[5] = 0xFF;
+  EXPECT_EQ(OpenFailure(data, icon),
+            "Unexpected end of file: the icon directory of 65535 entries needs 1048560 bytes at offset 6, but the "
+            "file has 318");
+  EXPECT_EQ(icon.Count(), 65535);
+  EXPECT_TRUE(icon.PIconDirEntry().empty());
+  std::vector<std::string> l;
+  EXPECT_THROW(icon.WriteDirEntryToMemo(l, 0), EEngineError);
+
+  data = SixteenColourIcon();
+  PutU32(data, 18, 300);
+  EXPECT_EQ(OpenFailure(data, icon), "Unexpected end of file: 4 bytes needed at offset 316, but the file has 318");
+  ASSERT_EQ(icon.PIconDirEntry().size(), 1u);
+  EXPECT_EQ(icon.PIconDirEntry()[0].dwImageOffset, 300);
+
+  PutU32(data, 18, 0x80000000u);
+  EXPECT_EQ(OpenFailure(data, icon), "Icon image 0 starts at offset -2147483648, outside the file");
+  PutU32(data, 18, 400);
+  EXPECT_EQ(OpenFailure(data, icon), "Unexpected end of file: offset 400 is past the end of the file (318 bytes)");
+}
+
+TEST(DirectIcon, MissingRowsFailTheColourButOnlyEndTheMask) {
+  TBitmap color(16, 16, pf24bit);
+  color.Fill(RGBColor(1, 2, 3));
+  TBitmap mask(16, 16, pf1bit);
+  mask.Fill(clWhite);
+  const std::vector<uint8_t> whole = WriteIcon({&color}, mask);
+  const size_t maskStart = whole.size() - 16 * 4;
+
+  TDirectIcon icon;
+  icon.OpenIconData(std::vector<uint8_t>(whole.begin(), whole.begin() + maskStart + 5 * 4 + 1));
+  TBitmap rebuilt;
+  TBitmap rebuiltMask;
+  icon.ShowIconUserRoutine(0, &rebuilt, &rebuiltMask);
+  EXPECT_EQ(rebuilt.GetCanvasPixel(0, 0), RGBColor(1, 2, 3));
+  TQuickPixel m(rebuiltMask);
+  for (int y = 0; y < 16; ++y) EXPECT_EQ(m.IsBitSet(0, y), y >= 11) << "row " << y;
+
+  icon.OpenIconData(std::vector<uint8_t>(whole.begin(), whole.begin() + maskStart - 1));
+  EXPECT_EQ(RebuildFailure(icon, 0), "Icon image 0: its 16 x 16 pixels at 24 bits need 768 bytes, but only 767 remain");
+
+  std::vector<uint8_t> bad = whole;
+  PutU32(bad, 22 + 4, 0);  // biWidth 0
+  icon.OpenIconData(bad);
+  EXPECT_EQ(RebuildFailure(icon, 0), "Icon image 0: Invalid image size 0 x 16: the image has no pixels");
+
+  bad = whole;
+  bad[22 + 14] = 2;  // biBitCount 2
+  icon.OpenIconData(bad);
+  EXPECT_EQ(RebuildFailure(icon, 0), "Icon image 0: 2 bits per pixel cannot be rebuilt");
+
+  bad = whole;
+  bad[22 + 14] = 8;
+  PutU32(bad, 22 + 32, 1000);
+  icon.OpenIconData(bad);
+  EXPECT_EQ(RebuildFailure(icon, 0),
+            "Icon image 0: its colour table of 1000 entries needs 4000 bytes, but only 832 remain");
+
+  bad = whole;
+  PutU32(bad, 22, 0x7FFFFFFF);  // biSize
+  icon.OpenIconData(bad);
+  EXPECT_EQ(RebuildFailure(icon, 0),
+            "Icon image 0: its bits would start at offset 2147483669, outside the file "
+            "(894 bytes)");
+}
+
+TEST(DirectIcon, PngEntriesAreReportedButNotRebuilt) {
+  std::vector<uint8_t> data = {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 32, 0, 48, 0, 0, 0, 22, 0, 0, 0};
+  const uint8_t png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  data.insert(data.end(), std::begin(png), std::end(png));
+  data.resize(22 + 48, 0);
+  TDirectIcon icon;
+  icon.OpenIconData(data);
+  EXPECT_EQ(icon.BitMapInfoHeader()[0].biSize, 0x474E5089);
+  EXPECT_EQ(RebuildFailure(icon, 0), "Icon image 0 holds PNG-compressed data, which is not rebuilt here");
+}
+
+TEST(DirectIcon, OpensFilesFromDisk) {
+  TDirectIcon icon;
+  EXPECT_THROW(icon.OpenIconFile("/nonexistent/missing.ico"), EFileOpenError);
+  icon.OpenIconFile(test::RealWorldPath("ico/black_and_white.ico"));
+  EXPECT_EQ(icon.FileName(), test::RealWorldPath("ico/black_and_white.ico"));
+  ASSERT_EQ(icon.Count(), 1);
+  TBitmap color;
+  icon.ShowIconUserRoutine(0, &color, nullptr);
+  EXPECT_EQ(color.PixelFormat(), pf1bit);
+  EXPECT_EQ(color.Width(), 16);
+}
+
+TEST(DirectIcon, RealWorldIconsOpenOrFailCleanly) {
+  // oiio.ico and pillow.ico each hold one PNG-compressed image; hopper_unexpected.ico's directory
+  // claims 32 rows that its data does not hold; decompression_bomb.ico claims 65535 columns.
+  struct Case {
+    const char* name;
+    int rebuilt;  // images rebuilt without failure
+  };
+  const Case cases[] = {
+      {"ARROW1.ICO", 0},  {"black_and_white.ico", 1}, {"decompression_bomb.ico", 0},
+      {"graphic.ico", 6}, {"hopper_256x256.ico", 1},  {"hopper_unexpected.ico", 0},
+      {"oiio.ico", 9},    {"pillow.ico", 4},          {"python.ico", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TDirectIcon icon;
+    ASSERT_NO_THROW(icon.OpenIconFile(test::RealWorldPath(std::string("ico/") + c.name)));
+    std::vector<std::string> l;
+    int rebuilt = 0;
+    for (uint16_t i = 0; i < icon.Count(); ++i) {
+      icon.WriteDirEntryToMemo(l, i);
+      icon.WriteBitMapInfoToMemo(l, i);
+      icon.WriteCalcToMemo(l, i);
+      TBitmap color;
+      TBitmap mask;
+      try {
+        icon.ShowIconUserRoutine(i, &color, &mask);
+        EXPECT_EQ(color.Width(), mask.Width());
+        ++rebuilt;
+      } catch (const EInvalidGraphic& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Icon image ", 0), 0u) << e.what();
+      }
+    }
+    EXPECT_EQ(rebuilt, c.rebuilt);
+  }
+}
+
+}  // namespace
+}  // namespace plorvane
