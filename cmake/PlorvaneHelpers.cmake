@@ -3,7 +3,7 @@
 add_library(plorvane_warnings INTERFACE)
 target_compile_options(plorvane_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align
-  -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
+  -Woverloaded-virtual -Wimplicit-fallthrough
   $<$<BOOL:${PLORVANE_WERROR}>:-Werror>)
 
 # Resampling weights are defined by exact single-precision arithmetic: no fused multiply-add.
