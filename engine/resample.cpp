@@ -1,0 +1,366 @@
+#include "engine/resample.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "engine/errors.h"
+#include "engine/image_limits.h"
+#include "engine/resample_passes.h"
+
+namespace plorvane {
+
+using resample_passes::TRowReader;
+using resample_passes::TRowWriter;
+using resample_passes::TWeightTable;
+
+namespace {
+
+// No kernel reaches further than 3 source pixels; a larger radius only adds zero weights, so it
+// is limited here to keep the contribution loops short.
+constexpr float kWidestSupport = 3.0f;
+
+float EffectiveRadius(TStretchFilter filter, float radius) {
+  if (!(radius > 0.0f)) return DefaultFilterRadius(filter);
+  return std::min(radius, kWidestSupport);
+}
+
+int MirroredIndex(int j, int size) {
+  int index = j;
+  if (j < 0) {
+    index = -j;
+  } else if (j >= size) {
+    index = 2 * size - 1 - j;
+  }
+  return std::clamp(index, 0, size - 1);
+}
+
+// The sizes the filtered path cannot serve: a source or target one pixel high, a target one
+// pixel wide of a wider source.
+bool FilterServes(int sourceWidth, int sourceHeight, int targetWidth, int targetHeight) {
+  return sourceHeight != 1 && targetHeight != 1 && !(targetWidth == 1 && sourceWidth > 1);
+}
+
+void RequireFilterServes(int sourceWidth, int sourceHeight, int targetWidth, int targetHeight) {
+  if (!FilterServes(sourceWidth, sourceHeight, targetWidth, targetHeight)) {
+    throw EBitmapError("The filtered resampler cannot make this size");
+  }
+}
+
+// Bitmap row accessors -----------------------------------------------------------------------
+
+unsigned PaletteIndex(const uint8_t* row, int x, int bits) {
+  switch (bits) {
+    case 1:
+      return (row[x >> 3] >> (7 - (x & 7))) & 1u;
+    case 4:
+      return (x & 1) ? (row[x >> 1] & 0x0Fu) : (row[x >> 1] >> 4);
+    default:
+      return row[x];
+  }
+}
+
+TRowReader RgbRowReader(const TBitmap& source) {
+  const int width = source.Width();
+  switch (source.PixelFormat()) {
+    case pfDevice:
+    case pf32bit:
+    case pfCustom:
+      return [&source, width](int y, int16_t* const* planes) {
+        const uint8_t* row = source.ScanLine(y);
+        for (int x = 0; x < width; ++x, row += 4) {
+          planes[0][x] = row[2];
+          planes[1][x] = row[1];
+          planes[2][x] = row[0];
+        }
+      };
+    case pf24bit:
+      return [&source, width](int y, int16_t* const* planes) {
+        const uint8_t* row = source.ScanLine(y);
+        for (int x = 0; x < width; ++x, row += 3) {
+          planes[0][x] = row[2];
+          planes[1][x] = row[1];
+          planes[2][x] = row[0];
+        }
+      };
+    case pf1bit:
+    case pf4bit:
+    case pf8bit:
+      return [&source, width](int y, int16_t* const* planes) {
+        const uint8_t* row = source.ScanLine(y);
+        const TPalette& palette = source.Palette();
+        const int bits = BitsPerPixel(source.PixelFormat());
+        for (int x = 0; x < width; ++x) {
+          const TPaletteEntry& entry = palette[PaletteIndex(row, x, bits)];
+          planes[0][x] = entry.peRed;
+          planes[1][x] = entry.peGreen;
+          planes[2][x] = entry.peBlue;
+        }
+      };
+    case pf15bit:
+    case pf16bit:
+      break;
+  }
+  return [&source, width](int y, int16_t* const* planes) {
+    for (int x = 0; x < width; ++x) {
+      uint8_t r = 0;
+      uint8_t g = 0;
+      uint8_t b = 0;
+      ReadPixelRGB(source, x, y, r, g, b);
+      planes[0][x] = r;
+      planes[1][x] = g;
+      planes[2][x] = b;
+    }
+  };
+}
+
+// A 1-bit picture whose two palette colours are grays: red, green and blue are equal everywhere,
+// so one channel gives the result of all three.
+bool IsGrayMask(const TBitmap& bitmap) {
+  if (bitmap.PixelFormat() != pf1bit) return false;
+  return std::all_of(bitmap.Palette().begin(), bitmap.Palette().end(),
+                     [](const TPaletteEntry& e) { return e.peRed == e.peGreen && e.peGreen == e.peBlue; });
+}
+
+TRowReader GrayMaskRowReader(const TBitmap& source) {
+  return [&source](int y, int16_t* const* planes) {
+    const uint8_t* row = source.ScanLine(y);
+    const int16_t gray[2] = {source.Palette()[0].peRed, source.Palette()[1].peRed};
+    for (int x = 0; x < source.Width(); ++x) planes[0][x] = gray[PaletteIndex(row, x, 1)];
+  };
+}
+
+// True when every pixel of a gray 1-bit picture is black.
+bool IsAllBlackMask(const TBitmap& bitmap) {
+  const bool black[2] = {bitmap.Palette()[0].peRed == 0, bitmap.Palette()[1].peRed == 0};
+  if (black[0] && black[1]) return true;
+  if (!black[0] && !black[1]) return false;
+  // Only one index is black: every stored bit must be that index.
+  const uint8_t blackByte = black[0] ? 0x00 : 0xFF;
+  const int fullBytes = bitmap.Width() / 8;
+  const int restBits = bitmap.Width() % 8;
+  const auto restMask = static_cast<uint8_t>(0xFF00u >> restBits);
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    const uint8_t* row = bitmap.ScanLine(y);
+    for (int i = 0; i < fullBytes; ++i) {
+      if (row[i] != blackByte) return false;
+    }
+    if (restBits != 0 && (row[fullBytes] & restMask) != (blackByte & restMask)) return false;
+  }
+  return true;
+}
+
+// Writes resampled rows into `target`, which is 32-bit, 24-bit, or (for one channel) 1-bit with
+// the black and white palette, where a gray becomes its nearest colour: white from 128 up.
+TRowWriter BitmapRowWriter(TBitmap& target, int channels) {
+  const int width = target.Width();
+  const int green = channels == 3 ? 1 : 0;
+  const int blue = channels == 3 ? 2 : 0;
+  switch (target.PixelFormat()) {
+    case pf32bit:
+      return [&target, width, green, blue](int y, const uint8_t* const* planes) {
+        uint8_t* row = target.ScanLine(y);
+        for (int x = 0; x < width; ++x, row += 4) {
+          row[0] = planes[blue][x];
+          row[1] = planes[green][x];
+          row[2] = planes[0][x];
+          row[3] = 0;
+        }
+      };
+    case pf24bit:
+      return [&target, width, green, blue](int y, const uint8_t* const* planes) {
+        uint8_t* row = target.ScanLine(y);
+        for (int x = 0; x < width; ++x, row += 3) {
+          row[0] = planes[blue][x];
+          row[1] = planes[green][x];
+          row[2] = planes[0][x];
+        }
+      };
+    case pf1bit:
+      if (channels == 1) {
+        return [&target, width](int y, const uint8_t* const* planes) {
+          uint8_t* row = target.ScanLine(y);
+          std::fill(row, row + target.Stride(), uint8_t{0});
+          for (int x = 0; x < width; ++x) {
+            if (planes[0][x] >= 128) row[x >> 3] = static_cast<uint8_t>(row[x >> 3] | (0x80u >> (x & 7)));
+          }
+        };
+      }
+      break;
+    default:
+      break;
+  }
+  throw EBitmapError("Resampled rows cannot be written in this pixel format");
+}
+
+bool WritesDirectly(TPixelFormat format, int channels) {
+  return format == pf32bit || format == pf24bit || (format == pf1bit && channels == 1);
+}
+
+// Runs both passes from `source` (read as `channels` channels) into `target`.
+void ResampleInto(TStretchFilter filter, float radius, const TBitmap& source, int channels, TBitmap& target) {
+  RequireFilterServes(source.Width(), source.Height(), target.Width(), target.Height());
+  CheckImageSize(target.Width(), source.Height());
+  const float r = EffectiveRadius(filter, radius);
+  const TWeightTable columns =
+      resample_passes::BuildWeightTable(ComputeContributions(filter, r, source.Width(), target.Width()));
+  const TWeightTable rows =
+      resample_passes::BuildWeightTable(ComputeContributions(filter, r, source.Height(), target.Height()));
+  const TRowReader read = channels == 1 ? GrayMaskRowReader(source) : RgbRowReader(source);
+  resample_passes::ResamplePlanes(channels, source.Width(), source.Height(), columns, rows, read,
+                                  BitmapRowWriter(target, channels));
+}
+
+// The filtered picture of `source` at width x height in `format` (palette formats with their
+// standard palette).
+TBitmap FilteredPicture(const TBitmap& source, int width, int height, TStretchFilter filter, float radius,
+                        TPixelFormat format) {
+  FilterKernel(filter);
+  if (width > 0 && height > 0) CheckImageSize(width, height);
+  if (width <= 0 || height <= 0) return TBitmap(width, height, format);
+  RequireFilterServes(source.Width(), source.Height(), width, height);
+  const bool grayMask = IsGrayMask(source);
+  // A mask without a single transparent pixel stays all black at any size.
+  if (grayMask && format == pf1bit && IsAllBlackMask(source)) return TBitmap(width, height, pf1bit);
+  const int channels = grayMask ? 1 : 3;
+  TBitmap result(width, height, WritesDirectly(format, channels) ? format : pf32bit);
+  ResampleInto(filter, radius, source, channels, result);
+  result.SetPixelFormat(format);
+  return result;
+}
+
+// Replaces `target` by `picture`, keeping target's monochrome flag and transparent colour.
+void ReplacePicture(TBitmap& target, TBitmap&& picture) {
+  const bool monochrome = target.Monochrome();
+  const std::optional<TColor> transparent = target.StoredTransparentColor();
+  target = std::move(picture);
+  target.SetMonochrome(monochrome);
+  if (transparent) target.SetTransparentColor(*transparent);
+}
+
+// The nearest-neighbour picture of `source` at width x height in `format`.
+TBitmap NearestNeighbourPicture(const TBitmap& source, int width, int height, TPixelFormat format) {
+  if (width > 0 && height > 0) CheckImageSize(width, height);
+  TBitmap stretched(width, height, format);
+  stretched.StretchDraw(0, 0, width, height, source);
+  return stretched;
+}
+
+int HalfRoundedToEven(int64_t value) {
+  int64_t half = value >> 1;
+  if ((value & 1) != 0 && (half & 1) != 0) ++half;
+  return static_cast<int>(half);
+}
+
+}  // namespace
+
+std::vector<std::vector<TContributor>> ComputeContributions(TStretchFilter filter, float radius, int sourceSize,
+                                                            int targetSize) {
+  if (sourceSize < 1) throw EBitmapError("Cannot resample an empty picture");
+  if (targetSize == 1 && sourceSize > 1) throw EBitmapError("The filtered resampler cannot make a single pixel");
+  const TFilterKernel kernel = FilterKernel(filter);
+  const float r = EffectiveRadius(filter, radius);
+  const float scale = sourceSize > 1 ? static_cast<float>(targetSize - 1) / static_cast<float>(sourceSize - 1)
+                                     : static_cast<float>(targetSize) / static_cast<float>(sourceSize);
+  const bool reducing = scale < 1.0f;
+  const float support = reducing ? r / scale : r;
+  std::vector<std::vector<TContributor>> lists(static_cast<size_t>(std::max(targetSize, 0)));
+  for (int i = 0; i < targetSize; ++i) {
+    const float centre = static_cast<float>(i) / scale;
+    const auto first = static_cast<int>(std::floor(centre - support));
+    const auto last = static_cast<int>(std::ceil(centre + support));
+    auto& list = lists[static_cast<size_t>(i)];
+    for (int j = first; j <= last; ++j) {
+      const float distance = centre - static_cast<float>(j);
+      const float weight =
+          reducing ? std::rint(kernel(distance * scale) * scale * 256.0f) : std::rint(kernel(distance) * 256.0f);
+      if (weight != 0.0f) list.push_back({MirroredIndex(j, sourceSize), static_cast<int>(weight)});
+    }
+  }
+  return lists;
+}
+
+void ResampleBitmap(TStretchFilter Filter, float Radius, const TBitmap& Source, TBitmap& Target) {
+  if (Target.PixelFormat() != pf32bit) throw EBitmapError("The resampler's target must be a 32-bit bitmap");
+  if (Target.Empty()) return;
+  ResampleInto(Filter, Radius, Source, 3, Target);
+}
+
+void StretchFiltered(int NewWidth, int NewHeight, TStretchFilter Filter, float Radius, const TBitmap& Source,
+                     TBitmap& Target) {
+  if (Source.Empty()) return;
+  ReplacePicture(Target, FilteredPicture(Source, NewWidth, NewHeight, Filter, Radius, Target.PixelFormat()));
+}
+
+void StretchGraphic(int NewWidth, int NewHeight, TStretchFilter Filter, float Radius, const TGraphic& Source,
+                    TBitmap& Target) {
+  TBitmap picture;
+  const bool isBitmap = Source.AssignTo(picture);
+  if (Filter != sfNONE && isBitmap) {
+    try {
+      StretchFiltered(NewWidth, NewHeight, Filter, Radius, picture, Target);
+      return;
+    } catch (const std::exception&) {
+      // The nearest-neighbour stretch below takes over.
+    }
+  }
+  if (!isBitmap) picture = TBitmap();
+  ReplacePicture(Target,
+                 NearestNeighbourPicture(picture, NewWidth, NewHeight, isBitmap ? picture.PixelFormat() : pf24bit));
+}
+
+void StretchBitmap(int NewWidth, int NewHeight, TStretchFilter Filter, TBitmap& Bitmap, float Radius) {
+  if (Filter != sfNONE && FilterServes(Bitmap.Width(), Bitmap.Height(), NewWidth, NewHeight)) {
+    try {
+      StretchFiltered(NewWidth, NewHeight, Filter, Radius, Bitmap, Bitmap);
+      return;
+    } catch (const std::exception&) {
+      // Bitmap is untouched; the nearest-neighbour stretch below takes over.
+    }
+  }
+  ReplacePicture(Bitmap, NearestNeighbourPicture(Bitmap, NewWidth, NewHeight, Bitmap.PixelFormat()));
+}
+
+void DrawCentered(const TBitmap& Source, TBitmap& Target) {
+  Target.Draw(HalfRoundedToEven(int64_t{Target.Width()} - Source.Width()),
+              HalfRoundedToEven(int64_t{Target.Height()} - Source.Height()), Source);
+}
+
+void EnlargeToFit(TBitmap& Bitmap, int Width, int Height, TStretchFilter Filter) {
+  const int width = Bitmap.Width();
+  const int height = Bitmap.Height();
+  if (Bitmap.Empty() || Width < width || height > Height) return;
+  const double fx = Width > width ? static_cast<double>(Width) / width : 1.0;
+  const double fy = Height > height ? static_cast<double>(Height) / height : 1.0;
+  const double f = std::min(fx, fy);
+  const int newWidth = std::max(1, static_cast<int>(std::trunc(width * f)));
+  const int newHeight = std::max(1, static_cast<int>(std::trunc(height * f)));
+  StretchBitmap(newWidth, newHeight, Filter, Bitmap, 0);
+}
+
+bool GetReducedSize(int GraphicWidth, int GraphicHeight, int Width, int Height, int& NewWidth, int& NewHeight) {
+  if (GraphicWidth <= 0 || GraphicHeight <= 0) return false;
+  if (Width >= GraphicWidth && Height >= GraphicHeight) return false;
+  const double fx = Width < GraphicWidth ? static_cast<double>(Width) / GraphicWidth : 1.0;
+  const double fy = Height < GraphicHeight ? static_cast<double>(Height) / GraphicHeight : 1.0;
+  const double f = std::min(fx, fy);
+  NewWidth = std::max(1, static_cast<int>(std::trunc(GraphicWidth * f)));
+  NewHeight = std::max(1, static_cast<int>(std::trunc(GraphicHeight * f)));
+  return true;
+}
+
+bool GetReducedSize(const TGraphic* Graphic, int Width, int Height, int& NewWidth, int& NewHeight) {
+  if (Graphic == nullptr || Graphic->Empty()) return false;
+  return GetReducedSize(Graphic->Width(), Graphic->Height(), Width, Height, NewWidth, NewHeight);
+}
+
+void ReduceToFit(TBitmap& Bitmap, int Width, int Height, TStretchFilter Filter) {
+  int newWidth = 0;
+  int newHeight = 0;
+  if (GetReducedSize(Bitmap.Width(), Bitmap.Height(), Width, Height, newWidth, newHeight)) {
+    StretchBitmap(newWidth, newHeight, Filter, Bitmap, 0);
+  }
+}
+
+}  // namespace plorvane

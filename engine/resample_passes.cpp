@@ -1,0 +1,194 @@
+#include "engine/resample_passes.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "engine/errors.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace plorvane::resample_passes {
+
+namespace {
+
+// Sums of |weight| stay far below this for every kernel (at most about 8 x 256); the bound keeps
+// every product sum of 8-bit samples well inside 32 bits and every weight inside 16 bits.
+constexpr int64_t kMaxAbsWeightSum = 32767;
+
+int RoundUpToLanes(int n) { return (n + kLanes - 1) / kLanes * kLanes; }
+
+size_t PaddedLength(int n) { return static_cast<size_t>(RoundUpToLanes(std::max(n, 1))); }
+
+#if defined(__SSE2__)
+
+int32_t HorizontalSum(__m128i v) {
+  v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)));
+  v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 3, 0, 1)));
+  return _mm_cvtsi128_si32(v);
+}
+
+// Dot products of one weight window with the same window of every channel.
+template <int Channels>
+void WindowSums(const int16_t* weights, int count, const int16_t* const* samples, int32_t* sums) {
+  __m128i acc[Channels];
+  for (int c = 0; c < Channels; ++c) acc[c] = _mm_setzero_si128();
+  for (int k = 0; k < count; k += kLanes) {
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + k));
+    for (int c = 0; c < Channels; ++c) {
+      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples[c] + k));
+      acc[c] = _mm_add_epi32(acc[c], _mm_madd_epi16(w, s));
+    }
+  }
+  for (int c = 0; c < Channels; ++c) sums[c] = HorizontalSum(acc[c]);
+}
+
+// acc[x] += wa * a[x] + wb * b[x] over `length` (a multiple of kLanes) positions.
+void AccumulateRowPair(int32_t* acc, const int16_t* a, int16_t wa, const int16_t* b, int16_t wb, size_t length) {
+  const __m128i pair = _mm_set1_epi32(
+      static_cast<int32_t>((static_cast<uint32_t>(static_cast<uint16_t>(wb)) << 16) | static_cast<uint16_t>(wa)));
+  for (size_t x = 0; x < length; x += kLanes) {
+    const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+    const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+    __m128i* out = reinterpret_cast<__m128i*>(acc + x);
+    _mm_storeu_si128(out, _mm_add_epi32(_mm_loadu_si128(out), _mm_madd_epi16(_mm_unpacklo_epi16(va, vb), pair)));
+    _mm_storeu_si128(out + 1,
+                     _mm_add_epi32(_mm_loadu_si128(out + 1), _mm_madd_epi16(_mm_unpackhi_epi16(va, vb), pair)));
+  }
+}
+
+#else
+
+template <int Channels>
+void WindowSums(const int16_t* weights, int count, const int16_t* const* samples, int32_t* sums) {
+  for (int c = 0; c < Channels; ++c) {
+    int32_t sum = 0;
+    for (int k = 0; k < count; ++k) sum += int32_t{weights[k]} * samples[c][k];
+    sums[c] = sum;
+  }
+}
+
+void AccumulateRowPair(int32_t* acc, const int16_t* a, int16_t wa, const int16_t* b, int16_t wb, size_t length) {
+  for (size_t x = 0; x < length; ++x) acc[x] += int32_t{wa} * a[x] + int32_t{wb} * b[x];
+}
+
+#endif
+
+template <int Channels>
+void HorizontalPass(int sourceHeight, const TWeightTable& columns, size_t workStride, const TRowReader& read,
+                    std::vector<int16_t>* sourcePlanes, std::vector<int16_t>* workPlanes) {
+  int16_t* rowPlanes[kMaxChannels] = {};
+  for (int c = 0; c < Channels; ++c) rowPlanes[c] = sourcePlanes[c].data();
+  for (int y = 0; y < sourceHeight; ++y) {
+    read(y, rowPlanes);
+    int16_t* work[Channels];
+    for (int c = 0; c < Channels; ++c) work[c] = workPlanes[c].data() + static_cast<size_t>(y) * workStride;
+    for (size_t i = 0; i < columns.Windows.size(); ++i) {
+      const TWeightWindow& window = columns.Windows[i];
+      const int16_t* samples[Channels];
+      for (int c = 0; c < Channels; ++c) samples[c] = rowPlanes[c] + window.First;
+      int32_t sums[Channels];
+      WindowSums<Channels>(columns.Weights.data() + window.Offset, window.Count, samples, sums);
+      for (int c = 0; c < Channels; ++c) work[c][i] = NormalizeSum(sums[c], window.WeightSum);
+    }
+  }
+}
+
+template <int Channels>
+void VerticalPass(int targetWidth, const TWeightTable& rows, size_t workStride, const std::vector<int16_t>* workPlanes,
+                  const TRowWriter& write) {
+  std::vector<int32_t> sums[Channels];
+  std::vector<uint8_t> values[Channels];
+  const uint8_t* valuePlanes[kMaxChannels] = {};
+  for (int c = 0; c < Channels; ++c) {
+    sums[c].resize(workStride);
+    values[c].resize(static_cast<size_t>(targetWidth));
+    valuePlanes[c] = values[c].data();
+  }
+  std::vector<std::pair<int, int16_t>> taps;
+  for (size_t y = 0; y < rows.Windows.size(); ++y) {
+    const TWeightWindow& window = rows.Windows[y];
+    taps.clear();
+    for (int k = 0; k < window.Count; ++k) {
+      const int16_t weight = rows.Weights[window.Offset + static_cast<size_t>(k)];
+      if (weight != 0) taps.emplace_back(window.First + k, weight);
+    }
+    for (int c = 0; c < Channels; ++c) {
+      std::fill(sums[c].begin(), sums[c].end(), 0);
+      const int16_t* plane = workPlanes[c].data();
+      for (size_t t = 0; t < taps.size(); t += 2) {
+        const int16_t* a = plane + static_cast<size_t>(taps[t].first) * workStride;
+        const bool paired = t + 1 < taps.size();
+        const int16_t* b = paired ? plane + static_cast<size_t>(taps[t + 1].first) * workStride : a;
+        AccumulateRowPair(sums[c].data(), a, taps[t].second, b, paired ? taps[t + 1].second : int16_t{0}, workStride);
+      }
+      for (int x = 0; x < targetWidth; ++x)
+        values[c][static_cast<size_t>(x)] = NormalizeSum(sums[c][x], window.WeightSum);
+    }
+    write(static_cast<int>(y), valuePlanes);
+  }
+}
+
+template <int Channels>
+void ResampleChannels(int sourceWidth, int sourceHeight, const TWeightTable& columns, const TWeightTable& rows,
+                      const TRowReader& read, const TRowWriter& write) {
+  const int targetWidth = static_cast<int>(columns.Windows.size());
+  const size_t sourceLength = PaddedLength(std::max(sourceWidth, columns.Reach));
+  const size_t workStride = PaddedLength(targetWidth);
+  std::vector<int16_t> sourcePlanes[Channels];
+  std::vector<int16_t> workPlanes[Channels];
+  for (int c = 0; c < Channels; ++c) {
+    sourcePlanes[c].assign(sourceLength, 0);
+    workPlanes[c].assign(workStride * static_cast<size_t>(sourceHeight), 0);
+  }
+  HorizontalPass<Channels>(sourceHeight, columns, workStride, read, sourcePlanes, workPlanes);
+  VerticalPass<Channels>(targetWidth, rows, workStride, workPlanes, write);
+}
+
+}  // namespace
+
+TWeightTable BuildWeightTable(const std::vector<std::vector<TContributor>>& lists) {
+  TWeightTable table;
+  table.Windows.reserve(lists.size());
+  std::map<int, int64_t> merged;
+  for (const auto& list : lists) {
+    merged.clear();
+    int64_t absSum = 0;
+    int64_t sum = 0;
+    for (const TContributor& contributor : list) {
+      merged[contributor.Pixel] += contributor.Weight;
+      absSum += std::abs(int64_t{contributor.Weight});
+      sum += contributor.Weight;
+    }
+    if (absSum > kMaxAbsWeightSum) throw EBitmapError("Resampling weights out of range");
+    TWeightWindow window;
+    window.Offset = table.Weights.size();
+    window.WeightSum = static_cast<int>(sum);
+    if (!merged.empty()) {
+      window.First = merged.begin()->first;
+      window.Count = RoundUpToLanes(merged.rbegin()->first - window.First + 1);
+      table.Weights.resize(window.Offset + static_cast<size_t>(window.Count), 0);
+      for (const auto& [pixel, weight] : merged) {
+        table.Weights[window.Offset + static_cast<size_t>(pixel - window.First)] = static_cast<int16_t>(weight);
+      }
+    }
+    table.Reach = std::max(table.Reach, window.First + window.Count);
+    table.Windows.push_back(window);
+  }
+  return table;
+}
+
+void ResamplePlanes(int channels, int sourceWidth, int sourceHeight, const TWeightTable& columns,
+                    const TWeightTable& rows, const TRowReader& read, const TRowWriter& write) {
+  if (channels == 1) {
+    ResampleChannels<1>(sourceWidth, sourceHeight, columns, rows, read, write);
+  } else if (channels == 3) {
+    ResampleChannels<3>(sourceWidth, sourceHeight, columns, rows, read, write);
+  } else {
+    throw EBitmapError("Resampling works on one or three channels");
+  }
+}
+
+}  // namespace plorvane::resample_passes

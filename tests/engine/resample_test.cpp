@@ -1,0 +1,417 @@
+#include "engine/resample.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "engine/errors.h"
+#include "engine/resample_reference.h"
+#include "engine/types.h"
+
+namespace plorvane {
+namespace {
+
+constexpr TStretchFilter kFilters[] = {sfBox, sfTriangle, sfHermite, sfBell, sfSpline, sfLanczos3, sfMitchell};
+
+TBitmap RandomBitmap(int width, int height, TPixelFormat format, unsigned seed) {
+  std::mt19937 random(seed);
+  TBitmap bitmap(width, height, format);
+  for (int y = 0; y < height; ++y) {
+    uint8_t* row = bitmap.ScanLine(y);
+    for (size_t i = 0; i < bitmap.Stride(); ++i) row[i] = static_cast<uint8_t>(random());
+  }
+  return bitmap;
+}
+
+// Mostly smooth content with a few hard edges, closer to real masks than noise.
+TBitmap BlobMask(int width, int height, unsigned seed) {
+  std::mt19937 random(seed);
+  TBitmap mask(width, height, pf1bit);
+  const int cx = static_cast<int>(random() % static_cast<unsigned>(width));
+  const int cy = static_cast<int>(random() % static_cast<unsigned>(height));
+  const int r = 1 + static_cast<int>(random() % static_cast<unsigned>(std::max(width, height)));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if ((x - cx) * (x - cx) + (y - cy) * (y - cy) < r * r) mask.SetCanvasPixel(x, y, clWhite);
+    }
+  }
+  return mask;
+}
+
+// Pixels compared by colour (and, for 32-bit bitmaps, the alpha byte as well).
+void ExpectSamePixels(const TBitmap& expected, const TBitmap& actual) {
+  ASSERT_EQ(expected.Width(), actual.Width());
+  ASSERT_EQ(expected.Height(), actual.Height());
+  ASSERT_EQ(expected.PixelFormat(), actual.PixelFormat());
+  for (int y = 0; y < expected.Height(); ++y) {
+    for (int x = 0; x < expected.Width(); ++x) {
+      ASSERT_EQ(expected.GetCanvasPixel(x, y), actual.GetCanvasPixel(x, y)) << "at " << x << "," << y;
+      if (expected.PixelFormat() == pf32bit) {
+        ASSERT_EQ(expected.ScanLine(y)[4 * x + 3], actual.ScanLine(y)[4 * x + 3]);
+      }
+    }
+  }
+}
+
+TEST(ComputeContributions, ReducingWithBoxMirrorsBothEdges) {
+  const auto lists = ComputeContributions(sfBox, 0.5f, 64, 32);
+  ASSERT_EQ(lists.size(), 32u);
+  EXPECT_EQ(lists[0], (std::vector<TContributor>{{1, 126}, {0, 126}, {1, 126}}));
+  EXPECT_EQ(lists[1], (std::vector<TContributor>{{2, 126}, {3, 126}}));
+  EXPECT_EQ(lists[31], (std::vector<TContributor>{{62, 126}, {63, 126}, {63, 126}}));
+}
+
+TEST(ComputeContributions, EnlargingWithTriangle) {
+  const auto lists = ComputeContributions(sfTriangle, 1.0f, 16, 32);
+  ASSERT_EQ(lists.size(), 32u);
+  EXPECT_EQ(lists[0], (std::vector<TContributor>{{0, 256}}));
+  EXPECT_EQ(lists[1], (std::vector<TContributor>{{0, 132}, {1, 124}}));
+  EXPECT_EQ(lists[2], (std::vector<TContributor>{{0, 8}, {1, 248}}));
+  EXPECT_EQ(lists[31], (std::vector<TContributor>{{15, 256}}));
+}
+
+TEST(ComputeContributions, IndicesOutsideANarrowSourceAreClampedIntoIt) {
+  // A 2-pixel source is narrower than the Lanczos support: mirroring alone leaves indices outside.
+  for (const auto& list : ComputeContributions(sfLanczos3, 0, 2, 9)) {
+    for (const TContributor& c : list) {
+      EXPECT_GE(c.Pixel, 0);
+      EXPECT_LE(c.Pixel, 1);
+    }
+  }
+}
+
+TEST(ComputeContributions, ZeroRadiusIsTheDefaultAndLargerRadiiAddNothing) {
+  for (TStretchFilter filter : kFilters) {
+    const auto defaults = ComputeContributions(filter, DefaultFilterRadius(filter), 50, 13);
+    EXPECT_EQ(ComputeContributions(filter, 0, 50, 13), defaults);
+    EXPECT_EQ(ComputeContributions(filter, 1000.0f, 50, 13), ComputeContributions(filter, 3.0f, 50, 13));
+  }
+}
+
+TEST(ComputeContributions, RefusesSizesWithoutAScale) {
+  EXPECT_THROW(ComputeContributions(sfBox, 0, 10, 1), EBitmapError);
+  EXPECT_THROW(ComputeContributions(sfBox, 0, 0, 4), EBitmapError);
+  EXPECT_THROW(ComputeContributions(sfNONE, 0, 4, 8), EBitmapError);
+  EXPECT_EQ(ComputeContributions(sfBox, 0, 1, 1).size(), 1u);
+}
+
+// The fast passes against the plain reference: reducing, enlarging, mixed axes, same size and
+// sources narrower than the filter support.
+using SizeCase = std::tuple<int, int, int, int>;
+class ResampleMatchesReference : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(ResampleMatchesReference, ForEveryFilter) {
+  const auto [sw, sh, dw, dh] = GetParam();
+  const TBitmap source = RandomBitmap(sw, sh, pf32bit, static_cast<unsigned>(sw * 131 + sh * 7 + dw));
+  for (TStretchFilter filter : kFilters) {
+    SCOPED_TRACE(testing::Message() << "filter " << int{filter});
+    TBitmap expected(dw, dh, pf32bit);
+    reference::ReferenceResample(filter, 0, source, expected);
+    TBitmap actual(dw, dh, pf32bit);
+    ResampleBitmap(filter, 0, source, actual);
+    ExpectSamePixels(expected, actual);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ResampleMatchesReference,
+                         testing::Values(SizeCase{64, 48, 32, 24}, SizeCase{37, 29, 16, 11}, SizeCase{300, 200, 17, 13},
+                                         SizeCase{5, 7, 23, 19}, SizeCase{16, 16, 255, 255}, SizeCase{40, 6, 13, 17},
+                                         SizeCase{9, 50, 31, 4}, SizeCase{20, 20, 20, 20}, SizeCase{2, 2, 9, 9},
+                                         SizeCase{1, 5, 4, 8}, SizeCase{1, 3, 1, 7}));
+
+TEST(StretchBitmap, MatchesTheReferenceInEveryPixelFormat) {
+  for (TPixelFormat format : {pf24bit, pf32bit, pf8bit, pf4bit, pf16bit}) {
+    SCOPED_TRACE(testing::Message() << "format " << int{format});
+    TBitmap bitmap = RandomBitmap(45, 33, format, 11u + format);
+    const TBitmap expected = reference::ReferenceStretch(bitmap, 24, 40, sfLanczos3);
+    StretchBitmap(24, 40, sfLanczos3, bitmap);
+    ExpectSamePixels(expected, bitmap);
+  }
+}
+
+TEST(StretchBitmap, MaskTakesTheOneChannelPathWithTheSameResult) {
+  int masks = 0;
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    for (TStretchFilter filter : {sfBox, sfTriangle, sfLanczos3, sfMitchell}) {
+      for (auto [w, h] : {std::pair{77, 61}, std::pair{16, 16}, std::pair{255, 9}}) {
+        TBitmap mask = seed % 2 ? BlobMask(70, 50, seed) : RandomBitmap(70, 50, pf1bit, seed);
+        const TBitmap expected = reference::ReferenceStretch(mask, w, h, filter);
+        StretchBitmap(w, h, filter, mask);
+        ExpectSamePixels(expected, mask);
+        ++masks;
+      }
+    }
+  }
+  EXPECT_EQ(masks, 72);
+}
+
+TEST(StretchBitmap, MaskWithInvertedGrayPaletteReturnsToTheStandardPalette) {
+  TBitmap mask = BlobMask(40, 30, 3);
+  mask.SetPalette({{255, 255, 255, 0}, {0, 0, 0, 0}});
+  const TBitmap expected = reference::ReferenceStretch(mask, 21, 17, sfTriangle);
+  StretchBitmap(21, 17, sfTriangle, mask);
+  ExpectSamePixels(expected, mask);
+  EXPECT_EQ(mask.Palette(), MonochromePalette());
+}
+
+TEST(StretchBitmap, OpaqueMaskStaysBlackAndColouredOneBitPicturesUseAllChannels) {
+  TBitmap opaque(50, 40, pf1bit);
+  StretchBitmap(16, 16, sfLanczos3, opaque);
+  ExpectSamePixels(TBitmap(16, 16, pf1bit), opaque);
+
+  TBitmap coloured = BlobMask(50, 40, 5);
+  coloured.SetPalette({{0, 0, 200, 0}, {255, 255, 0, 0}});
+  const TBitmap expected = reference::ReferenceStretch(coloured, 16, 16, sfLanczos3);
+  StretchBitmap(16, 16, sfLanczos3, coloured);
+  ExpectSamePixels(expected, coloured);
+}
+
+TEST(StretchBitmap, SameSizeLanczosAndBoxReproduceThePicture) {
+  const TBitmap source = RandomBitmap(31, 23, pf24bit, 5);
+  for (TStretchFilter filter : {sfLanczos3, sfBox}) {
+    TBitmap bitmap = source;
+    StretchBitmap(31, 23, filter, bitmap);
+    ExpectSamePixels(source, bitmap);
+  }
+  TBitmap blurred = source;
+  StretchBitmap(31, 23, sfSpline, blurred);
+  EXPECT_NE(blurred.GetCanvasPixel(10, 10), source.GetCanvasPixel(10, 10));
+}
+
+TEST(StretchBitmap, LanczosOvershootIsClampedNotWrapped) {
+  // A hard step from black to white rings on both sides with Lanczos; the ringing past white or
+  // below black must end at 255 and 0.
+  TBitmap step(8, 4, pf24bit);
+  step.FillRect(4, 0, 4, 4, clWhite);
+  StretchBitmap(40, 4, sfLanczos3, step);
+  int clampedWhite = 0;
+  for (int x = 0; x < 40; ++x) {
+    const uint8_t v = GetRValue(step.GetCanvasPixel(x, 2));
+    if (x < 16) {
+      EXPECT_LE(v, 40) << x;
+    } else if (x >= 24) {
+      EXPECT_GE(v, 215) << x;
+    }
+    clampedWhite += v == 255;
+  }
+  EXPECT_GT(clampedWhite, 0);
+}
+
+TEST(StretchBitmap, SizesTheFilterCannotServeAreStretchedByNearestNeighbour) {
+  struct Case {
+    int sw, sh, dw, dh;
+  };
+  for (const Case c : {Case{200, 1, 32, 1}, Case{20, 10, 1, 5}, Case{20, 10, 7, 1}, Case{9, 1, 30, 4}}) {
+    SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh);
+    TBitmap bitmap = RandomBitmap(c.sw, c.sh, pf24bit, 9);
+    TBitmap expected(c.dw, c.dh, pf24bit);
+    for (int y = 0; y < c.dh; ++y) {
+      for (int x = 0; x < c.dw; ++x) {
+        expected.SetCanvasPixel(x, y, bitmap.GetCanvasPixel(x * c.sw / c.dw, y * c.sh / c.dh));
+      }
+    }
+    StretchBitmap(c.dw, c.dh, sfLanczos3, bitmap);
+    ExpectSamePixels(expected, bitmap);
+  }
+}
+
+TEST(StretchBitmap, NearestNeighbourKeepsFormatFlagsAndMergesBlackInMasks) {
+  TBitmap mask(8, 2, pf1bit);
+  mask.Fill(clWhite);
+  mask.SetCanvasPixel(5, 1, clBlack);
+  mask.SetMonochrome(true);
+  mask.SetTransparentColor(clWhite);
+  StretchBitmap(4, 1, sfNONE, mask);
+  EXPECT_EQ(mask.PixelFormat(), pf1bit);
+  EXPECT_TRUE(mask.Monochrome());
+  EXPECT_EQ(mask.StoredTransparentColor(), clWhite);
+  EXPECT_EQ(mask.GetCanvasPixel(1, 0), clWhite);
+  EXPECT_EQ(mask.GetCanvasPixel(2, 0), clBlack);
+
+  TBitmap paletted = RandomBitmap(10, 10, pf8bit, 2);
+  paletted.SetPalette(GrayPalette(256));
+  StretchBitmap(20, 20, sfNONE, paletted);
+  EXPECT_EQ(paletted.PixelFormat(), pf8bit);
+  EXPECT_EQ(paletted.Palette(), HalftonePalette());
+}
+
+TEST(StretchBitmap, FilteredResultKeepsFlagsAndFormat) {
+  TBitmap bitmap = RandomBitmap(30, 30, pf4bit, 4);
+  bitmap.SetTransparentColor(RGBColor(1, 2, 3));
+  StretchBitmap(12, 12, sfMitchell, bitmap);
+  EXPECT_EQ(bitmap.Width(), 12);
+  EXPECT_EQ(bitmap.PixelFormat(), pf4bit);
+  EXPECT_EQ(bitmap.Palette(), SixteenColorPalette());
+  EXPECT_EQ(bitmap.StoredTransparentColor(), RGBColor(1, 2, 3));
+}
+
+TEST(StretchFiltered, EmptySourceLeavesTargetAndAFreshTargetTakesItsOwnFormat) {
+  TBitmap target = RandomBitmap(3, 3, pf24bit, 1);
+  const TBitmap before = target;
+  StretchFiltered(10, 10, sfBox, 0, TBitmap(), target);
+  ExpectSamePixels(before, target);
+
+  const TBitmap source = RandomBitmap(20, 20, pf32bit, 6);
+  TBitmap fresh(1, 1, pf8bit);
+  StretchFiltered(10, 8, sfTriangle, 0, source, fresh);
+  EXPECT_EQ(fresh.PixelFormat(), pf8bit);
+  EXPECT_EQ(fresh.Width(), 10);
+  EXPECT_EQ(fresh.Height(), 8);
+}
+
+TEST(StretchFiltered, RefusesSizesItCannotServeAndLeavesTheTarget) {
+  const TBitmap source = RandomBitmap(20, 20, pf24bit, 8);
+  TBitmap target = source;
+  EXPECT_THROW(StretchFiltered(20, 1, sfBox, 0, source, target), EBitmapError);
+  EXPECT_THROW(StretchFiltered(1, 20, sfBox, 0, target, target), EBitmapError);
+  ExpectSamePixels(source, target);
+}
+
+class TestGraphic : public TRasterGraphic {
+ public:
+  explicit TestGraphic(TBitmap bitmap) { FBitmap = std::move(bitmap); }
+  void LoadFromBytes(std::span<const uint8_t>, const TReadContext&) override {}
+};
+
+class PictureLessGraphic : public TGraphic {
+ public:
+  void LoadFromBytes(std::span<const uint8_t>, const TReadContext&) override {}
+  int Width() const override { return 10; }
+  int Height() const override { return 10; }
+  bool AssignTo(TBitmap&) const override { return false; }
+};
+
+TEST(StretchGraphic, FiltersOrFallsBackToNearestNeighbourInTheSourceFormat) {
+  const TBitmap picture = RandomBitmap(30, 20, pf8bit, 12);
+  const TestGraphic graphic(picture);
+
+  TBitmap filtered;
+  StretchGraphic(15, 10, sfBell, 0, graphic, filtered);
+  TBitmap expected(15, 10, pf32bit);
+  reference::ReferenceResample(sfBell, 0, picture, expected);
+  expected.SetPixelFormat(pf24bit);
+  ExpectSamePixels(expected, filtered);
+
+  TBitmap nearest;
+  StretchGraphic(15, 1, sfBell, 0, graphic, nearest);
+  EXPECT_EQ(nearest.PixelFormat(), pf8bit);
+  EXPECT_EQ(nearest.GetCanvasPixel(3, 0), picture.GetCanvasPixel(6, 0));
+
+  TBitmap blank;
+  StretchGraphic(6, 4, sfBox, 0, PictureLessGraphic(), blank);
+  EXPECT_EQ(blank.PixelFormat(), pf24bit);
+  EXPECT_EQ(blank.Width(), 6);
+}
+
+TEST(DrawCentered, RoundsHalvesToTheEvenNeighbour) {
+  struct Case {
+    int sw, sh, tw, th, left, top;
+  };
+  for (const Case c : {Case{29, 29, 32, 32, 2, 2}, Case{27, 27, 32, 32, 2, 2}, Case{640, 480, 255, 255, -192, -112}}) {
+    TBitmap source(c.sw, c.sh, pf24bit);
+    source.Fill(clWhite);
+    source.SetCanvasPixel(0, 0, RGBColor(255, 0, 0));
+    source.SetCanvasPixel(c.sw - 1, c.sh - 1, RGBColor(0, 0, 255));
+    TBitmap target(c.tw, c.th, pf24bit);
+    DrawCentered(source, target);
+    const auto at = [&](int x, int y) {
+      return x >= 0 && y >= 0 && x < c.tw && y < c.th ? target.GetCanvasPixel(x, y) : clBlack;
+    };
+    EXPECT_EQ(at(c.left, c.top), c.left >= 0 ? RGBColor(255, 0, 0) : clBlack);
+    EXPECT_EQ(at(c.left - 1, c.top), clBlack);
+    if (c.left < 0) {
+      EXPECT_EQ(target.GetCanvasPixel(0, 0), clWhite);
+      EXPECT_EQ(target.GetCanvasPixel(c.tw - 1, c.th - 1), clWhite);
+      // Column 0 of the target shows source column 192, row 0 source row 112.
+      source.SetCanvasPixel(192, 112, RGBColor(0, 255, 0));
+      source.SetCanvasPixel(191, 112, RGBColor(0, 0, 0));
+      DrawCentered(source, target);
+      EXPECT_EQ(target.GetCanvasPixel(0, 0), RGBColor(0, 255, 0));
+    } else {
+      EXPECT_EQ(at(c.left + c.sw - 1, c.top + c.sh - 1), RGBColor(0, 0, 255));
+      EXPECT_EQ(at(c.left + c.sw, c.top + c.sh - 1), clBlack);
+    }
+  }
+}
+
+TEST(GetReducedSize, FitsProportionallyOnlyWhenLarger) {
+  struct Case {
+    int gw, gh, w, h;
+    bool reduced;
+    int nw, nh;
+  };
+  for (const Case c :
+       {Case{1000, 2, 255, 255, true, 255, 1}, Case{200, 1, 32, 32, true, 32, 1},
+        Case{640, 480, 255, 255, true, 255, 191}, Case{100, 300, 48, 48, true, 16, 48},
+        Case{32, 32, 32, 32, false, 0, 0}, Case{10, 40, 48, 48, false, 0, 0}, Case{0, 40, 48, 48, false, 0, 0}}) {
+    int nw = 0;
+    int nh = 0;
+    EXPECT_EQ(GetReducedSize(c.gw, c.gh, c.w, c.h, nw, nh), c.reduced) << c.gw << "x" << c.gh;
+    if (c.reduced) {
+      EXPECT_EQ(nw, c.nw);
+      EXPECT_EQ(nh, c.nh);
+    }
+  }
+  int nw = 0;
+  int nh = 0;
+  EXPECT_FALSE(GetReducedSize(nullptr, 10, 10, nw, nh));
+  const TestGraphic graphic(TBitmap(64, 32, pf24bit));
+  ASSERT_TRUE(GetReducedSize(&graphic, 16, 16, nw, nh));
+  EXPECT_EQ(nw, 16);
+  EXPECT_EQ(nh, 8);
+}
+
+TEST(ReduceToFit, ReducesAThinStripByNearestNeighbour) {
+  TBitmap strip = RandomBitmap(200, 1, pf24bit, 3);
+  const TBitmap source = strip;
+  ReduceToFit(strip, 32, 32, sfLanczos3);
+  ASSERT_EQ(strip.Width(), 32);
+  ASSERT_EQ(strip.Height(), 1);
+  for (int x = 0; x < 32; ++x) EXPECT_EQ(strip.GetCanvasPixel(x, 0), source.GetCanvasPixel(x * 200 / 32, 0));
+
+  TBitmap small = RandomBitmap(20, 20, pf24bit, 3);
+  ReduceToFit(small, 32, 32, sfLanczos3);
+  EXPECT_EQ(small.Width(), 20);
+}
+
+TEST(EnlargeToFit, EnlargesProportionallyOnlyWhenItFits) {
+  struct Case {
+    int w, h, boxW, boxH, nw, nh;
+  };
+  for (const Case c : {Case{10, 5, 40, 40, 40, 20}, Case{30, 90, 64, 64, 30, 90}, Case{30, 60, 64, 64, 32, 64},
+                       Case{50, 10, 40, 40, 50, 10}, Case{10, 50, 40, 40, 10, 50}, Case{16, 16, 16, 16, 16, 16}}) {
+    TBitmap bitmap = RandomBitmap(c.w, c.h, pf24bit, 1);
+    EnlargeToFit(bitmap, c.boxW, c.boxH, sfTriangle);
+    EXPECT_EQ(bitmap.Width(), c.nw) << c.w << "x" << c.h;
+    EXPECT_EQ(bitmap.Height(), c.nh) << c.w << "x" << c.h;
+  }
+}
+
+TEST(StretchBitmap, ConcurrentCallsGiveTheSerialResults) {
+  std::vector<TBitmap> inputs;
+  std::vector<TBitmap> serial;
+  for (unsigned i = 0; i < 4; ++i) {
+    inputs.push_back(RandomBitmap(120 + static_cast<int>(i) * 7, 90, i % 2 ? pf1bit : pf24bit, i));
+    serial.push_back(inputs.back());
+    StretchBitmap(33 + static_cast<int>(i), 29, kFilters[i + 2], serial.back());
+  }
+  std::vector<TBitmap> parallel = inputs;
+  std::vector<std::thread> threads;
+  for (unsigned i = 0; i < 4; ++i) {
+    threads.emplace_back([&, i] {
+      for (int round = 0; round < 5; ++round) {
+        TBitmap bitmap = inputs[i];
+        StretchBitmap(33 + static_cast<int>(i), 29, kFilters[i + 2], bitmap);
+        if (round == 4) parallel[i] = std::move(bitmap);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (unsigned i = 0; i < 4; ++i) ExpectSamePixels(serial[i], parallel[i]);
+}
+
+}  // namespace
+}  // namespace plorvane
