@@ -140,7 +140,8 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
     lines.push_back("[" + section + "]");
     lines.push_back(entry);
   } else if (const auto index = FindKey(lines, *range, key)) {
-    lines[*index] = entry;
+    // The key keeps the spelling it already has in the file.
+    lines[*index] = KeyLine(lines[*index])->key + "=" + value;
   } else {
     // After the section's last non-blank line.
     size_t at = range->last;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/strings.h"
 #include "update/archive_reader.h"
 #include "update/mkupdate/archive_writer.h"
 

@@ -1,0 +1,120 @@
+// plorvane-mkupdate run as a maintainer runs it.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+
+#include "test_paths.h"
+#include "update/archive_test_support.h"
+
+namespace plorvane::update::test {
+namespace {
+
+struct TRun {
+  int status = -1;
+  std::string output;  // stdout and stderr
+};
+
+TRun RunTool(const std::string& arguments) {
+  const std::string command = plorvane::test::BinaryPath("update/plorvane-mkupdate") + " " + arguments + " 2>&1";
+  TRun run;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 4096> buffer{};
+  size_t got = 0;
+  while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), got);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Quote(const fs::path& path) { return "'" + path.string() + "'"; }
+
+TEST(Mkupdate, PackAndExtractEveryMethod) {
+  TSandbox sandbox;
+  const fs::path source = sandbox.Root() / "release";
+  WriteFile(source / "plorvane.exe", std::string(100000, 'p'));
+  WriteFile(source / "empty.dat", "");
+  WriteFile(source / "lang" / "english.lng", "LANGID=9\n");
+  for (const std::string method : {"stored", "zlib", "bzip2", "lzma"}) {
+    const fs::path archive = sandbox.Root() / (method + ".dat");
+    const fs::path unpack = sandbox.Root() / ("out-" + method);
+    WriteFile(unpack / "plorvane.exe", "old program");
+    const TRun pack = RunTool("pack " + Quote(source) + " " + Quote(archive) + " --method " + method);
+    ASSERT_EQ(pack.status, 0) << pack.output;
+    const std::vector<uint8_t> bytes = ReadWholeFile(archive.string());
+    ASSERT_GE(bytes.size(), 25u);
+    EXPECT_EQ(bytes[24], *MethodFromName(method));
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 8, bytes.begin() + 16), std::vector<uint8_t>(8, 0));
+    const TRun extract = RunTool("extract " + Quote(archive) + " " + Quote(unpack));
+    EXPECT_EQ(extract.status, 0) << extract.output;
+    EXPECT_EQ(Snapshot(unpack), Snapshot(source)) << method;
+  }
+}
+
+TEST(Mkupdate, ExtractReportsAFailedExtraction) {
+  TSandbox sandbox;
+  WriteFile(sandbox.Root() / "bad.dat", "not an archive at all");
+  const TRun run = RunTool("extract " + Quote(sandbox.Root() / "bad.dat") + " " + Quote(sandbox.Root() / "out"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find(kMessageInvalidArchive), std::string::npos) << run.output;
+}
+
+TEST(Mkupdate, SignaturesCoverTheFileAndTheVersion) {
+  TSandbox sandbox;
+  const fs::path secret = sandbox.Root() / "maintainer.key";
+  const fs::path public_key = sandbox.Root() / "maintainer.pub";
+  const TRun keygen = RunTool("keygen --secret-key " + Quote(secret) + " --public-key " + Quote(public_key));
+  ASSERT_EQ(keygen.status, 0) << keygen.output;
+  const std::string public_hex = Trim(ReadFile(public_key));
+  EXPECT_EQ(public_hex.size(), 64u);
+  EXPECT_EQ(Trim(keygen.output), public_hex) << "only the public key is printed";
+  struct stat info {};
+  ASSERT_EQ(stat(secret.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(RunTool("keygen --secret-key " + Quote(secret) + " --public-key " + Quote(public_key)).status, 1)
+      << "an existing secret key is never overwritten";
+
+  const fs::path archive = sandbox.Root() / "plorvane_pro.dat";
+  WriteFile(archive, "archive bytes");
+  ASSERT_EQ(RunTool("sign " + Quote(archive) + " --version ' 1.2.0 ' --secret-key " + Quote(secret)).status, 0);
+  EXPECT_EQ(fs::file_size(archive.string() + ".sig"), 64u);
+  struct TCase {
+    const char* what;
+    std::string arguments;
+    int status;
+  };
+  const std::vector<TCase> cases = {
+      {"same version, key file", "--version 1.2.0 --public-key " + Quote(public_key), 0},
+      {"same version, key as hex", "--version 1.2.0 --public-key " + public_hex, 0},
+      {"other version", "--version 1.3.0 --public-key " + Quote(public_key), 1},
+      {"no version", "--public-key " + Quote(public_key), 1},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(RunTool("verify " + Quote(archive) + " " + c.arguments).status, c.status) << c.what;
+  }
+  WriteFile(archive, "archive bytes!");
+  EXPECT_EQ(RunTool("verify " + Quote(archive) + " --version 1.2.0 --public-key " + Quote(public_key)).status, 1)
+      << "changed file";
+
+  const fs::path manifest = sandbox.Root() / "manifest.ini";
+  WriteFile(manifest, "[Update]\nnewversion=1.2.0\n");
+  ASSERT_EQ(RunTool("sign " + Quote(manifest) + " --secret-key " + Quote(secret)).status, 0);
+  EXPECT_EQ(RunTool("verify " + Quote(manifest) + " --public-key " + Quote(public_key)).status, 0);
+}
+
+TEST(Mkupdate, UsageErrorsAreOneLineWithExitStatusTwo) {
+  EXPECT_EQ(RunTool("--help").status, 0);
+  for (const std::string arguments :
+       {"", "unpack a b", "pack onlyone", "pack a b --method zip", "sign f --bogus x", "sign f --version"}) {
+    const TRun run = RunTool(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+  }
+}
+
+}  // namespace
+}  // namespace plorvane::update::test
