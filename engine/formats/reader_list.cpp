@@ -4,8 +4,17 @@
 
 namespace plorvane {
 
+extern const TReaderDescriptor kBitmapReader;
+extern const TReaderDescriptor kIconReader;
+extern const TReaderDescriptor kJpegReader;
+extern const TReaderDescriptor kPngReader;
+
 const std::vector<const TReaderDescriptor*>& ReaderList() {
   static const std::vector<const TReaderDescriptor*> list = {
+      &kBitmapReader,
+      &kIconReader,
+      &kJpegReader,
+      &kPngReader,
   };
   return list;
 }
