@@ -7,6 +7,13 @@ namespace plorvane {
 extern const TReaderDescriptor kBitmapReader;
 extern const TReaderDescriptor kIconReader;
 extern const TReaderDescriptor kJpegReader;
+extern const TReaderDescriptor kTargaReader;
+extern const TReaderDescriptor kTIFFReader;
+extern const TReaderDescriptor kEPSReader;
+extern const TReaderDescriptor kPCXReader;
+extern const TReaderDescriptor kSGIReader;
+extern const TReaderDescriptor kPSDReader;
+extern const TReaderDescriptor kPPMReader;
 extern const TReaderDescriptor kPngReader;
 
 const std::vector<const TReaderDescriptor*>& ReaderList() {
@@ -14,6 +21,13 @@ const std::vector<const TReaderDescriptor*>& ReaderList() {
       &kBitmapReader,
       &kIconReader,
       &kJpegReader,
+      &kTargaReader,
+      &kTIFFReader,
+      &kEPSReader,
+      &kPCXReader,
+      &kSGIReader,
+      &kPSDReader,
+      &kPPMReader,
       &kPngReader,
   };
   return list;
