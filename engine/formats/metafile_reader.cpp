@@ -1,0 +1,196 @@
+// Windows metafiles (.wmf) and enhanced metafiles (.emf). A metafile loads for the preview with
+// the size its header gives; it holds no pixels, so it cannot become a bitmap and the converter
+// skips it.
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/byte_cursor.h"
+#include "engine/errors.h"
+#include "engine/formats/registry.h"
+#include "engine/image_limits.h"
+
+namespace plorvane {
+
+namespace {
+
+constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
+constexpr size_t kPlaceableHeaderSize = 22;
+constexpr size_t kPlaceableChecksumWords = 10;
+constexpr size_t kMetaHeaderSize = 18;
+constexpr uint16_t kMetaEof = 0x0000;
+constexpr uint16_t kMetaSetWindowExt = 0x020C;
+constexpr uint32_t kEmrHeader = 1;
+constexpr uint32_t kEmrEof = 14;
+constexpr uint32_t kEmfSignature = 0x464D4520;  // " EMF"
+constexpr size_t kEmfHeaderMinimum = 88;
+// Metafile sizes are reported at the screen's 96 pixels per inch; 2540 hundredths of a
+// millimetre make an inch.
+constexpr int64_t kPixelsPerInch = 96;
+constexpr int64_t kHundredthMMPerInch = 2540;
+
+// value * numerator / denominator rounded to the nearest integer (halves away from zero).
+int64_t MulDivRound(int64_t value, int64_t numerator, int64_t denominator) {
+  const int64_t product = value * numerator;
+  const int64_t half = denominator / 2;
+  return product >= 0 ? (product + half) / denominator : -((-product + half) / denominator);
+}
+
+void CheckReportedSize(int64_t width, int64_t height, std::string_view kind) {
+  if (width <= 0 || height <= 0) throw EInvalidGraphic(fmt::format("{} has an empty picture frame", kind));
+  const TImageLimits limits = GetImageLimits();
+  if (width > limits.MaxSide || height > limits.MaxSide) {
+    throw EInvalidGraphic(fmt::format("{} is too large: {} x {} pixels", kind, width, height));
+  }
+}
+
+class TMetafile : public TGraphic {
+ public:
+  void LoadFromBytes(std::span<const uint8_t> data, const TReadContext&) override {
+    if (data.size() >= 4 && TByteCursor(data).U32LE() == kEmrHeader) {
+      LoadEnhanced(data);
+    } else {
+      LoadWindows(data);
+    }
+  }
+
+  int Width() const override { return FWidth; }
+  int Height() const override { return FHeight; }
+  // A metafile holds drawing records, not pixels.
+  bool AssignTo(TBitmap&) const override { return false; }
+
+  bool Enhanced() const { return FEnhanced; }
+
+ private:
+  void LoadWindows(std::span<const uint8_t> data) {
+    TByteCursor cursor(data);
+    int64_t width = 0;
+    int64_t height = 0;
+    const bool placeable = data.size() >= 4 && cursor.U32LE() == kPlaceableKey;
+    if (placeable) {
+      cursor.Seek(0);
+      cursor.Require(kPlaceableHeaderSize);
+      uint16_t checksum = 0;
+      for (size_t i = 0; i < kPlaceableChecksumWords; ++i) checksum ^= cursor.U16LE();
+      if (checksum != cursor.U16LE()) {
+        throw EInvalidGraphic("Windows metafile is damaged: the checksum of its placeable header is wrong");
+      }
+      cursor.Seek(6);
+      const int64_t left = cursor.I16LE();
+      const int64_t top = cursor.I16LE();
+      const int64_t right = cursor.I16LE();
+      const int64_t bottom = cursor.I16LE();
+      const int64_t unitsPerInch = cursor.U16LE();
+      if (unitsPerInch == 0) throw EInvalidGraphic("Windows metafile gives 0 units per inch");
+      width = MulDivRound(std::abs(right - left), kPixelsPerInch, unitsPerInch);
+      height = MulDivRound(std::abs(bottom - top), kPixelsPerInch, unitsPerInch);
+      cursor.Seek(kPlaceableHeaderSize);
+    } else {
+      cursor.Seek(0);
+    }
+
+    const size_t headerAt = cursor.Position();
+    cursor.Require(kMetaHeaderSize);
+    const uint16_t type = cursor.U16LE();
+    const uint16_t headerWords = cursor.U16LE();
+    const uint16_t version = cursor.U16LE();
+    if ((type != 1 && type != 2) || headerWords != kMetaHeaderSize / 2 || (version != 0x0100 && version != 0x0300)) {
+      throw EInvalidGraphic("Not a Windows metafile: the metafile header is missing");
+    }
+
+    // Walk the records: every one must lie inside the file. The last window extent set gives the
+    // size of a metafile without placeable header.
+    cursor.Seek(headerAt + kMetaHeaderSize);
+    bool haveExtent = false;
+    while (!cursor.AtEnd()) {
+      const size_t recordAt = cursor.Position();
+      const uint32_t words = cursor.U32LE();
+      const uint16_t function = cursor.U16LE();
+      if (function == kMetaEof) break;
+      if (words < 3 || words > cursor.Size() / 2) {
+        throw EInvalidGraphic(
+            fmt::format("Windows metafile is damaged: the record at offset {} has a wrong size", recordAt));
+      }
+      TByteCursor record = cursor.Sub(recordAt, size_t{words} * 2);
+      if (function == kMetaSetWindowExt && words >= 5 && !placeable) {
+        record.Seek(6);
+        height = std::abs(int64_t{record.I16LE()});
+        width = std::abs(int64_t{record.I16LE()});
+        haveExtent = true;
+      }
+      cursor.Seek(recordAt + size_t{words} * 2);
+    }
+    if (!placeable && !haveExtent) {
+      throw EInvalidGraphic("Windows metafile has neither a placeable header nor a window extent: its size is unknown");
+    }
+    CheckReportedSize(width, height, "Windows metafile");
+    FWidth = static_cast<int>(width);
+    FHeight = static_cast<int>(height);
+    FEnhanced = false;
+  }
+
+  void LoadEnhanced(std::span<const uint8_t> data) {
+    TByteCursor cursor(data);
+    cursor.Require(kEmfHeaderMinimum);
+    cursor.Skip(4);
+    const uint32_t headerSize = cursor.U32LE();
+    const int64_t boundsLeft = cursor.I32LE();
+    const int64_t boundsTop = cursor.I32LE();
+    const int64_t boundsRight = cursor.I32LE();
+    const int64_t boundsBottom = cursor.I32LE();
+    const int64_t frameLeft = cursor.I32LE();
+    const int64_t frameTop = cursor.I32LE();
+    const int64_t frameRight = cursor.I32LE();
+    const int64_t frameBottom = cursor.I32LE();
+    if (cursor.U32LE() != kEmfSignature || headerSize < kEmfHeaderMinimum) {
+      throw EInvalidGraphic("Not an enhanced metafile: the header record is missing");
+    }
+    cursor.Skip(4);  // version
+    const uint32_t totalBytes = cursor.U32LE();
+    if (totalBytes > data.size()) {
+      throw EInvalidGraphic(fmt::format("Enhanced metafile is cut short: its header gives {} bytes, the file has {}",
+                                        totalBytes, data.size()));
+    }
+
+    // Walk the records up to the end record: every one must lie inside the file.
+    size_t position = 0;
+    for (;;) {
+      TByteCursor record = cursor.Sub(position, std::min<size_t>(8, data.size() - position));
+      const uint32_t type = record.U32LE();
+      const uint32_t size = record.U32LE();
+      if (size < 8 || size % 4 != 0 || size > data.size() - position) {
+        throw EInvalidGraphic(
+            fmt::format("Enhanced metafile is damaged: the record at offset {} has a wrong size", position));
+      }
+      position += size;
+      if (type == kEmrEof) break;
+    }
+
+    // The frame is in hundredths of a millimetre; without one the bounds give device pixels.
+    int64_t width = MulDivRound(frameRight - frameLeft, kPixelsPerInch, kHundredthMMPerInch);
+    int64_t height = MulDivRound(frameBottom - frameTop, kPixelsPerInch, kHundredthMMPerInch);
+    if (width <= 0 || height <= 0) {
+      width = boundsRight - boundsLeft + 1;
+      height = boundsBottom - boundsTop + 1;
+    }
+    CheckReportedSize(width, height, "Enhanced metafile");
+    FWidth = static_cast<int>(width);
+    FHeight = static_cast<int>(height);
+    FEnhanced = true;
+  }
+
+  int FWidth = 0;
+  int FHeight = 0;
+  bool FEnhanced = false;
+};
+
+std::unique_ptr<TGraphic> CreateMetafile() { return std::make_unique<TMetafile>(); }
+
+}  // namespace
+
+extern const TReaderDescriptor kMetafileReader{
+    "TMetafile", "Windows metafiles and enhanced metafiles", {"wmf", "emf"}, &CreateMetafile};
+
+}  // namespace plorvane
