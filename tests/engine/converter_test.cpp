@@ -1,0 +1,254 @@
+#include "engine/converter.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "engine/direct_icon.h"
+#include "engine/png_writer.h"
+#include "test_paths.h"
+
+namespace plorvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TProgressCall {
+  int FileIndex, SizeIndex, DepthIndex, FileCount, SizeCount, DepthCount;
+  uint8_t Stage;
+};
+
+class ConverterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FFolder = fs::temp_directory_path() / ("plorvane_converter_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(FFolder);
+    fs::create_directories(FFolder);
+  }
+  void TearDown() override { fs::remove_all(FFolder); }
+
+  std::string Path(const std::string& name) const { return (FFolder / name).string(); }
+
+  // Writes a PNG source of the given format filled by `fill(x, y)`.
+  std::string Source(const std::string& name, int w, int h, TPixelFormat format,
+                     const std::function<TColor(int, int)>& fill) {
+    TBitmap bitmap(w, h, format);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) bitmap.SetCanvasPixel(x, y, fill(x, y));
+    }
+    if (format == pf32bit) {
+      for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) bitmap.ScanLine(y)[4 * x + 3] = 255;
+      }
+    }
+    SavePngFile(bitmap, Path(name));
+    return Path(name);
+  }
+
+  std::unique_ptr<TPlorvaneConverter> Make(std::vector<std::string> files, TSizeArray sizes, TDstPixels depths,
+                                           TTransparency transparency = {trLeftTop, clBlack}, bool separate = false,
+                                           bool oneFile = true, bool overwrite = true, bool shrink = true,
+                                           std::string defPath = {}) {
+    const int count = static_cast<int>(sizes.size());
+    return std::make_unique<TPlorvaneConverter>(
+        std::move(files),
+        [this](const std::string&, int f, int s, int d, int fc, int sc, int dc, uint8_t stage) {
+          FCalls.push_back({f, s, d, fc, sc, dc, stage});
+        },
+        std::move(defPath), depths, std::move(sizes), count, transparency, separate, oneFile, overwrite, shrink, true,
+        sfLanczos3);
+  }
+
+  static TDirectIcon Open(const std::string& path) {
+    TDirectIcon icon;
+    icon.OpenIconFile(path);
+    return icon;
+  }
+
+  fs::path FFolder;
+  std::vector<TProgressCall> FCalls;
+};
+
+TColor Gradient(int x, int y) { return RGBColor(static_cast<uint8_t>(x * 3), static_cast<uint8_t>(y * 5), 90); }
+
+TEST_F(ConverterTest, OneFileHoldsEveryImageInSizeThenDepthOrder) {
+  const std::string source = Source("photo.png", 300, 300, pf24bit, Gradient);
+  auto converter = Make({source}, {{256, 256}, {32, 32}, {16, 16}}, DepthBit(dp8bit) | DepthBit(dp32bit));
+  converter->Execute();
+  ASSERT_EQ(converter->WrittenFiles(), std::vector<std::string>{Path("photo.ico")});
+  const TDirectIcon icon = Open(Path("photo.ico"));
+  ASSERT_EQ(icon.Count(), 6);
+  const int sides[] = {255, 255, 32, 32, 16, 16};
+  const int bits[] = {32, 8, 32, 8, 32, 8};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(icon.PIconDirEntry()[static_cast<size_t>(i)].bWidth, sides[i]) << i;
+    EXPECT_EQ(icon.PIconDirEntry()[static_cast<size_t>(i)].wBitCount, bits[i]) << i;
+  }
+}
+
+TEST_F(ConverterTest, ProgressStagesOfOneFile) {
+  const std::string source = Source("a.png", 20, 20, pf24bit, Gradient);
+  auto converter = Make({Path("missing.png"), source}, {{16, 16}}, DepthBit(dp24bit) | DepthBit(dp4bit),
+                        {trLeftTop, clBlack}, true, true);
+  converter->Execute();
+  std::vector<int> stages;
+  for (const TProgressCall& call : FCalls) stages.push_back(call.Stage);
+  EXPECT_EQ(stages, (std::vector<int>{0, 0, 1, 2, 1, 2, 3, 4, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(FCalls[0].FileCount, 2);
+  EXPECT_EQ(FCalls[1].FileIndex, 1);
+  EXPECT_EQ(FCalls[4].DepthIndex, 1) << "second depth of the size";
+  EXPECT_EQ(FCalls[4].DepthCount, 2);
+  EXPECT_EQ(FCalls[8].SizeIndex, 1) << "stage 3 carries the item index";
+  EXPECT_EQ(FCalls[8].DepthIndex, 1) << "and the number of masks";
+  EXPECT_EQ(FCalls.back().SizeCount, 0);
+}
+
+TEST_F(ConverterTest, AsIsSizeOfLargeSourceShrinksAndCentresWithTransparentBands) {
+  const std::string source = Source("wide.png", 640, 480, pf24bit, [](int, int) { return RGBColor(200, 10, 10); });
+  Make({source}, {{-1, -1}}, DepthBit(dp24bit), {trFixedColor, RGBColor(1, 2, 3)})->Execute();
+  TDirectIcon icon = Open(Path("wide.ico"));
+  TBitmap color;
+  TBitmap mask;
+  icon.ShowIconUserRoutine(0, &color, &mask);
+  ASSERT_EQ(color.Width(), 255);
+  ASSERT_EQ(color.Height(), 255);
+  // 255 x 191 centred: rows 32..222 hold the picture.
+  for (int y : {0, 31, 223, 254}) {
+    EXPECT_EQ(mask.GetCanvasPixel(100, y), clWhite) << y;
+    EXPECT_EQ(color.GetCanvasPixel(100, y), clBlack) << y;
+  }
+  for (int y : {32, 127, 222}) {
+    EXPECT_EQ(mask.GetCanvasPixel(100, y), clBlack) << y;
+    EXPECT_EQ(color.GetCanvasPixel(100, y), RGBColor(200, 10, 10)) << y;
+  }
+}
+
+TEST_F(ConverterTest, WithoutShrinkTheCentreOfTheSourceIsTaken) {
+  const std::string source = Source("wide.png", 640, 480, pf24bit, Gradient);
+  Make({source}, {{-1, -1}}, DepthBit(dp24bit), {trFixedColor, RGBColor(1, 2, 3)}, false, true, true, false)->Execute();
+  TDirectIcon icon = Open(Path("wide.ico"));
+  TBitmap color;
+  icon.ShowIconUserRoutine(0, &color, nullptr);
+  // Left edge at Round((255 - 640) / 2) = -192, top at Round((255 - 480) / 2) = -112.
+  EXPECT_EQ(color.GetCanvasPixel(0, 0), Gradient(192, 112));
+  EXPECT_EQ(color.GetCanvasPixel(254, 254), Gradient(192 + 254, 112 + 254));
+}
+
+TEST_F(ConverterTest, AsIsDepthFollowsTheSource) {
+  struct Case {
+    const char* name;
+    TPixelFormat format;
+    int bits;
+  };
+  const Case cases[] = {
+      {"rgb.png", pf24bit, 24}, {"indexed.png", pf8bit, 8}, {"mono.png", pf1bit, 24}, {"alpha.png", pf32bit, 32}};
+  for (const Case& c : cases) {
+    const std::string source = Source(c.name, 16, 16, c.format, [](int x, int) { return x < 8 ? clBlack : clWhite; });
+    Make({source}, {{16, 16}}, DepthBit(dpAsItIs), {trFixedColor, RGBColor(1, 2, 3)})->Execute();
+    const TDirectIcon icon = Open(Path(fs::path(c.name).stem().string() + ".ico"));
+    EXPECT_EQ(icon.PIconDirEntry()[0].wBitCount, c.bits) << c.name;
+  }
+}
+
+TEST_F(ConverterTest, CornerKeyMakesEveryMatchingPixelTransparentAndBlack) {
+  const std::string source = Source("white.png", 16, 16, pf24bit,
+                                    [](int x, int y) { return (x == 5 && y == 5) ? RGBColor(0, 0, 200) : clWhite; });
+  Make({source}, {{16, 16}}, DepthBit(dp24bit))->Execute();
+  TDirectIcon icon = Open(Path("white.ico"));
+  TBitmap color;
+  TBitmap mask;
+  icon.ShowIconUserRoutine(0, &color, &mask);
+  EXPECT_EQ(mask.GetCanvasPixel(0, 0), clWhite);
+  EXPECT_EQ(color.GetCanvasPixel(0, 0), clBlack);
+  EXPECT_EQ(mask.GetCanvasPixel(5, 5), clBlack);
+  EXPECT_EQ(color.GetCanvasPixel(5, 5), RGBColor(0, 0, 200));
+}
+
+TEST_F(ConverterTest, SourceOwnTransparencyKeysNoColourOfAnOpaqueSource) {
+  const std::string source = Source("rgb.png", 16, 16, pf24bit, [](int, int) { return clWhite; });
+  Make({source}, {{16, 16}}, DepthBit(dp32bit), {trAsIs, clBlack})->Execute();
+  TDirectIcon icon = Open(Path("rgb.ico"));
+  TBitmap color;
+  icon.ShowIconUserRoutine(0, &color, nullptr);
+  EXPECT_EQ(color.ScanLine(3)[4 * 3 + 3], 255) << "every pixel opaque";
+}
+
+TEST_F(ConverterTest, NamesNeverOverwriteWhenOverwritingIsOff) {
+  const std::string source = Source("logo.png", 32, 32, pf24bit, Gradient);
+  std::FILE* existing = std::fopen(Path("logo.ico").c_str(), "w");
+  std::fclose(existing);
+  auto first = Make({source}, {{-1, -1}, {32, 32}}, DepthBit(dp24bit), {trLeftTop, clBlack}, true, true, false);
+  first->Execute();
+  EXPECT_EQ(first->WrittenFiles(), (std::vector<std::string>{Path("logo_32x32x24b.ico"), Path("logo_32x32x24b (1).ico"),
+                                                             Path("logo (1).ico")}));
+  auto second = Make({source}, {{32, 32}}, DepthBit(dp24bit), {trLeftTop, clBlack}, false, true, false);
+  second->Execute();
+  EXPECT_EQ(second->WrittenFiles(), std::vector<std::string>{Path("logo (2).ico")});
+  EXPECT_EQ(fs::file_size(Path("logo.ico")), 0u) << "the existing file is untouched";
+}
+
+TEST_F(ConverterTest, SeveralDotsAndAnOutputFolder) {
+  const std::string source = Source("my.photo.png", 20, 20, pf24bit, Gradient);
+  fs::create_directories(FFolder / "out");
+  auto converter =
+      Make({source}, {{16, 16}}, DepthBit(dp4bit), {trLeftTop, clBlack}, true, true, true, true, Path("out"));
+  converter->Execute();
+  EXPECT_EQ(converter->WrittenFiles(),
+            (std::vector<std::string>{Path("out/my.photo_16x16x16.ico"), Path("out/my.photo.ico")}));
+}
+
+TEST_F(ConverterTest, UnwritableOutputEndsTheRunAndLeavesNothingHalfWritten) {
+  const std::string source = Source("a.png", 20, 20, pf24bit, Gradient);
+  auto converter = Make({source}, {{16, 16}}, DepthBit(dp24bit), {trLeftTop, clBlack}, false, true, true, true,
+                        Path("no/such/folder"));
+  EXPECT_THROW(converter->Execute(), std::exception);
+  EXPECT_TRUE(converter->WrittenFiles().empty());
+  EXPECT_EQ(std::distance(fs::directory_iterator(FFolder), {}), 1) << "only the source is there";
+}
+
+TEST_F(ConverterTest, UnreadableSourcesAreSkippedWithTheReadersMessage) {
+  std::FILE* bad = std::fopen(Path("bad.png").c_str(), "w");
+  std::fputs("not a png", bad);
+  std::fclose(bad);
+  auto converter = Make({Path("bad.png"), Path("gone.png")}, {{16, 16}}, DepthBit(dp24bit));
+  std::vector<std::string> skipped;
+  converter->SetOnSkip(
+      [&](const std::string& name, const std::string& reason) { skipped.push_back(name + ": " + reason); });
+  converter->Execute();
+  ASSERT_EQ(skipped.size(), 2u);
+  EXPECT_NE(skipped[0].find("bad.png: "), std::string::npos);
+  EXPECT_EQ(skipped[1], Path("gone.png") + ": File do not exist");
+  EXPECT_TRUE(converter->WrittenFiles().empty());
+}
+
+TEST_F(ConverterTest, WrittenIconsAreReadByAnIndependentReader) {
+  const std::string source = Source("logo.png", 64, 48, pf32bit, Gradient);
+  auto converter = Make({source}, {{48, 48}, {16, 16}, {100, 50}},
+                        DepthBit(dp1bit) | DepthBit(dp4bit) | DepthBit(dpGray) | DepthBit(dp8bit) | DepthBit(dp24bit) |
+                            DepthBit(dp32bit));
+  converter->Execute();
+  const std::string script =
+      "import sys\nfrom PIL import IcoImagePlugin\n"
+      "f = IcoImagePlugin.IcoFile(open(sys.argv[1], 'rb'))\n"
+      "for e in f.entry:\n"
+      "    im = f.getimage((e['width'], e['height']), e['bpp'])\n"
+      "    im.load()\n"
+      "    print(e['width'], e['height'], e['bpp'])\n";
+  const std::string command = "/usr/bin/python3 -c \"" + script + "\" " + Path("logo.ico") + " > " + Path("out.txt");
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::FILE* out = std::fopen(Path("out.txt").c_str(), "r");
+  int lines = 0;
+  int w = 0;
+  int h = 0;
+  int bpp = 0;
+  while (std::fscanf(out, "%d %d %d", &w, &h, &bpp) == 3) ++lines;
+  std::fclose(out);
+  EXPECT_EQ(lines, 18);
+}
+
+}  // namespace
+}  // namespace plorvane
