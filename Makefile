@@ -45,3 +45,9 @@ clean:
 
 bench: build
 	bench/compare_tools.py $(CLI)
+
+.PHONY: bench-resample
+bench-resample: deps
+	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLORVANE_BENCH=ON -DPLORVANE_TESTS=OFF -DPLORVANE_GUI=OFF >/dev/null
+	@cmake --build build/bench --target resample_bench -j $(JOBS)
+	build/bench/bench/resample_bench

@@ -68,21 +68,11 @@ TRowReader RgbRowReader(const TBitmap& source) {
     case pf32bit:
     case pfCustom:
       return [&source, width](int y, int16_t* const* planes) {
-        const uint8_t* row = source.ScanLine(y);
-        for (int x = 0; x < width; ++x, row += 4) {
-          planes[0][x] = row[2];
-          planes[1][x] = row[1];
-          planes[2][x] = row[0];
-        }
+        resample_passes::UnpackBgra(source.ScanLine(y), width, planes[0], planes[1], planes[2]);
       };
     case pf24bit:
       return [&source, width](int y, int16_t* const* planes) {
-        const uint8_t* row = source.ScanLine(y);
-        for (int x = 0; x < width; ++x, row += 3) {
-          planes[0][x] = row[2];
-          planes[1][x] = row[1];
-          planes[2][x] = row[0];
-        }
+        resample_passes::UnpackBgr(source.ScanLine(y), width, planes[0], planes[1], planes[2]);
       };
     case pf1bit:
     case pf4bit:

@@ -1,6 +1,7 @@
 #include "engine/resample_passes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <map>
 
@@ -17,6 +18,7 @@ namespace {
 // Sums of |weight| stay far below this for every kernel (at most about 8 x 256); the bound keeps
 // every product sum of 8-bit samples well inside 32 bits and every weight inside 16 bits.
 constexpr int64_t kMaxAbsWeightSum = 32767;
+static_assert(kMaxAbsWeightSum * 255 < (int64_t{1} << kSumBits));
 
 int RoundUpToLanes(int n) { return (n + kLanes - 1) / kLanes * kLanes; }
 
@@ -30,19 +32,39 @@ int32_t HorizontalSum(__m128i v) {
   return _mm_cvtsi128_si32(v);
 }
 
-// Dot products of one weight window with the same window of every channel.
+// Dot products of one weight window with the same window of every channel (written out per
+// channel count so that the sums stay in registers).
 template <int Channels>
-void WindowSums(const int16_t* weights, int count, const int16_t* const* samples, int32_t* sums) {
-  __m128i acc[Channels];
-  for (int c = 0; c < Channels; ++c) acc[c] = _mm_setzero_si128();
+void WindowSums(const int16_t* weights, int count, const int16_t* const* samples, int32_t* sums);
+
+template <>
+void WindowSums<1>(const int16_t* weights, int count, const int16_t* const* samples, int32_t* sums) {
+  const int16_t* s0 = samples[0];
+  __m128i a0 = _mm_setzero_si128();
   for (int k = 0; k < count; k += kLanes) {
     const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + k));
-    for (int c = 0; c < Channels; ++c) {
-      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples[c] + k));
-      acc[c] = _mm_add_epi32(acc[c], _mm_madd_epi16(w, s));
-    }
+    a0 = _mm_add_epi32(a0, _mm_madd_epi16(w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s0 + k))));
   }
-  for (int c = 0; c < Channels; ++c) sums[c] = HorizontalSum(acc[c]);
+  sums[0] = HorizontalSum(a0);
+}
+
+template <>
+void WindowSums<3>(const int16_t* weights, int count, const int16_t* const* samples, int32_t* sums) {
+  const int16_t* s0 = samples[0];
+  const int16_t* s1 = samples[1];
+  const int16_t* s2 = samples[2];
+  __m128i a0 = _mm_setzero_si128();
+  __m128i a1 = _mm_setzero_si128();
+  __m128i a2 = _mm_setzero_si128();
+  for (int k = 0; k < count; k += kLanes) {
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + k));
+    a0 = _mm_add_epi32(a0, _mm_madd_epi16(w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s0 + k))));
+    a1 = _mm_add_epi32(a1, _mm_madd_epi16(w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s1 + k))));
+    a2 = _mm_add_epi32(a2, _mm_madd_epi16(w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s2 + k))));
+  }
+  sums[0] = HorizontalSum(a0);
+  sums[1] = HorizontalSum(a1);
+  sums[2] = HorizontalSum(a2);
 }
 
 // acc[x] += wa * a[x] + wb * b[x] over `length` (a multiple of kLanes) positions.
@@ -91,7 +113,7 @@ void HorizontalPass(int sourceHeight, const TWeightTable& columns, size_t workSt
       for (int c = 0; c < Channels; ++c) samples[c] = rowPlanes[c] + window.First;
       int32_t sums[Channels];
       WindowSums<Channels>(columns.Weights.data() + window.Offset, window.Count, samples, sums);
-      for (int c = 0; c < Channels; ++c) work[c][i] = NormalizeSum(sums[c], window.WeightSum);
+      for (int c = 0; c < Channels; ++c) work[c][i] = NormalizeSum(sums[c], window.WeightSum, window.Divisor);
     }
   }
 }
@@ -125,7 +147,7 @@ void VerticalPass(int targetWidth, const TWeightTable& rows, size_t workStride, 
         AccumulateRowPair(sums[c].data(), a, taps[t].second, b, paired ? taps[t + 1].second : int16_t{0}, workStride);
       }
       for (int x = 0; x < targetWidth; ++x)
-        values[c][static_cast<size_t>(x)] = NormalizeSum(sums[c][x], window.WeightSum);
+        values[c][static_cast<size_t>(x)] = NormalizeSum(sums[c][x], window.WeightSum, window.Divisor);
     }
     write(static_cast<int>(y), valuePlanes);
   }
@@ -149,6 +171,54 @@ void ResampleChannels(int sourceWidth, int sourceHeight, const TWeightTable& col
 
 }  // namespace
 
+void UnpackBgra(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i low = _mm_set1_epi32(0xFF);
+  for (; x + 8 <= width; x += 8) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * x));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * x + 16));
+    const auto channel = [&](int shift) {
+      return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(a, shift), low),
+                             _mm_and_si128(_mm_srli_epi32(b, shift), low));
+    };
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(blue + x), channel(0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(green + x), channel(8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(red + x), channel(16));
+  }
+#endif
+  for (; x < width; ++x) {
+    blue[x] = row[4 * x];
+    green[x] = row[4 * x + 1];
+    red[x] = row[4 * x + 2];
+  }
+}
+
+void UnpackBgr(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue) {
+  for (int x = 0; x < width; ++x, row += 3) {
+    const int16_t b = row[0];
+    const int16_t g = row[1];
+    const int16_t r = row[2];
+    blue[x] = b;
+    green[x] = g;
+    red[x] = r;
+  }
+}
+
+TDivisor MakeDivisor(int32_t divisor) {
+  TDivisor result;
+  if (divisor == 0) return result;
+  const uint64_t magnitude =
+      divisor < 0 ? uint64_t{0} - static_cast<uint64_t>(int64_t{divisor}) : static_cast<uint64_t>(divisor);
+  // With 2^(bits-1) <= |divisor| < 2^bits, Shift = kSumBits + bits and Multiplier = ceil(2^Shift /
+  // |divisor|), the error of (n * Multiplier) >> Shift stays below one step for n < 2^kSumBits.
+  const int bits = std::bit_width(magnitude);
+  result.Shift = kSumBits + bits;
+  result.Multiplier = ((uint64_t{1} << result.Shift) + magnitude - 1) / magnitude;
+  result.Negative = divisor < 0;
+  return result;
+}
+
 TWeightTable BuildWeightTable(const std::vector<std::vector<TContributor>>& lists) {
   TWeightTable table;
   table.Windows.reserve(lists.size());
@@ -166,6 +236,7 @@ TWeightTable BuildWeightTable(const std::vector<std::vector<TContributor>>& list
     TWeightWindow window;
     window.Offset = table.Weights.size();
     window.WeightSum = static_cast<int>(sum);
+    window.Divisor = MakeDivisor(window.WeightSum);
     if (!merged.empty()) {
       window.First = merged.begin()->first;
       window.Count = RoundUpToLanes(merged.rbegin()->first - window.First + 1);

@@ -13,12 +13,23 @@ namespace plorvane::resample_passes {
 // Samples are processed in groups of this many; weight windows and planes are padded to it.
 constexpr int kLanes = 8;
 
+// Division of a sum of weighted samples by a weight sum, truncating toward zero, done as a
+// multiplication and shift that are exact for every |sum| below 2^kSumBits.
+constexpr int kSumBits = 23;
+struct TDivisor {
+  uint64_t Multiplier = 0;
+  int Shift = 0;
+  bool Negative = false;
+};
+TDivisor MakeDivisor(int32_t divisor);
+
 // The weights of one target position over consecutive source positions First .. First+Count-1
 // (Count a multiple of kLanes, zero weights included).
 struct TWeightWindow {
   int First = 0;
   int Count = 0;
   int WeightSum = 0;
+  TDivisor Divisor;
   size_t Offset = 0;
 };
 
@@ -35,11 +46,22 @@ TWeightTable BuildWeightTable(const std::vector<std::vector<TContributor>>& list
 
 // Channel value of a sum: the sum divided by the weight sum (truncating toward zero), or the sum
 // shifted right by 8 bits as an unsigned number when the weight sum is 0; limited to 0..255.
-inline uint8_t NormalizeSum(int32_t sum, int32_t weightSum) {
-  const int64_t value =
-      weightSum != 0 ? int64_t{sum} / weightSum : static_cast<int64_t>(static_cast<uint32_t>(sum) >> 8);
-  return static_cast<uint8_t>(value < 0 ? 0 : (value > 255 ? 255 : value));
+inline uint8_t NormalizeSum(int32_t sum, int32_t weightSum, const TDivisor& divisor) {
+  if (weightSum == 0) {
+    const uint32_t shifted = static_cast<uint32_t>(sum) >> 8;
+    return static_cast<uint8_t>(shifted > 255 ? 255 : shifted);
+  }
+  // A quotient of the opposite sign to the divisor is below 0 whatever its size.
+  if ((sum < 0) != divisor.Negative && sum != 0) return 0;
+  const uint64_t magnitude = sum < 0 ? uint64_t{0} - static_cast<uint64_t>(int64_t{sum}) : static_cast<uint64_t>(sum);
+  const uint64_t quotient = (magnitude * divisor.Multiplier) >> divisor.Shift;
+  return static_cast<uint8_t>(quotient > 255 ? 255 : quotient);
 }
+
+// Splits `width` pixels of a 32-bit blue-green-red-alpha row or of a 24-bit blue-green-red row
+// into red, green and blue samples.
+void UnpackBgra(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue);
+void UnpackBgr(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue);
 
 constexpr int kMaxChannels = 3;
 // Fills planes[0 .. channels-1] with source row y, one sample 0..255 per source column.
