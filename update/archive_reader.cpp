@@ -154,6 +154,15 @@ struct TTarget {
   bool backed_up = false;
 };
 
+// How the file system tells names apart: without regard to case on Windows.
+std::string PathKey(const fs::path& path) {
+#ifdef _WIN32
+  return ToLowerAscii(path.string());
+#else
+  return path.string();
+#endif
+}
+
 fs::path BackupOf(const fs::path& target) { return fs::path(target.string() + kBackupSuffix); }
 
 bool PathExists(const fs::path& path) {
@@ -337,14 +346,14 @@ bool TArchiveReader::ExtractEntries(uint8_t method, const fs::path& unpack) {
   };
 
   std::vector<TTarget> targets;
-  std::set<fs::path> written;
+  std::set<std::string> written;
   std::vector<uint8_t> chunk;
 
   // One entry; false or an exception ends the extraction as failed.
   const auto extract_entry = [&](const TArchiveFileHeader& entry, TTarget& target) -> bool {
     if (!IsSafeEntryName(entry.FileName) || !ResolvesInside(unpack, target.path)) return false;
     if (entry.FileSize > MaxEntrySize || entry.FileSize > deliverable()) return false;
-    if (written.count(target.path) == 0) {
+    if (written.count(PathKey(target.path)) == 0) {
       // The first time this extraction meets the target: keep its old content under the backup
       // name. Only a plain file is replaced, and never over a file already using that name.
       std::error_code error;
@@ -373,7 +382,7 @@ bool TArchiveReader::ExtractEntries(uint8_t method, const fs::path& unpack) {
       return false;
     }
     file.Commit();
-    written.insert(target.path);
+    written.insert(PathKey(target.path));
     SetFileTimesFromFileDate(target.path.string(), entry.FileDate);
     FProgress += entry.FileSize;
     if (OnProgress) OnProgress(*this);
