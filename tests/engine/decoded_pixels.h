@@ -59,7 +59,8 @@ inline bool LoadBytes(const std::vector<uint8_t>& bytes, const std::string& exte
 }
 
 // Loads a file and compares every pixel with the expected picture, each channel within
-// `tolerance`; alpha is compared for 32-bit bitmaps, all other formats must be opaque.
+// `tolerance`; alpha is compared for 32-bit bitmaps, all other formats must be opaque. The colour of a
+// pixel the expected picture makes fully transparent is not compared.
 inline void ExpectFileDecodesTo(const std::string& path, const std::string& expectedPng, TPixelFormat format,
                                 int tolerance = 0) {
   SCOPED_TRACE(path);
@@ -79,8 +80,11 @@ inline void ExpectFileDecodesTo(const std::string& path, const std::string& expe
       uint8_t r = 0, g = 0, b = 0;
       ReadPixelRGB(bitmap, x, y, r, g, b);
       const int a = bitmap.PixelFormat() == pf32bit ? bitmap.ScanLine(y)[x * 4 + 3] : 255;
-      const bool close = std::abs(r - want[0]) <= tolerance && std::abs(g - want[1]) <= tolerance &&
-                         std::abs(b - want[2]) <= tolerance && std::abs(a - want[3]) <= tolerance;
+      // The colour of a fully transparent pixel carries nothing and may be lost.
+      const bool colorMatters = want[3] != 0;
+      const bool close = (!colorMatters || (std::abs(r - want[0]) <= tolerance && std::abs(g - want[1]) <= tolerance &&
+                                            std::abs(b - want[2]) <= tolerance)) &&
+                         std::abs(a - want[3]) <= tolerance;
       if (!close) {
         ++mismatches;
         ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << int{r} << "," << int{g} << "," << int{b} << "," << a
