@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/errors.h"
+#include "engine/resample_passes.h"
 #include "engine/resample_reference.h"
 #include "engine/types.h"
 
@@ -96,6 +97,29 @@ TEST(ComputeContributions, RefusesSizesWithoutAScale) {
   EXPECT_THROW(ComputeContributions(sfBox, 0, 0, 4), EBitmapError);
   EXPECT_THROW(ComputeContributions(sfNONE, 0, 4, 8), EBitmapError);
   EXPECT_EQ(ComputeContributions(sfBox, 0, 1, 1).size(), 1u);
+}
+
+TEST(NormalizeSum, DividesExactlyLikeTruncatingDivisionForEveryWeightSum) {
+  std::mt19937 random(7);
+  constexpr int32_t kLimit = (1 << resample_passes::kSumBits) - 1;
+  int64_t mismatches = 0;
+  for (int32_t d = -32767; d <= 32767; ++d) {
+    if (d == 0) continue;
+    const resample_passes::TDivisor divisor = resample_passes::MakeDivisor(d);
+    const int32_t m = d < 0 ? -d : d;
+    const int32_t k = static_cast<int32_t>(random() % static_cast<uint32_t>(kLimit / m + 1));
+    for (int32_t n : {0, 1, m - 1, m, m + 1, 255 * m - 1, 255 * m, 256 * m - 1, 256 * m, k * m - 1, k * m,
+                      std::min(k * m + 1, kLimit), kLimit}) {
+      for (int32_t sum : {n, -n}) {
+        mismatches += resample_passes::NormalizeSum(sum, d, divisor) != reference::ChannelValue(sum, d);
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+  const resample_passes::TDivisor none = resample_passes::MakeDivisor(0);
+  for (int32_t sum : {0, 255, 256 * 200 + 255, 1 << 20, -1, -256}) {
+    EXPECT_EQ(resample_passes::NormalizeSum(sum, 0, none), reference::ChannelValue(sum, 0)) << sum;
+  }
 }
 
 // The fast passes against the plain reference: reducing, enlarging, mixed axes, same size and
