@@ -1,0 +1,21 @@
+#include "app/converter_factory.h"
+
+#include "app/converter_options.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+
+namespace plorvane {
+
+std::unique_ptr<TPlorvaneConverter> CreateConverter(TPlorvaneMainForm& form, std::vector<std::string> Files,
+                                                    TConvertProgressEvent OnProgress) {
+  const TConverterOptions options = CollectConverterOptions(form);
+  auto converter = std::make_unique<TPlorvaneConverter>(
+      std::move(Files), std::move(OnProgress), options.DefPath, options.Depths, options.Sizes, options.SizeCount,
+      options.Transparency, options.SeparateFiles, options.OneFile, options.Overwrite, options.ShrinkToFit,
+      options.ZoomToFit, options.Filter);
+  converter->SetOnWarning(
+      [&form](const std::string& text) { TMessageBox::Warning(&form, QString::fromStdString(text)); });
+  return converter;
+}
+
+}  // namespace plorvane

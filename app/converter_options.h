@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/types.h"
+
+namespace plorvane {
+
+class TPlorvaneMainForm;
+
+// The options a conversion run hands to the converter, read from the window's controls.
+struct TConverterOptions {
+  std::string DefPath;
+  TDstPixels Depths = 0;
+  TSizeArray Sizes;
+  int SizeCount = 0;
+  TTransparency Transparency;
+  bool SeparateFiles = false;
+  bool OneFile = false;
+  bool Overwrite = false;
+  bool ShrinkToFit = false;
+  bool ZoomToFit = false;
+  TStretchFilter Filter = sfNONE;
+};
+
+TConverterOptions CollectConverterOptions(const TPlorvaneMainForm& form);
+
+}  // namespace plorvane

@@ -1,0 +1,44 @@
+// The program entry of the desktop program.
+#include <QApplication>
+#include <QFont>
+#include <QTimer>
+
+#include "app/command_line.h"
+#include "app/main_window.h"
+#include "app/screenshot_tour.h"
+#include "common/paths.h"
+#include "tools/fade.h"
+
+namespace {
+
+// "--screenshots DIR" or PLORVANE_SCREENSHOTS=DIR: save every page as a picture and quit.
+QString ScreenshotFolder(const QStringList& arguments) {
+  const qsizetype at = arguments.indexOf("--screenshots");
+  if (at >= 0 && at + 1 < arguments.size()) return arguments[at + 1];
+  return qEnvironmentVariable("PLORVANE_SCREENSHOTS");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  app.setProperty("HelpFile", QString::fromStdString(plorvane::ProgramFolder()) + "docs/help/PlorvanePro.chm");
+  QFont font({"Tahoma", "DejaVu Sans"});
+  font.setPixelSize(11);
+  QApplication::setFont(font);
+
+  plorvane::TPlorvaneMainForm form;
+  QApplication::setApplicationName("Plorvane Pro");
+  // The wizard that "-w" opens comes with the icon wizard; until then the main window opens.
+  const bool startWithWizard = plorvane::HasWizardSwitch(QApplication::arguments());
+  Q_UNUSED(startWithWizard);
+
+  const QString screenshots = ScreenshotFolder(QApplication::arguments());
+  if (!screenshots.isEmpty()) {
+    form.show();
+    QApplication::processEvents();
+    return plorvane::SaveScreenshots(form, screenshots) ? 0 : 1;
+  }
+  plorvane::FadeInForm(&form, 750);
+  return QApplication::exec();
+}

@@ -1,0 +1,220 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "engine/types.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+
+namespace plorvane {
+
+class TClickImage;
+class TColorButton;
+class TDirectoryEdit;
+class TDropFileHandler;
+class TqmxFormDrag;
+
+// The program's one main window: the skinned, shaped body with the side column, the hint box
+// and the page control that hosts every page of the program.
+class TPlorvaneMainForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TPlorvaneMainForm(QWidget* parent = nullptr);
+  ~TPlorvaneMainForm() override;
+
+  bool PreviewVisible() const { return FPreviewVisible; }
+  void SetPreviewVisible(bool value);
+  bool ShrinkToFit() const;
+  bool ZoomToFit() const;
+  TStretchFilter ResamplingFilter() const;
+  QPixmap Logo() const;
+  int PreviewBuilder_ID = 0;
+
+  // Puts `<P align="center">` + text + `</P>` into the hint box unless the text is the last one.
+  void ShowHintText(const QString& text);
+  // Presses the given one of the eight highlightable buttons and releases the others.
+  void HighlightSideButton(QAbstractButton* button);
+
+  // The icon options as the converter takes them.
+  TSizeArray CollectSizes() const;
+  TDstPixels CollectDepths() const;
+  TTransparency GetTransparency() const;
+  std::string GetDestinationDir() const;
+  // Before a run: with neither output choice checked, "one ico file" is checked.
+  void EnsureOutputChoice();
+  void RefreshCornerImages();
+
+  // Adds a file to the queue unless it is there already (letter case ignored).
+  bool AddFileToQueue(const QString& path);
+
+  // Called every 250 ms by Timer2 to hand a finished preview to the preview pane.
+  std::function<void()> OnPreviewTimer;
+
+  QStringList QueueFiles;
+  QStringList FolderSelection;
+  QStringList SupportedExtensions;
+  QString OpenPictureFilter;
+  TqmxFormDrag* FormDrag = nullptr;
+  TDropFileHandler* DropHandler = nullptr;
+  bool FirstActivation = true;
+  bool ListViewSwitchAllowed = true;
+  QString LastHintText;
+  QImage DragmaskPicture;
+  QImage WindowMaskPicture;
+  QPixmap Image6Picture;
+
+  // Window-level controls.
+  QTabWidget* cxPageControl4;
+  QWidget* tsProcessing;
+  QWidget* tsIconAnalyzer;
+  QWidget* tsIconOptions;
+  QWidget* tsFileList;
+  QWidget* tsStartPage;
+  QWidget* tsLifeUpdate;
+  QWidget* tsContactUs;
+  QWidget* tsSettings;
+  QPushButton* AdvGlowButton7;
+  QPushButton* AdvGlowButton2;
+  QPushButton* AdvGlowButton3;
+  QPushButton* AdvGlowButton22;
+  QPushButton* AdvGlowButton4;
+  QPushButton* AdvGlowButton5;
+  QPushButton* AdvGlowButton6;
+  QPushButton* AdvGlowButton1;
+  QPushButton* AdvGlowButton8;
+  QLabel* HTMLabel1;
+  QWidget* JvPanel7;
+  TClickImage* Image8;
+  TClickImage* JvLabel2;
+  QMenu* JvPopupMenu1;
+  QToolButton* JvBitmapButton1;
+  QToolButton* JvBitmapButton2;
+  QToolButton* JvBitmapButton3;
+  QTimer* Timer2;
+  // Start page.
+  QLabel* Image5;
+  QLabel* cxLabel3;
+  QToolButton* AdvGlowButton14;
+  QToolButton* AdvGlowButton15;
+  // File queue page.
+  QTabWidget* cxPageControl1;
+  QTreeWidget* ListView1;
+  // Tab-like buttons of the options and settings pages.
+  QPushButton* AdvGlowButton23;
+  QPushButton* AdvGlowButton24;
+  QPushButton* AdvGlowButton20;
+  QPushButton* AdvGlowButton21;
+  // Resolution.
+  QCheckBox* CheckBox1;
+  QCheckBox* CheckBox2;
+  QCheckBox* CheckBox3;
+  QCheckBox* CheckBox4;
+  QCheckBox* CheckBox5;
+  QCheckBox* CheckBox6;
+  QCheckBox* cxCheckBox10;
+  QCheckBox* cxCheckBox11;
+  QCheckBox* CheckBox7;
+  QLabel* Label1;
+  QLabel* Label2;
+  QSpinBox* JvSpinEdit1;
+  QSpinBox* JvSpinEdit2;
+  TClickImage* JvImage1;
+  QLabel* Label13;
+  QComboBox* cxComboBox1;
+  QCheckBox* CheckBox10;
+  QCheckBox* CheckBox11;
+  // Transparency.
+  QRadioButton* RadioButton3;
+  QRadioButton* RadioButton4;
+  TColorButton* JvOfficeColorButton1;
+  QRadioButton* RadioButton5;
+  QWidget* Panel1;
+  TClickImage* Image1;
+  TClickImage* Image2;
+  TClickImage* Image3;
+  TClickImage* Image4;
+  QImage ImageList1;
+  // Color depth.
+  QCheckBox* cxCheckBox1;
+  QCheckBox* cxCheckBox2;
+  QCheckBox* cxCheckBox7;
+  QCheckBox* cxCheckBox8;
+  QCheckBox* cxCheckBox3;
+  QCheckBox* cxCheckBox5;
+  QCheckBox* cxCheckBox6;
+  // Destination.
+  QRadioButton* RadioButton1;
+  QRadioButton* RadioButton2;
+  TDirectoryEdit* JvDirectoryEdit1;
+  QCheckBox* cxCheckBox4;
+  QCheckBox* CheckBox8;
+  QCheckBox* cxCheckBox12;
+  QCheckBox* CheckBox9;
+  // Settings page.
+  QComboBox* LangCombo;
+  QCheckBox* cxCheckBox9;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum class THintRule { ClearOnLeave, SetOnMove };
+  struct THint {
+    QString Text;
+    THintRule Rule;
+  };
+
+  void LoadSkin();
+  void CreateWindowControls();
+  void CreateStartPage();
+  void CreateFileListPage();
+  void CreateIconOptionsPage();
+  void CreateSettingsPage();
+  void CreatePlainPage(QWidget* page);
+  QPushButton* MakeSideButton(const char* name, const QString& caption, const QString& hint, int top);
+  void AddHint(QWidget* control, const QString& text, THintRule rule);
+  void ConnectOptionRules();
+  void FormActivate();
+
+  void ShowPage(QWidget* page);
+  void OneFileClicked();
+  void SeparateFilesClicked();
+  void CustomSizeClicked();
+  void SpinChanged(QSpinBox* changed, QSpinBox* other);
+  void AspectPictureClicked();
+  void CornerReleased(int corner);
+  void UpdateAspectPicture();
+
+  QHash<QObject*, THint> FHints;
+  QList<QObject*> FHintClearers;
+  bool FPreviewVisible = false;
+  bool FSettingsRestored = false;
+  bool FSettingsSaved = false;
+  QPixmap FAspectLinked;
+  QPixmap FAspectFree;
+};
+
+}  // namespace plorvane

@@ -1,0 +1,70 @@
+#include "app/option_widgets.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace plorvane {
+
+TDirectoryEdit::TDirectoryEdit(QWidget* parent)
+    : QWidget(parent), FEdit(new QLineEdit(this)), FBrowse(new QToolButton(this)) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+  FBrowse->setText(QStringLiteral("\u2026"));
+  FBrowse->setObjectName("BrowseButton");
+  FBrowse->setCursor(Qt::PointingHandCursor);
+  layout->addWidget(FEdit, 1);
+  layout->addWidget(FBrowse);
+  connect(FBrowse, &QToolButton::clicked, this, &TDirectoryEdit::Browse);
+}
+
+void TDirectoryEdit::Browse() {
+  const QString folder = QFileDialog::getExistingDirectory(this, QString(), FEdit->text());
+  if (!folder.isEmpty()) FEdit->setText(QDir::toNativeSeparators(folder) + QDir::separator());
+}
+
+TColorButton::TColorButton(QWidget* parent) : QToolButton(parent) {
+  setCursor(Qt::PointingHandCursor);
+  SetColor(clBlack);
+  connect(this, &QToolButton::clicked, this, &TColorButton::ChooseColor);
+}
+
+void TColorButton::SetColor(TColor color) {
+  FColor = color & 0xFFFFFFu;
+  QPixmap swatch(28, 12);
+  swatch.fill(Qt::transparent);
+  QPainter painter(&swatch);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QColor(120, 130, 150));
+  painter.setBrush(QColor(GetRValue(FColor), GetGValue(FColor), GetBValue(FColor)));
+  painter.drawRoundedRect(QRectF(0.5, 0.5, 27, 11), 3, 3);
+  painter.end();
+  setIcon(swatch);
+  setIconSize(swatch.size());
+  emit ColorChanged();
+}
+
+void TColorButton::ChooseColor() {
+  const QColor initial(GetRValue(FColor), GetGValue(FColor), GetBValue(FColor));
+  const QColor chosen = QColorDialog::getColor(initial, this);
+  if (chosen.isValid())
+    SetColor(RGBColor(static_cast<uint8_t>(chosen.red()), static_cast<uint8_t>(chosen.green()),
+                      static_cast<uint8_t>(chosen.blue())));
+}
+
+TClickImage::TClickImage(QWidget* parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
+
+void TClickImage::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit Pressed();
+  QLabel::mousePressEvent(event);
+}
+
+void TClickImage::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Released();
+  QLabel::mouseReleaseEvent(event);
+}
+
+}  // namespace plorvane

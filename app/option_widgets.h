@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QToolButton>
+#include <QWidget>
+
+#include "engine/types.h"
+
+namespace plorvane {
+
+// A folder edit with a browse button that opens the folder dialog.
+class TDirectoryEdit : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QString text READ text WRITE setText)
+
+ public:
+  explicit TDirectoryEdit(QWidget* parent = nullptr);
+  QString text() const { return FEdit->text(); }
+  void setText(const QString& text) { FEdit->setText(text); }
+  QLineEdit* Edit() const { return FEdit; }
+  QToolButton* BrowseButton() const { return FBrowse; }
+
+ private:
+  void Browse();
+
+  QLineEdit* FEdit;
+  QToolButton* FBrowse;
+};
+
+// A button showing a colour swatch; clicking it opens the colour dialog.
+class TColorButton : public QToolButton {
+  Q_OBJECT
+
+ public:
+  explicit TColorButton(QWidget* parent = nullptr);
+  TColor Color() const { return FColor; }
+  void SetColor(TColor color);
+
+ signals:
+  void ColorChanged();
+
+ private:
+  void ChooseColor();
+
+  TColor FColor = clBlack;
+};
+
+// A picture that reports presses and releases of the left mouse button.
+class TClickImage : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit TClickImage(QWidget* parent = nullptr);
+
+ signals:
+  void Pressed();
+  void Released();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace plorvane

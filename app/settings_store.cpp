@@ -1,0 +1,179 @@
+#include "app/settings_store.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QWidget>
+#include <cmath>
+
+namespace plorvane {
+
+namespace {
+
+constexpr int kShowNormal = 1;
+constexpr int kShowMinimized = 2;
+
+QSettings OpenSettings() { return QSettings(TSettingsStore::kOrganization, TSettingsStore::kApplication); }
+
+QString ValueName(const TStoredValue& value) {
+  return QString::fromLatin1(value.Component) + "_" + QString::fromLatin1(value.Property);
+}
+
+// A stored text, also when the settings file split it at its commas into a list.
+QString StoredText(const QVariant& stored) {
+  if (stored.typeId() == QMetaType::QStringList) return stored.toStringList().join(",");
+  return stored.toString();
+}
+
+std::optional<int> ParseInteger(const QString& text, int min, int max) {
+  bool ok = false;
+  const double number = text.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(number)) return std::nullopt;
+  const double truncated = std::trunc(number);
+  if (truncated < min || truncated > max) return std::nullopt;
+  return static_cast<int>(truncated);
+}
+
+std::optional<QRect> ParseRect(const QString& text) {
+  const QStringList parts = text.split(',');
+  if (parts.size() != 4) return std::nullopt;
+  int numbers[4];
+  for (int i = 0; i < 4; ++i) {
+    bool ok = false;
+    numbers[i] = parts[i].trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+  }
+  return QRect(QPoint(numbers[0], numbers[1]), QPoint(numbers[2] - 1, numbers[3] - 1));
+}
+
+QString FormatRect(int a, int b, int c, int d) { return QString::asprintf("%d,%d,%d,%d", a, b, c, d); }
+
+void RestorePlacement(QWidget* form, QSettings& settings) {
+  const auto normal = ParseRect(StoredText(settings.value("NormPos")));
+  if (!normal || normal->width() <= 0 || normal->height() <= 0) return;
+  const QRect placed(normal->topLeft(), form->size());
+  // A position on a screen that is no longer there would put the window out of reach.
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen->availableGeometry().intersects(placed)) {
+      form->move(placed.topLeft());
+      return;
+    }
+  }
+}
+
+void SavePlacement(const QWidget* form, QSettings& settings) {
+  const QRect normal = form->isMinimized() || form->isMaximized() ? form->normalGeometry() : form->geometry();
+  settings.setValue("FormVersion", 0);
+  settings.setValue("ShowCmd", form->isMinimized() ? kShowMinimized : kShowNormal);
+  settings.setValue("Flags", 0);
+  settings.setValue("PixelsPerInch", form->logicalDpiY());
+  settings.setValue("MinMaxPos", FormatRect(-1, -1, -1, -1));
+  settings.setValue("NormPos", FormatRect(normal.left(), normal.top(), normal.left() + normal.width(),
+                                          normal.top() + normal.height()));
+}
+
+}  // namespace
+
+const std::vector<TStoredValue>& TSettingsStore::StoredValues() {
+  using K = TStoredKind;
+  static const std::vector<TStoredValue> values = {
+      {"CheckBox1", "Checked", "checked", K::Boolean},
+      {"CheckBox10", "Checked", "checked", K::Boolean},
+      {"CheckBox11", "Checked", "checked", K::Boolean},
+      {"CheckBox2", "Checked", "checked", K::Boolean},
+      {"CheckBox3", "Checked", "checked", K::Boolean},
+      {"CheckBox4", "Checked", "checked", K::Boolean},
+      {"CheckBox5", "Checked", "checked", K::Boolean},
+      {"CheckBox6", "Checked", "checked", K::Boolean},
+      {"CheckBox7", "Checked", "checked", K::Boolean},
+      {"CheckBox8", "Checked", "checked", K::Boolean},
+      {"CheckBox9", "Checked", "checked", K::Boolean},
+      {"cxCheckBox1", "Checked", "checked", K::Boolean},
+      {"cxCheckBox2", "Checked", "checked", K::Boolean},
+      {"cxCheckBox3", "Checked", "checked", K::Boolean},
+      {"cxCheckBox4", "Checked", "checked", K::Boolean},
+      {"cxCheckBox5", "Checked", "checked", K::Boolean},
+      {"cxCheckBox6", "Checked", "checked", K::Boolean},
+      {"cxCheckBox7", "Checked", "checked", K::Boolean},
+      {"cxCheckBox8", "Checked", "checked", K::Boolean},
+      {"cxCheckBox10", "Checked", "checked", K::Boolean},
+      {"cxCheckBox11", "Checked", "checked", K::Boolean},
+      {"RadioButton1", "Checked", "checked", K::Boolean},
+      {"RadioButton2", "Checked", "checked", K::Boolean},
+      {"RadioButton3", "Checked", "checked", K::Boolean},
+      {"RadioButton4", "Checked", "checked", K::Boolean},
+      {"RadioButton5", "Checked", "checked", K::Boolean},
+      {"AdvGlowButton12", "Down", "checked", K::Boolean},
+      {"JvSpinEdit1", "Value", "value", K::Integer, 0, 255},
+      {"JvSpinEdit2", "Value", "value", K::Integer, 0, 255},
+      {"cxComboBox1", "ItemIndex", "currentIndex", K::Integer, -1, 7},
+      {"JvDirectoryEdit1", "Text", "text", K::Text},
+      {"JvImage1", "Tag", "Tag", K::Integer, 0, 1},
+      {"Panel1", "Tag", "Tag", K::Integer, 1, 4},
+      {"cxCheckBox9", "Checked", "checked", K::Boolean},
+  };
+  return values;
+}
+
+std::optional<bool> TSettingsStore::ParseBoolean(const QString& text) {
+  const QString upper = text.trimmed().toUpper();
+  if (upper == "TRUE" || upper == "YES" || upper == "Y") return true;
+  if (upper == "FALSE" || upper == "NO" || upper == "N") return false;
+  return std::nullopt;
+}
+
+void TSettingsStore::Restore(QWidget* form) {
+  QSettings settings = OpenSettings();
+  settings.beginGroup(kGroup);
+  for (const TStoredValue& value : StoredValues()) {
+    QObject* control = form->findChild<QObject*>(value.Component);
+    const QVariant stored = settings.value(ValueName(value));
+    if (control == nullptr || !stored.isValid()) continue;
+    const QString text = StoredText(stored);
+    QVariant converted;
+    switch (value.Kind) {
+      case TStoredKind::Boolean:
+        if (const auto flag = ParseBoolean(text)) converted = *flag;
+        break;
+      case TStoredKind::Integer:
+        if (const auto number = ParseInteger(text, value.Min, value.Max)) converted = *number;
+        break;
+      case TStoredKind::Text:
+        converted = text;
+        break;
+    }
+    if (!converted.isValid()) continue;
+    const QSignalBlocker blocker(control);
+    control->setProperty(value.QtProperty, converted);
+  }
+  RestorePlacement(form, settings);
+  settings.endGroup();
+}
+
+void TSettingsStore::Save(const QWidget* form) {
+  QSettings settings = OpenSettings();
+  settings.beginGroup(kGroup);
+  for (const TStoredValue& value : StoredValues()) {
+    const QObject* control = form->findChild<QObject*>(value.Component);
+    if (control == nullptr) continue;
+    const QVariant state = control->property(value.QtProperty);
+    switch (value.Kind) {
+      case TStoredKind::Boolean:
+        settings.setValue(ValueName(value), state.toBool() ? "TRUE" : "FALSE");
+        break;
+      case TStoredKind::Integer:
+        settings.setValue(ValueName(value), QString::number(state.toInt()));
+        break;
+      case TStoredKind::Text:
+        settings.setValue(ValueName(value), state.toString());
+        break;
+    }
+  }
+  SavePlacement(form, settings);
+  settings.endGroup();
+  settings.sync();
+}
+
+}  // namespace plorvane

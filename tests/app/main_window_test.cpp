@@ -1,0 +1,354 @@
+#include "app/main_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/command_line.h"
+#include "app/converter_options.h"
+#include "app/option_widgets.h"
+#include "app/settings_store.h"
+#include "app/version_info.h"
+#include "app_test_support.h"
+#include "common/paths.h"
+
+using namespace plorvane;
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+void DropOpacityWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.contains("does not support setting window opacity")) return;
+  previousHandler(type, context, text);
+}
+
+void SendEnter(QWidget* widget) {
+  QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)));
+  QCoreApplication::sendEvent(widget, &enter);
+}
+
+void SendLeave(QWidget* widget) {
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(widget, &leave);
+}
+
+void SendMove(QWidget* widget, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &move);
+}
+
+// The window as it is after its first show and first activation.
+std::unique_ptr<TPlorvaneMainForm> OpenWindow() {
+  auto form = std::make_unique<TPlorvaneMainForm>();
+  form->show();
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(form.get(), &activate);
+  return form;
+}
+
+void CloseWindow(std::unique_ptr<TPlorvaneMainForm>& form) {
+  form->close();
+  form.reset();
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir& FSettingsFolder = UseTemporarySettings();
+
+  void ForgetSettings() { QFile::remove(SettingsFilePath(FSettingsFolder)); }
+
+ private slots:
+  void initTestCase() { previousHandler = qInstallMessageHandler(DropOpacityWarnings); }
+  void init() { ForgetSettings(); }
+
+  void FirstStartShowsTheDefaults() {
+    auto form = OpenWindow();
+    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsStartPage);
+    QCOMPARE(form->size(), QSize(828, 554));
+    QVERIFY(form->windowFlags().testFlag(Qt::FramelessWindowHint));
+    const TConverterOptions options = CollectConverterOptions(*form);
+    const TSizeArray expected = {{256, 256}, {128, 128}, {64, 64}, {48, 48}, {32, 32}, {24, 24}, {16, 16}};
+    QVERIFY(options.Sizes == expected);
+    QCOMPARE(options.SizeCount, 7);
+    QCOMPARE(options.Depths, DepthBit(dp32bit));
+    QCOMPARE(options.Filter, sfLanczos3);
+    QVERIFY(options.ShrinkToFit && options.ZoomToFit);
+    QCOMPARE(options.Transparency.Mode, uint8_t(trLeftTop));
+    QCOMPARE(options.Transparency.Color, TColor(0));
+    QVERIFY(options.OneFile && !options.SeparateFiles && options.Overwrite);
+    QCOMPARE(QString::fromStdString(options.DefPath), QString::fromStdString(ProgramFolder()) + "Output/");
+    QVERIFY(DirectoryExists(ProgramFolder() + "Output"));
+    QVERIFY(!form->cxCheckBox12->isEnabled());
+    QVERIFY(!form->JvSpinEdit1->isEnabled());
+    QVERIFY(form->PreviewVisible());
+    // The caption carries the version of the record embedded in the program.
+    QCOMPARE(form->windowTitle(), QString("Plorvane v") + QString::fromStdString(VersionText(EmbeddedFileInfo())));
+    CloseWindow(form);
+  }
+
+  void SizesFollowTheCheckedBoxes() {
+    auto form = OpenWindow();
+    for (QCheckBox* box : form->tsIconOptions->findChildren<QCheckBox*>()) {
+      if (QString("CheckBox1 CheckBox2 CheckBox3 CheckBox4 CheckBox5 CheckBox6 cxCheckBox10 cxCheckBox11 CheckBox7")
+              .split(' ')
+              .contains(box->objectName()))
+        box->setChecked(false);
+    }
+    QVERIFY(form->CollectSizes() == TSizeArray({{64, 64}}));
+
+    form->CheckBox1->setChecked(true);
+    QTest::mouseClick(form->CheckBox7, Qt::LeftButton);
+    QVERIFY(form->JvSpinEdit1->isEnabled());
+    QTest::mouseClick(form->JvImage1, Qt::LeftButton);  // aspect ratio free
+    QCOMPARE(form->JvImage1->property("Tag").toInt(), 1);
+    form->JvSpinEdit1->setValue(100);
+    form->JvSpinEdit2->setValue(50);
+    QVERIFY(form->CollectSizes() == TSizeArray({{-1, -1}, {100, 50}}));
+    CloseWindow(form);
+  }
+
+  void TypedSizeIsClampedAndTheHeightFollows() {
+    auto form = OpenWindow();
+    QTest::mouseClick(form->CheckBox7, Qt::LeftButton);
+    form->JvSpinEdit1->setFocus();
+    form->JvSpinEdit1->selectAll();
+    QTest::keyClicks(form->JvSpinEdit1, "300");
+    QCOMPARE(form->JvSpinEdit1->value(), 255);
+    QCOMPARE(form->JvSpinEdit2->value(), 255);
+    form->JvSpinEdit2->setValue(-5);
+    QCOMPARE(form->JvSpinEdit2->value(), 0);
+    QCOMPARE(form->JvSpinEdit1->value(), 0);
+    // Back to the preserved ratio: the height takes the width.
+    QTest::mouseClick(form->JvImage1, Qt::LeftButton);
+    form->JvSpinEdit2->setValue(40);
+    QCOMPARE(form->JvSpinEdit1->value(), 0);
+    QTest::mouseClick(form->JvImage1, Qt::LeftButton);
+    QCOMPARE(form->JvImage1->property("Tag").toInt(), 0);
+    QCOMPARE(form->JvSpinEdit2->value(), 0);
+    CloseWindow(form);
+  }
+
+  void OutputChoicesStayOpposite() {
+    auto form = OpenWindow();
+    QTest::mouseClick(form->cxCheckBox4, Qt::LeftButton);
+    QVERIFY(!form->cxCheckBox4->isChecked());
+    QVERIFY(form->CheckBox8->isChecked());
+    QVERIFY(form->cxCheckBox12->isEnabled());
+    QTest::mouseClick(form->CheckBox8, Qt::LeftButton);
+    QVERIFY(form->cxCheckBox4->isChecked());
+    QVERIFY(!form->cxCheckBox12->isEnabled());
+    // Both off (as stored values may leave them): the run turns "one ico file" on.
+    form->cxCheckBox4->setChecked(false);
+    form->EnsureOutputChoice();
+    QVERIFY(form->cxCheckBox4->isChecked());
+    CloseWindow(form);
+  }
+
+  void TransparencyModes() {
+    auto form = OpenWindow();
+    QTest::mouseClick(form->RadioButton3, Qt::LeftButton);
+    QCOMPARE(form->GetTransparency().Mode, uint8_t(trAsIs));
+    QTest::mouseClick(form->RadioButton4, Qt::LeftButton);
+    form->JvOfficeColorButton1->SetColor(RGBColor(1, 2, 3));
+    QCOMPARE(form->GetTransparency().Mode, uint8_t(trFixedColor));
+    QCOMPARE(form->GetTransparency().Color, RGBColor(1, 2, 3));
+    // Pressing and releasing the right-bottom picture picks that corner and "by Pixel".
+    QTest::mouseClick(form->Image4, Qt::LeftButton);
+    QVERIFY(form->RadioButton5->isChecked());
+    QCOMPARE(form->GetTransparency().Mode, uint8_t(trRightBottom));
+    QCOMPARE(form->GetTransparency().Color, TColor(0));
+    QCOMPARE(form->Image4->property("ImageIndex").toInt(), 6);
+    QCOMPARE(form->Image1->property("ImageIndex").toInt(), 1);
+    form->Panel1->setProperty("Tag", 9);
+    QCOMPARE(form->GetTransparency().Mode, uint8_t(0));
+    CloseWindow(form);
+  }
+
+  void DestinationAndFilter() {
+    auto form = OpenWindow();
+    form->JvDirectoryEdit1->setText("/no/such/folder");
+    QCOMPARE(form->GetDestinationDir(), std::string("/no/such/folder/"));
+    form->JvDirectoryEdit1->setText("");
+    QCOMPARE(form->GetDestinationDir(), std::string());
+    form->RadioButton1->setChecked(true);
+    form->JvDirectoryEdit1->setText("/somewhere");
+    QCOMPARE(form->GetDestinationDir(), std::string());
+    const std::pair<int, TStretchFilter> filters[] = {{0, sfBox}, {6, sfMitchell}, {7, sfNONE}, {-1, sfNONE}};
+    for (const auto& [index, filter] : filters) {
+      form->cxComboBox1->setCurrentIndex(index);
+      QCOMPARE(form->ResamplingFilter(), filter);
+    }
+    form->cxCheckBox1->setChecked(true);
+    form->cxCheckBox8->setChecked(true);
+    form->cxCheckBox6->setChecked(false);
+    QCOMPARE(form->CollectDepths(), TDstPixels(DepthBit(dpAsItIs) | DepthBit(dpGray)));
+    CloseWindow(form);
+  }
+
+  void HintBoxFollowsThePointer() {
+    auto form = OpenWindow();
+    SendEnter(form->AdvGlowButton2);
+    QCOMPARE(form->HTMLabel1->text(),
+             QString("<P align=\"center\"><b>Select</b> one or more <b>images</b> for conversion.</P>"));
+    SendLeave(form->AdvGlowButton2);
+    QCOMPARE(form->HTMLabel1->text(), QString());
+    // Tab-like buttons only set the hint; the window background clears it.
+    SendMove(form->AdvGlowButton24, QPoint(3, 3));
+    QVERIFY(!form->HTMLabel1->text().isEmpty());
+    SendLeave(form->AdvGlowButton24);
+    QVERIFY(!form->HTMLabel1->text().isEmpty());
+    SendMove(form.get(), QPoint(700, 500));
+    QCOMPARE(form->HTMLabel1->text(), QString());
+    // Entering an option group's inner panel and moving over the hint box clear it too.
+    SendMove(form->Image2, QPoint(3, 3));
+    QVERIFY(form->HTMLabel1->text().contains("Right Top Pixel"));
+    SendEnter(form->findChild<QWidget*>("JvPanel3"));
+    QCOMPARE(form->LastHintText, QString());
+    SendMove(form->Image2, QPoint(3, 3));
+    SendMove(form->HTMLabel1, QPoint(3, 3));
+    QCOMPARE(form->LastHintText, QString());
+    CloseWindow(form);
+  }
+
+  void SideButtonsAndBackToMainPage() {
+    auto form = OpenWindow();
+    QTest::mouseClick(form->AdvGlowButton3, Qt::LeftButton);
+    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsIconOptions);
+    QVERIFY(form->AdvGlowButton3->isChecked());
+    QTest::mouseClick(form->AdvGlowButton4, Qt::LeftButton);
+    QVERIFY(form->AdvGlowButton4->isChecked());
+    QVERIFY(!form->AdvGlowButton3->isChecked());
+    form->HighlightSideButton(form->AdvGlowButton8);
+    QVERIFY(form->AdvGlowButton8->isChecked());
+    QTest::mouseClick(form->JvPanel7, Qt::LeftButton);
+    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsStartPage);
+    for (QPushButton* button : {form->AdvGlowButton1, form->AdvGlowButton2, form->AdvGlowButton3, form->AdvGlowButton4,
+                                form->AdvGlowButton5, form->AdvGlowButton6, form->AdvGlowButton7, form->AdvGlowButton8})
+      QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
+    // "Program Options" and back.
+    QTest::mouseClick(form->AdvGlowButton3, Qt::LeftButton);
+    QTest::mouseClick(form->AdvGlowButton24, Qt::LeftButton);
+    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsSettings);
+    QTest::mouseClick(form->AdvGlowButton20, Qt::LeftButton);
+    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsIconOptions);
+    QVERIFY(!form->AdvGlowButton3->isChecked());
+    CloseWindow(form);
+  }
+
+  void WizardSwitchScan_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("lower") << QStringList{"plorvane", "-w"} << true;
+    QTest::newRow("upper") << QStringList{"plorvane", "-W"} << true;
+    QTest::newRow("after others") << QStringList{"plorvane", "a.png", "-x", "-w"} << true;
+    QTest::newRow("slash") << QStringList{"plorvane", "/w"} << false;
+    QTest::newRow("bare letter") << QStringList{"plorvane", "w"} << false;
+    QTest::newRow("longer") << QStringList{"plorvane", "-wizard"} << false;
+    QTest::newRow("none") << QStringList{"plorvane"} << false;
+  }
+
+  void WizardSwitchScan() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, found);
+    QCOMPARE(HasWizardSwitch(arguments), found);
+  }
+
+  void OptionsSurviveARestart() {
+    auto form = OpenWindow();
+    form->CheckBox2->setChecked(false);
+    form->cxCheckBox11->setChecked(false);
+    QTest::mouseClick(form->CheckBox7, Qt::LeftButton);
+    QTest::mouseClick(form->JvImage1, Qt::LeftButton);
+    form->JvSpinEdit1->setValue(100);
+    form->JvSpinEdit2->setValue(50);
+    form->cxCheckBox2->setChecked(true);
+    form->cxCheckBox6->setChecked(false);
+    form->cxComboBox1->setCurrentIndex(2);
+    form->CheckBox10->setChecked(false);
+    QTest::mouseClick(form->Image3, Qt::LeftButton);
+    QTest::mouseClick(form->CheckBox8, Qt::LeftButton);
+    form->CheckBox9->setChecked(false);
+    form->RadioButton1->setChecked(true);
+    const QString longFolder = "/tmp/" + QString("deep/").repeated(80) + "out/";
+    form->JvDirectoryEdit1->setText(longFolder);
+    form->cxCheckBox9->setChecked(true);
+    const TConverterOptions before = CollectConverterOptions(*form);
+    CloseWindow(form);
+
+    QSettings stored(TSettingsStore::kOrganization, TSettingsStore::kApplication);
+    QCOMPARE(stored.value("Form2/CheckBox2_Checked").toString(), QString("FALSE"));
+    QCOMPARE(stored.value("Form2/CheckBox1_Checked").toString(), QString("FALSE"));
+    QCOMPARE(stored.value("Form2/Panel1_Tag").toString(), QString("3"));
+    QCOMPARE(stored.value("Form2/FormVersion").toInt(), 0);
+    QVERIFY(stored.contains("Form2/NormPos"));
+
+    form = OpenWindow();
+    const TConverterOptions after = CollectConverterOptions(*form);
+    QVERIFY(after.Sizes == before.Sizes);
+    QVERIFY(after.Sizes == TSizeArray({{128, 128}, {64, 64}, {48, 48}, {32, 32}, {24, 24}, {100, 50}}));
+    QCOMPARE(after.Depths, before.Depths);
+    QCOMPARE(after.Filter, sfHermite);
+    QCOMPARE(after.ShrinkToFit, false);
+    QCOMPARE(after.Transparency.Mode, uint8_t(trLeftBottom));
+    QVERIFY(after.SeparateFiles && !after.OneFile && !after.Overwrite);
+    QCOMPARE(after.DefPath, std::string());
+    QCOMPARE(form->JvDirectoryEdit1->text(), longFolder);
+    QVERIFY(form->cxCheckBox9->isChecked());
+    QCOMPARE(form->JvImage1->property("Tag").toInt(), 1);
+    QVERIFY(form->JvSpinEdit1->isEnabled());
+    QCOMPARE(form->Image3->property("ImageIndex").toInt(), 4);
+    CloseWindow(form);
+  }
+
+  void BadSettingsFileLeavesTheDefaults() {
+    QDir().mkpath(QFileInfo(SettingsFilePath(FSettingsFolder)).path());
+    QFile file(SettingsFilePath(FSettingsFolder));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "[Form2]\n"
+        "CheckBox2_Checked=perhaps\n"
+        "cxCheckBox6_Checked=1\n"
+        "JvSpinEdit1_Value=lots\n"
+        "JvSpinEdit2_Value=1e999\n"
+        "cxComboBox1_ItemIndex=42\n"
+        "Panel1_Tag=9\n"
+        "JvImage1_Tag=-3\n"
+        "RadioButton1_Checked=\n"
+        "NormPos=a,b,c\n"
+        "\x01\x02 garbage without an equals sign\n"
+        "[Form2\n");
+    file.close();
+    auto form = OpenWindow();
+    QVERIFY(form->CheckBox2->isChecked());
+    QVERIFY(form->cxCheckBox6->isChecked());
+    QCOMPARE(form->JvSpinEdit1->value(), 64);
+    QCOMPARE(form->JvSpinEdit2->value(), 64);
+    QCOMPARE(form->ResamplingFilter(), sfLanczos3);
+    QCOMPARE(form->GetTransparency().Mode, uint8_t(trLeftTop));
+    QCOMPARE(form->JvImage1->property("Tag").toInt(), 0);
+    QVERIFY(form->RadioButton2->isChecked());
+    CloseWindow(form);
+  }
+
+  void StoredBooleanSpellings() {
+    const std::pair<const char*, std::optional<bool>> cases[] = {
+        {"TRUE", true}, {"Yes", true}, {"y", true}, {"FALSE", false}, {"no", false},
+        {"N", false},   {"1", {}},     {"", {}},    {"truthy", {}},
+    };
+    for (const auto& [text, expected] : cases) QCOMPARE(TSettingsStore::ParseBoolean(text), expected);
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
