@@ -140,6 +140,21 @@ TEST(BmpReader, RealWorldSamples) {
     EXPECT_EQ(bitmap.Height(), c.Height);
     EXPECT_EQ(bitmap.PixelFormat(), c.Format);
   }
+  // Pixels as ImageMagick reads them: bit fields in an unusual order, a version 5 header with alpha,
+  // 5-6-5 words and RLE4.
+  const struct {
+    const char* File;
+    int X;
+    int Y;
+    TRgb Color;
+  } samples[] = {{"g/rgb32bf.bmp", 100, 50, {109, 109, 113}},
+                 {"q/rgba32.bmp", 126, 63, {96, 96, 126}},
+                 {"g/rgb16-565.bmp", 100, 50, {107, 109, 115}},
+                 {"g/pal4rle.bmp", 100, 50, {0, 128, 0}},
+                 {"clipboard.dib", 60, 30, {0, 128, 128}}};
+  for (const auto& s : samples) {
+    EXPECT_EQ(RgbAt(LoadBitmapOrFail(RealWorldPath(std::string("bmp/") + s.File)), s.X, s.Y), s.Color) << s.File;
+  }
   // The same picture stored bottom-up with an OS/2 header and top-down with an information header.
   const TBitmap os2 = LoadBitmapOrFail(RealWorldPath("bmp/g/pal8os2.bmp"));
   const TBitmap topDown = LoadBitmapOrFail(RealWorldPath("bmp/g/pal8topdown.bmp"));
