@@ -170,6 +170,15 @@ TEST(StretchBitmap, MaskTakesTheOneChannelPathWithTheSameResult) {
     }
   }
   EXPECT_EQ(masks, 72);
+
+  // A mask resampled into a colour bitmap: the one channel fills red, green and blue.
+  const TBitmap mask = BlobMask(70, 50, 9);
+  TBitmap expected(30, 20, pf32bit);
+  reference::ReferenceResample(sfHermite, 0, mask, expected);
+  expected.SetPixelFormat(pf24bit);
+  TBitmap colour(1, 1, pf24bit);
+  StretchFiltered(30, 20, sfHermite, 0, mask, colour);
+  ExpectSamePixels(expected, colour);
 }
 
 TEST(StretchBitmap, MaskWithInvertedGrayPaletteReturnsToTheStandardPalette) {
