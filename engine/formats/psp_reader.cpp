@@ -406,11 +406,15 @@ TBitmap TPspReader::Render(const std::vector<TLayer>& layers) const {
   for (const TLayer& layer : layers) {
     for (const TChannel& channel : layer.Channels) alpha |= layer.Visible && channel.BitmapType == kBitmapTransparency;
   }
-  const size_t pixelCount = CheckedMul(static_cast<size_t>(FImage.Width), static_cast<size_t>(FImage.Height));
-  // Straight red, green, blue and alpha of the canvas: white, opaque unless a layer brings its transparency.
-  std::vector<float> canvas(CheckedMul(pixelCount, 4), 1.0f);
-  if (alpha) {
-    for (size_t i = 3; i < canvas.size(); i += 4) canvas[i] = 0.0f;
+  // The canvas is white, and transparent when a layer brings its own transparency.
+  TBitmap canvas(FImage.Width, FImage.Height, alpha ? pf32bit : pf24bit);
+  const size_t pixelBytes = alpha ? 4 : 3;
+  for (int y = 0; y < FImage.Height; ++y) {
+    uint8_t* row = canvas.ScanLine(y);
+    for (size_t x = 0; x < static_cast<size_t>(FImage.Width); ++x) {
+      std::fill_n(row + x * pixelBytes, 3, uint8_t{255});
+      if (alpha) row[x * pixelBytes + 3] = 0;
+    }
   }
   for (const TLayer& layer : layers) {
     if (!layer.Visible || !layer.Raster || layer.Opacity == 0) continue;
@@ -424,65 +428,50 @@ TBitmap TPspReader::Render(const std::vector<TLayer>& layers) const {
       planes[slot] = DecodeChannel(channel, layer.Width, layer.Height, layer.Compression);
     }
     if (planes[0].empty()) continue;
-    const bool colour = !paletted;
-    if (colour && (planes[1].empty() || planes[2].empty()))
+    if (!paletted && (planes[1].empty() || planes[2].empty())) {
       throw EInvalidGraphic("Paintshop Pro layer lacks a colour channel");
+    }
     const size_t packedRow = planes[0].size() / static_cast<size_t>(layer.Height);
     for (int y = 0; y < layer.Height; ++y) {
       const int64_t cy = int64_t{layer.Top} + y;
       if (cy < 0 || cy >= FImage.Height) continue;
+      uint8_t* row = canvas.ScanLine(static_cast<int>(cy));
       for (int x = 0; x < layer.Width; ++x) {
         const int64_t cx = int64_t{layer.Left} + x;
         if (cx < 0 || cx >= FImage.Width) continue;
         const size_t i = static_cast<size_t>(y) * static_cast<size_t>(layer.Width) + static_cast<size_t>(x);
-        float r = 0;
-        float g = 0;
-        float b = 0;
-        if (colour) {
-          r = planes[0][i] / 255.0f;
-          g = planes[1][i] / 255.0f;
-          b = planes[2][i] / 255.0f;
+        unsigned rgb[3];
+        if (!paletted) {
+          rgb[0] = planes[0][i];
+          rgb[1] = planes[1][i];
+          rgb[2] = planes[2][i];
         } else {
-          const uint8_t* row = planes[0].data() + static_cast<size_t>(y) * packedRow;
+          const uint8_t* packed = planes[0].data() + static_cast<size_t>(y) * packedRow;
           const int bits = FImage.BitDepth;
           const size_t bit = static_cast<size_t>(x) * static_cast<size_t>(bits);
-          const unsigned index = (row[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
+          const unsigned index = (packed[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
           const TPaletteEntry entry = index < palette.size() ? palette[index] : TPaletteEntry{};
-          r = entry.peRed / 255.0f;
-          g = entry.peGreen / 255.0f;
-          b = entry.peBlue / 255.0f;
+          rgb[0] = entry.peRed;
+          rgb[1] = entry.peGreen;
+          rgb[2] = entry.peBlue;
         }
-        const float a = (planes[3].empty() ? 1.0f : planes[3][i] / 255.0f) * (layer.Opacity / 255.0f);
-        float* pixel =
-            canvas.data() + (static_cast<size_t>(cy) * static_cast<size_t>(FImage.Width) + static_cast<size_t>(cx)) * 4;
-        const float below = pixel[3] * (1.0f - a);
-        const float out = a + below;
-        if (out > 0.0f) {
-          pixel[0] = (r * a + pixel[0] * below) / out;
-          pixel[1] = (g * a + pixel[1] * below) / out;
-          pixel[2] = (b * a + pixel[2] * below) / out;
+        // Normal blending with straight alpha, in integers rounded to the nearest.
+        const unsigned mask = planes[3].empty() ? 255u : planes[3][i];
+        const unsigned a = (mask * layer.Opacity + 127) / 255;
+        uint8_t* pixel = row + static_cast<size_t>(cx) * pixelBytes;
+        const unsigned below = ((alpha ? pixel[3] : 255u) * (255 - a) + 127) / 255;
+        const unsigned out = a + below;
+        if (out > 0) {
+          for (int c = 0; c < 3; ++c) {
+            uint8_t& target = pixel[2 - c];
+            target = static_cast<uint8_t>((rgb[c] * a + target * below + out / 2) / out);
+          }
         }
-        pixel[3] = out;
+        if (alpha) pixel[3] = static_cast<uint8_t>(out);
       }
     }
   }
-
-  TBitmap bitmap(FImage.Width, FImage.Height, alpha ? pf32bit : pf24bit);
-  const int pixelBytes = alpha ? 4 : 3;
-  const auto toByte = [](float v) { return static_cast<uint8_t>(std::clamp(v * 255.0f + 0.5f, 0.0f, 255.0f)); };
-  for (int y = 0; y < FImage.Height; ++y) {
-    uint8_t* row = bitmap.ScanLine(y);
-    for (int x = 0; x < FImage.Width; ++x) {
-      const float* pixel =
-          canvas.data() + (static_cast<size_t>(y) * static_cast<size_t>(FImage.Width) + static_cast<size_t>(x)) * 4;
-      uint8_t* target = row + static_cast<size_t>(x) * pixelBytes;
-      target[0] = toByte(pixel[2]);
-      target[1] = toByte(pixel[1]);
-      target[2] = toByte(pixel[0]);
-      if (alpha) target[3] = toByte(pixel[3]);
-    }
-  }
-  return bitmap;
+  return canvas;
 }
 
 TBitmap TPspReader::Read() {

@@ -47,7 +47,7 @@ TEST(PspReader, PublicSamplesDecode) {
       {"psp/00_multi_colors.psp", 64, 64, pf24bit, 0xd838fa36},
       {"psp/10_rle_comp.psp", 64, 64, pf24bit, 0xd838fa36},
       // Seven layers with transparency merged (the composite is JPEG).
-      {"psp/256_layers_04.psp", 256, 256, pf32bit, 0x3dbf34c4},
+      {"psp/256_layers_04.psp", 256, 256, pf32bit, 0xfe2bdabc},
       // Version 7: the composite image with its transparency.
       {"psp/psp9.psp", 300, 300, pf32bit, 0x49394582},
       {"psp/th_goldhill.psp", 100, 100, pf8bit, 0x86aabd2f},
