@@ -1,8 +1,10 @@
 #include "engine/resample.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "engine/errors.h"
@@ -114,10 +116,19 @@ bool IsGrayMask(const TBitmap& bitmap) {
 }
 
 TRowReader GrayMaskRowReader(const TBitmap& source) {
-  return [&source](int y, int16_t* const* planes) {
+  // The samples of all 256 bytes, eight pixels each, so that a row is expanded a byte at a time.
+  auto bytes = std::make_shared<std::array<std::array<int16_t, 8>, 256>>();
+  const int16_t gray[2] = {source.Palette()[0].peRed, source.Palette()[1].peRed};
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    for (unsigned bit = 0; bit < 8; ++bit) (*bytes)[byte][bit] = gray[(byte >> (7 - bit)) & 1u];
+  }
+  return [&source, bytes](int y, int16_t* const* planes) {
     const uint8_t* row = source.ScanLine(y);
-    const int16_t gray[2] = {source.Palette()[0].peRed, source.Palette()[1].peRed};
-    for (int x = 0; x < source.Width(); ++x) planes[0][x] = gray[PaletteIndex(row, x, 1)];
+    const int width = source.Width();
+    int16_t* samples = planes[0];
+    int x = 0;
+    for (; x + 8 <= width; x += 8) std::copy_n((*bytes)[row[x >> 3]].data(), 8, samples + x);
+    for (; x < width; ++x) samples[x] = (*bytes)[row[x >> 3]][static_cast<size_t>(x & 7)];
   };
 }
 
