@@ -39,6 +39,10 @@
 #include "tools/fade.h"
 #include "tools/form_drag.h"
 
+// The skin pictures are compiled into this static library; their registration has to be called
+// for, outside any namespace.
+static void InitSkinResources() { Q_INIT_RESOURCE(plorvane); }
+
 namespace plorvane {
 
 namespace {
@@ -68,7 +72,7 @@ QWidget* MakeGroup(QWidget* parent, QGridLayout* grid, int row, int column, int 
                    const char* panelName) {
   auto* group = new QGroupBox(caption, parent);
   auto* groupLayout = new QVBoxLayout(group);
-  groupLayout->setContentsMargins(8, 4, 8, 6);
+  groupLayout->setContentsMargins(6, 2, 6, 4);
   auto* panel = new QWidget(group);
   panel->setObjectName(panelName);
   groupLayout->addWidget(panel);
@@ -132,6 +136,7 @@ TPlorvaneMainForm::~TPlorvaneMainForm() {
 }
 
 void TPlorvaneMainForm::LoadSkin() {
+  InitSkinResources();
   Image6Picture = QPixmap(":/skin/skin_background.png");
   DragmaskPicture = QImage(":/skin/drag_mask.png").convertToFormat(QImage::Format_RGB32);
   WindowMaskPicture = QImage(":/skin/skin_mask.png").convertToFormat(QImage::Format_RGB32);
@@ -373,8 +378,8 @@ void TPlorvaneMainForm::CreateFileListPage() {
 void TPlorvaneMainForm::CreateIconOptionsPage() {
   auto* page = tsIconOptions;
   auto* grid = new QGridLayout(page);
-  grid->setContentsMargins(10, 8, 10, 8);
-  grid->setHorizontalSpacing(8);
+  grid->setContentsMargins(8, 8, 8, 6);
+  grid->setHorizontalSpacing(6);
   grid->setVerticalSpacing(4);
 
   auto* tabs = new QHBoxLayout();
@@ -391,7 +396,7 @@ void TPlorvaneMainForm::CreateIconOptionsPage() {
   QWidget* resolution = MakeGroup(page, grid, 1, 0, 1, "Resolution", "JvPanel1");
   auto* res = new QGridLayout(resolution);
   res->setContentsMargins(0, 0, 0, 0);
-  res->setHorizontalSpacing(6);
+  res->setHorizontalSpacing(4);
   res->setVerticalSpacing(2);
   CheckBox1 = MakeCheckBox(resolution, "CheckBox1", "As Is", false);
   CheckBox2 = MakeCheckBox(resolution, "CheckBox2", "16x16", true);
@@ -497,6 +502,7 @@ void TPlorvaneMainForm::CreateIconOptionsPage() {
   QWidget* depth = MakeGroup(page, grid, 2, 0, 2, "Color Depth", "JvPanel3");
   auto* dp = new QGridLayout(depth);
   dp->setContentsMargins(0, 0, 0, 0);
+  dp->setHorizontalSpacing(4);
   dp->setVerticalSpacing(2);
   cxCheckBox1 = MakeCheckBox(depth, "cxCheckBox1", "As Is", false);
   cxCheckBox2 = MakeCheckBox(depth, "cxCheckBox2", "Monochrome (1bit)", false);
@@ -531,8 +537,8 @@ void TPlorvaneMainForm::CreateIconOptionsPage() {
   ds->addWidget(cxCheckBox12, 4, 0);
   ds->addWidget(CheckBox9, 4, 1);
   grid->setRowStretch(4, 1);
-  grid->setColumnStretch(0, 1);
-  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(0, 3);
+  grid->setColumnStretch(1, 2);
 
   const std::pair<QWidget*, const char*> hints[] = {
       {JvImage1, "Preserve Aspect Ratio."},

@@ -105,12 +105,12 @@ def make_background():
     text(d, (75, 41), "images to Windows icons", 11, (196, 214, 240, 255))
 
     # Side column, content card and the sizes column on the right.
-    card(img, (12, 76, 177, 540), 14, (250, 252, 255), (236, 242, 250))
+    card(img, (10, 76, 167, 540), 14, (250, 252, 255), (236, 242, 250))
     card(img, (186, 72, 603, 462), 12, (255, 255, 255), (250, 252, 255))
     card(img, (612, 76, 816, 540), 14, (250, 252, 255), (236, 242, 250))
     # The hint box's well.
     d = ImageDraw.Draw(img)
-    d.rounded_rectangle([20, 249, 168, 309], 8, fill=(232, 239, 249, 255), outline=(200, 213, 232, 255))
+    d.rounded_rectangle([18, 249, 159, 309], 8, fill=(232, 239, 249, 255), outline=(200, 213, 232, 255))
     # The footer under the content card.
     card(img, (186, 472, 603, 540), 12, (250, 252, 255), (236, 242, 250))
     footer = ImageDraw.Draw(img)
@@ -236,6 +236,15 @@ def corner_image_list():
     return strip
 
 
+def arrow(direction):
+    """The small arrows of the spin edits and combo boxes."""
+    w, h = 9 * SS, 6 * SS
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    points = [(0, h - SS), (w, h - SS), (w // 2, SS)] if direction == "up" else [(0, SS), (w, SS), (w // 2, h - SS)]
+    ImageDraw.Draw(img).polygon(points, fill=(74, 96, 134, 255))
+    return img.resize((9, 6), Image.LANCZOS)
+
+
 def main():
     out = lambda name: os.path.join(HERE, name)
     make_background().convert("RGB").save(out("skin_background.png"), optimize=True)
@@ -251,6 +260,8 @@ def main():
     aspect_picture(True).save(out("aspect_linked.png"), optimize=True)
     aspect_picture(False).save(out("aspect_free.png"), optimize=True)
     corner_image_list().save(out("corner_images.png"), optimize=True)
+    arrow("up").save(out("arrow_up.png"), optimize=True)
+    arrow("down").save(out("arrow_down.png"), optimize=True)
 
 
 if __name__ == "__main__":
