@@ -25,6 +25,12 @@ demo: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+run: build
+	$(BUILD)/app/plorvane
+
+screenshots: build
+	bash scripts/screenshots $(BUILD)/app/plorvane
+
 asan: deps
 	@cmake --preset ci >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
