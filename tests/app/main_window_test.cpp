@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "app/command_line.h"
+#include "app/converter_factory.h"
 #include "app/converter_options.h"
 #include "app/option_widgets.h"
 #include "app/settings_store.h"
@@ -193,6 +194,14 @@ class MainWindowTest : public QObject {
     form->cxCheckBox8->setChecked(true);
     form->cxCheckBox6->setChecked(false);
     QCOMPARE(form->CollectDepths(), TDstPixels(DepthBit(dpAsItIs) | DepthBit(dpGray)));
+    CloseWindow(form);
+  }
+
+  void ConverterTakesTheWindowsOptions() {
+    auto form = OpenWindow();
+    form->JvDirectoryEdit1->setText("/no/such/folder");
+    auto converter = CreateConverter(*form, {"a.png"}, {});
+    QCOMPARE(converter->DefPath(), std::string("/no/such/folder/"));
     CloseWindow(form);
   }
 
