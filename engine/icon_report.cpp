@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace plorvane {
 
 std::vector<std::string> IconAnalysisReport(TDirectIcon& icon) {
@@ -15,7 +17,9 @@ std::vector<std::string> IconAnalysisReport(TDirectIcon& icon) {
   lines.push_back(fmt::format("idType : {}", header.idType));
   lines.push_back(fmt::format("idCount : {}", header.idCount));
   lines.emplace_back();
-  for (uint16_t i = 0; i < header.idCount; ++i) {
+  // After a failed open only the entries that were read have blocks.
+  const size_t images = std::min<size_t>(header.idCount, icon.PIconDirEntry().size());
+  for (uint16_t i = 0; i < images; ++i) {
     lines.emplace_back();
     lines.push_back(stars);
     lines.push_back(fmt::format("** ICON #{}", i));

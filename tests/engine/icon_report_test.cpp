@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/errors.h"
 #include "engine/icon_writer.h"
 
 namespace plorvane {
@@ -47,6 +48,22 @@ TEST(IconReport, EmptyDirectoryGivesOnlyTheHeader) {
   const std::vector<std::string> expected = {"Icons in file : 0", "", "[ICON HEADER]", "idReserved : 0", "idType : 1",
                                              "idCount : 0",       ""};
   EXPECT_EQ(IconAnalysisReport(icon), expected);
+}
+
+TEST(IconReport, AfterAFailedOpenCoversWhatWasRead) {
+  std::vector<uint8_t> data = TwoImageIcon();
+  data[4] = 0xFF;  // idCount 255: the directory would pass the end of the file
+  data.resize(1000);
+  TDirectIcon icon;
+  EXPECT_THROW(icon.OpenIconData(data), EInvalidGraphic);
+  const std::vector<std::string> lines = IconAnalysisReport(icon);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "Icons in file : 255");
+
+  data = TwoImageIcon();
+  data.resize(100);  // the second bitmap header is missing
+  EXPECT_THROW(icon.OpenIconData(data), EInvalidGraphic);
+  EXPECT_EQ(IconAnalysisReport(icon).size(), 7u + 2 * 38);
 }
 
 }  // namespace
