@@ -1,0 +1,154 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "update/fetch_thread.h"
+#include "update/manifest.h"
+#include "update/signature.h"
+
+namespace plorvane::update {
+
+inline constexpr const char* kUpdateArchiveName = "plorvane_pro.dat";
+inline constexpr const char* kUpdateStateName = "nfo_plorvane_pro.update";
+inline constexpr const char* kLeftoverListName = "001_plorvane_pro.update";
+inline constexpr const char* kManifestNameSuffix = "_tarnwheel.update";
+inline constexpr const char* kSignatureSuffix = ".sig";
+inline constexpr const char* kUpdateSubfolder = "Brackwater Labs/PlorvanePro/";
+// The path of the manifest on the update server (the host is a setting).
+inline constexpr const char* kManifestPath = "/products/plorvane_pro/update/update.inf";
+// The maintainers' Ed25519 public key (hex); UpdateHost().PublicKey replaces it.
+inline constexpr const char* kBuiltInPublicKey = "c100b73edd78dcd01fe079b9b58df6c4dd371b847ed4bdf12cca84ae6346b99d";
+// Signature files are 64 bytes; anything much longer is not read.
+inline constexpr uint64_t kMaxSignatureFileSize = 4096;
+
+// What the program gives the update service. Every callback may stay empty.
+struct TUpdateHost {
+  // Runs the fetch threads' events on the main thread and waits (a blocking queued call).
+  TSynchronize Synchronize;
+  // Lets pending window messages be processed (during an install).
+  std::function<void()> ProcessMessages;
+  // Whether the application is ending: completion events are then not passed on.
+  std::function<bool()> Terminating;
+  // Closes the main window in the ordinary way (RequestRestart).
+  std::function<void()> CloseMainWindow;
+  // Starts `program` with no arguments in `folder`; the result tells whether it started.
+  std::function<bool(const std::string& program, const std::string& folder)> StartProgram;
+  // Ends the process at once after the new instance has been started.
+  std::function<void()> EndProcess;
+  // Messages of an install: the archive reader's and a failed authenticity check.
+  std::function<void(const std::string& message)> ShowMessage;
+  // The running program's file; empty: this process's own.
+  std::string ProgramFile;
+  // The all-users application-data folder; empty: the system's (on Linux the first of the
+  // system data directories that exists).
+  std::string AllUsersDataFolder;
+  // The public key (hex) updates are checked with; empty: the built-in one.
+  std::string PublicKey;
+  // Plain http to hosts other than this machine.
+  bool AllowPlainHttp = false;
+};
+
+// The process-wide settings of the update service; set them before the start hook runs.
+TUpdateHost& UpdateHost();
+
+// The update folder and the paths of its files, fixed by the start hook.
+struct TUpdatePaths {
+  std::string UpdateFolder;
+  std::string UpdateArchiveFile;
+  std::string UpdateStateFile;
+  std::string LeftoverListFile;
+};
+
+// The paths, computed on first use after the start hook or after the exit hook forgot them.
+const TUpdatePaths& UpdatePaths();
+bool RestartRequested();
+
+// The running program's file and its folder.
+std::string RunningProgramFile();
+std::string AppFolder();
+
+// The file version of a program file's fixed-file-info record; 0.0.0.0 without one.
+TVersionParts ReadFileVersion(const std::string& path);
+
+// Deletes the files of the leftover list, keeping those that cannot be deleted listed.
+void DeleteLeftoverFiles();
+// Installs a downloaded update (after checking it again) or cleans up after an install.
+void FinishPendingUpdate();
+// Run once when the process starts (before any window) and once when it ends (after the main
+// window has closed).
+void UpdateStartHook();
+void UpdateExitHook();
+
+// Checks whether `signature_file` holds a signature by `key_hex` over the file's bytes followed
+// by `version`; the result is empty when it does, else the reason.
+std::string CheckSignature(const std::string& file, uint64_t max_file_size, const std::string& signature_file,
+                           const std::string& version, const std::string& key_hex);
+
+// Finds, downloads and installs updates; used on the main thread only.
+class TqmxLifeUpdate {
+ public:
+  using TCheckDoneEvent = std::function<void(TqmxLifeUpdate& sender, bool found, const std::string& update_url)>;
+  using TDownloadDoneEvent = std::function<void(TqmxLifeUpdate& sender, bool ready)>;
+
+  TqmxLifeUpdate();
+  // Deletes the manifest. Running fetches must have finished (CheckFinished and
+  // DownloadFinished), as the dialog waits for them before it frees the agent.
+  ~TqmxLifeUpdate();
+  TqmxLifeUpdate(const TqmxLifeUpdate&) = delete;
+  TqmxLifeUpdate& operator=(const TqmxLifeUpdate&) = delete;
+
+  void PrepareCheck();
+  void SetProxy(const TProxyData& proxy) { FProxyData = proxy; }
+  // Fetches the manifest and its signature; `done` tells whether it announces a newer release.
+  void StartCheck(const std::string& url, TCheckDoneEvent done);
+  // Fetches the archive and its signature into the update folder and checks them.
+  void StartDownload(const std::string& url, TDownloadDoneEvent done);
+  void DiscardDownload();
+  // Marks the restart and closes the main window; the exit hook then installs.
+  void RequestRestart();
+  // Unpacks the archive into its own folder.
+  void InstallArchive(const std::string& path);
+
+  void SetOnFetchProgress(TProgressEvent value) { FOnFetchProgress = std::move(value); }
+  void SetOnFetchError(TErrorEvent value) { FOnFetchError = std::move(value); }
+  void SetCancelRequested(bool value) { FCancelRequested = value; }
+
+  const std::string& UpdateURL() const { return FUpdateURL; }
+  const TVersionParts& NewVersionParts() const { return FNewVersionParts; }
+  bool CheckFinished() const { return FCheckFinished; }
+  bool DownloadFinished() const { return FDownloadFinished; }
+  bool CancelRequested() const { return FCancelRequested; }
+  const std::string& ManifestFile() const { return FManifestFile; }
+  const std::string& NewVersion() const { return FNewVersion; }
+  const TProxyData& ProxyData() const { return FProxyData; }
+
+ private:
+  TAsyncUrl& StartFetch(const std::string& url, const std::string& file, uint64_t max_size, TDoneEvent done);
+  void ManifestFetched(const std::string& url, bool success);
+  void CheckDone(TAsyncUrl& sender, bool success);
+  void ArchiveFetched(const std::string& url, bool success);
+  void DownloadDone(TAsyncUrl& sender, bool success);
+  void ReportError(TAsyncUrl& sender, const std::string& message);
+  bool ApplicationTerminating() const;
+
+  TCheckDoneEvent FOnCheckDone;
+  TProxyData FProxyData;
+  TProgressEvent FOnFetchProgress;
+  TErrorEvent FOnFetchError;
+  // Every fetch started and not yet reaped; finished ones go when the next one starts.
+  std::vector<std::unique_ptr<TAsyncUrl>> FFetches;
+  TDownloadDoneEvent FOnDownloadDone;
+  std::string FUpdateURL;
+  TVersionParts FNewVersionParts{};
+  bool FCheckFinished = false;
+  bool FDownloadFinished = false;
+  bool FCancelRequested = false;
+  std::string FManifestFile;
+  std::string FNewVersion;
+};
+
+}  // namespace plorvane::update
