@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -102,6 +103,9 @@ TPlorvaneMainForm::TPlorvaneMainForm(QWidget* parent) : QWidget(parent, Qt::Wind
   setObjectName("PlorvaneMainForm");
   setAttribute(Qt::WA_TranslucentBackground, false);
   setFixedSize(kClientWidth, kClientHeight);
+  // Centred on the desktop until stored settings give the window its place.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
   setMouseTracking(true);
   LoadSkin();
 

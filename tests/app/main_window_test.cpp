@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -77,6 +78,7 @@ class MainWindowTest : public QObject {
     auto form = OpenWindow();
     QCOMPARE(form->cxPageControl4->currentWidget(), form->tsStartPage);
     QCOMPARE(form->size(), QSize(828, 554));
+    QCOMPARE(form->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
     QVERIFY(form->windowFlags().testFlag(Qt::FramelessWindowHint));
     const TConverterOptions options = CollectConverterOptions(*form);
     const TSizeArray expected = {{256, 256}, {128, 128}, {64, 64}, {48, 48}, {32, 32}, {24, 24}, {16, 16}};
