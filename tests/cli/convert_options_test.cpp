@@ -20,8 +20,10 @@ TEST(ConvertOptions, DefaultsMatchTheConverterDefaults) {
 TEST(ConvertOptions, ListsAndModes) {
   EXPECT_EQ(ParseSizes("asis,16,100x50"), (TSizeArray{{-1, -1}, {16, 16}, {100, 50}}));
   EXPECT_EQ(ParseDepths("asis,1,4,gray,8,24,32"), 0x7F);
-  EXPECT_EQ(ParseTransparency("fixed:FF8000").Color, RGBColor(255, 128, 0));
-  EXPECT_EQ(ParseTransparency("fixed:FF8000").Mode, trFixedColor);
+  const TTransparency fixed = ParseTransparency("fixed:FF8000");
+  const TColor color = fixed.Color;  // a packed field: copied, never bound by reference
+  EXPECT_EQ(color, RGBColor(255, 128, 0));
+  EXPECT_EQ(fixed.Mode, trFixedColor);
   EXPECT_EQ(ParseTransparency("RightBottom").Mode, trRightBottom);
   EXPECT_EQ(ParseFilter("none"), sfNONE);
   EXPECT_EQ(ParseFilter("Mitchell"), sfMitchell);
