@@ -61,8 +61,6 @@ class TMetafile : public TGraphic {
   // A metafile holds drawing records, not pixels.
   bool AssignTo(TBitmap&) const override { return false; }
 
-  bool Enhanced() const { return FEnhanced; }
-
  private:
   void LoadWindows(std::span<const uint8_t> data) {
     TByteCursor cursor(data);
@@ -128,7 +126,6 @@ class TMetafile : public TGraphic {
     CheckReportedSize(width, height, "Windows metafile");
     FWidth = static_cast<int>(width);
     FHeight = static_cast<int>(height);
-    FEnhanced = false;
   }
 
   void LoadEnhanced(std::span<const uint8_t> data) {
@@ -178,12 +175,10 @@ class TMetafile : public TGraphic {
     CheckReportedSize(width, height, "Enhanced metafile");
     FWidth = static_cast<int>(width);
     FHeight = static_cast<int>(height);
-    FEnhanced = true;
   }
 
   int FWidth = 0;
   int FHeight = 0;
-  bool FEnhanced = false;
 };
 
 std::unique_ptr<TGraphic> CreateMetafile() { return std::make_unique<TMetafile>(); }

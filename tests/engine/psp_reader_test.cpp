@@ -18,9 +18,10 @@ TEST(PspReader, GeneratedFixturesDecodePixelForPixel) {
     const char* Name;
     TPixelFormat Format;
   } cases[] = {
-      {"psp/v3_lz77", pf24bit}, {"psp/v4_uncompressed", pf24bit}, {"psp/v5_rle", pf24bit},
-      {"psp/v5_8bit", pf8bit},  {"psp/v5_4bit", pf4bit},          {"psp/v5_1bit_padded", pf1bit},
-      {"psp/v5_gray", pf8bit},  {"psp/v5_layers", pf32bit},       {"psp/v7_composite", pf32bit},
+      {"psp/v3_lz77", pf24bit},      {"psp/v4_uncompressed", pf24bit}, {"psp/v5_rle", pf24bit},
+      {"psp/v5_8bit", pf8bit},       {"psp/v5_4bit", pf4bit},          {"psp/v5_1bit_padded", pf1bit},
+      {"psp/v5_gray", pf8bit},       {"psp/v5_layers", pf32bit},       {"psp/v5_8bit_layers", pf32bit},
+      {"psp/v7_composite", pf32bit},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
