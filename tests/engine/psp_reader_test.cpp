@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 #include <string_view>
 
 #include "engine/image_loader.h"
@@ -67,6 +68,24 @@ TEST(PspReader, PublicSamplesDecode) {
   const TBitmap layers = LoadBitmapFile(RealWorldPath("psp/256_layers_04.psp"));
   EXPECT_EQ(layers.GetCanvasPixel(30, 40), 0xFF0000u);
   EXPECT_EQ(AlphaAt(layers, 30, 40), 255);
+}
+
+TEST(PspReader, MergedLayersEqualTheProgramsOwnComposite) {
+  // psp9 holds both its layers (one with a transparency mask) and the composite the program
+  // made of them. Renaming the composite image bank (block 16 at offset 192) into an extended
+  // data block (10) leaves only the layers; merging them gives the same pixels.
+  std::vector<uint8_t> bytes = ReadFileBytes(RealWorldPath("psp/psp9.psp"));
+  ASSERT_EQ(bytes.at(196), 16);
+  bytes[196] = 10;
+  std::istringstream stream(std::string(bytes.begin(), bytes.end()));
+  std::unique_ptr<TGraphic> graphic;
+  std::string error;
+  ASSERT_TRUE(LoadGraphicFromStream(stream, ".psp", graphic, error, TReadContext{})) << error;
+  TBitmap merged;
+  ASSERT_TRUE(GraphicToBitmap(graphic.get(), merged));
+  const TBitmap composite = LoadBitmapFile(RealWorldPath("psp/psp9.psp"));
+  EXPECT_EQ(merged.PixelFormat(), pf32bit);
+  EXPECT_EQ(PixelChecksum(merged), PixelChecksum(composite));
 }
 
 // Offset of the first byte after `text` in `bytes`.
