@@ -1,0 +1,340 @@
+// The update agent against a test server on 127.0.0.1: check, signed download, install by the
+// hooks, and the ways a manifest or an archive is refused.
+
+#include "update/update_agent.h"
+
+#include "common/ini_file.h"
+#include "common/version_resource.h"
+#include "update/archive_test_support.h"
+#include "update/fetch_test_support.h"
+
+namespace plorvane::update::test {
+namespace {
+
+constexpr const char* kManifestUrlPath = "/products/plorvane_pro/update/update.inf";
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::string Text(std::span<const uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
+
+// A program file carrying a fixed-file-info record of the given release among other bytes.
+void WriteProgram(const fs::path& path, const TVersionParts& v) {
+  // Built at run time, so that the test program itself holds no second record.
+  volatile uint32_t zero = 0;
+  const uint32_t words[13] = {kFixedFileInfoSignature + zero,
+                              kFixedFileInfoStrucVersion,
+                              uint32_t{v[0]} << 16 | v[1],
+                              uint32_t{v[2]} << 16 | v[3],
+                              0,
+                              0,
+                              0x3F,
+                              0,
+                              0x40004,
+                              1,
+                              0,
+                              0,
+                              0};
+  std::string bytes =
+      "\x7F"
+      "ELF and some code";
+  for (const uint32_t word : words) {
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((word >> (8 * i)) & 0xFF);
+  }
+  WriteFile(path, bytes + "more code");
+}
+
+class UpdateAgentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    update_folder = sandbox.Root() / "share" / "Brackwater Labs" / "PlorvanePro";
+    fs::create_directories(update_folder);
+    program = sandbox.Root() / "app" / "plorvane";
+    WriteProgram(program, {1, 9, 99, 99});
+    keys = GenerateKeyPair();
+    TUpdateHost& host = UpdateHost();
+    host = TUpdateHost();
+    host.Synchronize = loop.Synchronize();
+    host.AllUsersDataFolder = (sandbox.Root() / "share").string();
+    host.ProgramFile = program.string();
+    host.PublicKey = ToHex(keys.public_key);
+    host.StartProgram = [this](const std::string& file, const std::string& folder) {
+      started.push_back(file + " in " + folder);
+      return true;
+    };
+    host.EndProcess = [this] { ++ended; };
+    host.ShowMessage = [this](const std::string& message) { messages.push_back(message); };
+    host.CloseMainWindow = [this] { ++closed; };
+    UpdateExitHook();  // forgets the paths of an earlier test
+    UpdateStartHook();
+    ASSERT_EQ(UpdatePaths().UpdateFolder, update_folder.string() + "/");
+
+    http.server.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+      std::lock_guard lock(files_mutex);
+      const auto it = files.find(request.path);
+      if (it == files.end()) {
+        response.status = 404;
+      } else {
+        response.set_content(it->second, "application/octet-stream");
+      }
+    });
+    http.Start();
+    archive = BuildArchive({Entry("plorvane", "the new program"), Entry("lang/english.lng", "LANGID=9\n")}, 1);
+    Publish("/plorvane_pro.dat", Text(archive));
+    Publish("/plorvane_pro.dat.sig", Text(SignDetached(SignedMessage(archive, "2.0.0.0"), keys.secret_key)));
+    PublishManifest("[update]\r\nnewversion=2.0.0.0\r\nlocalversion=plorvane\r\nupdateurl=" +
+                    http.Url("/plorvane_pro.dat") + "\r\n");
+  }
+
+  void Publish(const std::string& path, const std::string& content) {
+    std::lock_guard lock(files_mutex);
+    files[path] = content;
+  }
+  void PublishManifest(const std::string& text) {
+    Publish(kManifestUrlPath, text);
+    Publish(std::string(kManifestUrlPath) + ".sig", Text(SignDetached(Bytes(text), keys.secret_key)));
+  }
+
+  // Runs a check; the result is Found and the URL of OnCheckDone.
+  std::pair<bool, std::string> Check(TqmxLifeUpdate& agent) {
+    std::pair<bool, std::string> result{false, "not called"};
+    agent.StartCheck(http.Url(kManifestUrlPath), [&](TqmxLifeUpdate&, bool found, const std::string& url) {
+      result = {found, url};
+    });
+    EXPECT_TRUE(loop.RunUntil([&] { return agent.CheckFinished(); }));
+    return result;
+  }
+  bool Download(TqmxLifeUpdate& agent) {
+    bool ready = false;
+    agent.StartDownload(agent.UpdateURL(), [&](TqmxLifeUpdate&, bool value) { ready = value; });
+    EXPECT_TRUE(loop.RunUntil([&] { return agent.DownloadFinished(); }));
+    return ready;
+  }
+  std::unique_ptr<TqmxLifeUpdate> NewAgent() {
+    auto agent = std::make_unique<TqmxLifeUpdate>();
+    agent->PrepareCheck();
+    agent->SetOnFetchError([this](TAsyncUrl&, const std::string& message, uint8_t) { errors.push_back(message); });
+    return agent;
+  }
+  std::string Folder(const std::string& name) const { return (update_folder / name).string(); }
+  bool ErrorMentions(const std::string& text) const {
+    return std::any_of(errors.begin(), errors.end(),
+                       [&](const std::string& e) { return e.find(text) != std::string::npos; });
+  }
+
+  TSandbox sandbox;
+  TMainLoop loop;
+  THttpServer http;
+  std::mutex files_mutex;
+  std::map<std::string, std::string> files;
+  fs::path update_folder;
+  fs::path program;
+  TKeyPair keys;
+  std::vector<uint8_t> archive;
+  std::vector<std::string> started;
+  std::vector<std::string> messages;
+  std::vector<std::string> errors;
+  int ended = 0;
+  int closed = 0;
+};
+
+TEST_F(UpdateAgentTest, CheckDownloadAndInstallAtTheNextStart) {
+  auto agent = NewAgent();
+  const auto [found, url] = Check(*agent);
+  EXPECT_TRUE(found) << (errors.empty() ? "" : errors.front());
+  EXPECT_EQ(url, http.Url("/plorvane_pro.dat"));
+  EXPECT_EQ(agent->NewVersion(), "2.0.0.0");
+  EXPECT_EQ(agent->NewVersionParts(), (TVersionParts{2, 0, 0, 0}));
+
+  ASSERT_TRUE(Download(*agent)) << (errors.empty() ? "" : errors.front());
+  const TIniFile state(UpdatePaths().UpdateStateFile);
+  EXPECT_EQ(state.ReadString("update", "ready", "na"), "1");
+  EXPECT_EQ(state.ReadString("update", "installed", "na"), "0");
+  EXPECT_EQ(state.ReadString("update", "version", ""), "2.0.0.0");
+  EXPECT_TRUE(fs::exists(Folder("plorvane_pro.dat.sig")));
+  const std::string manifest = agent->ManifestFile();
+  EXPECT_TRUE(fs::exists(manifest));
+  agent.reset();
+  EXPECT_FALSE(fs::exists(manifest)) << "the agent deletes its manifest";
+
+  // Ending without a restart request installs nothing.
+  UpdateExitHook();
+  EXPECT_TRUE(started.empty());
+  // The next start installs into the update folder and starts the program again.
+  UpdateStartHook();
+  EXPECT_EQ(ReadFile(Folder("plorvane")), "the new program");
+  EXPECT_EQ(ReadFile(Folder("lang/english.lng")), "LANGID=9\n");
+  EXPECT_EQ(TIniFile(UpdatePaths().UpdateStateFile).ReadString("update", "installed", ""), "1");
+  EXPECT_EQ(started, std::vector<std::string>{program.string() + " in " + program.parent_path().string() + "/"});
+  EXPECT_EQ(ended, 1);
+  // The start after that removes archive and state.
+  UpdateStartHook();
+  EXPECT_FALSE(fs::exists(UpdatePaths().UpdateArchiveFile));
+  EXPECT_FALSE(fs::exists(UpdatePaths().UpdateStateFile));
+  EXPECT_EQ(started.size(), 1u);
+}
+
+TEST_F(UpdateAgentTest, RestartRequestInstallsAtExit) {
+  auto agent = NewAgent();
+  ASSERT_TRUE(Check(*agent).first);
+  ASSERT_TRUE(Download(*agent));
+  agent->RequestRestart();
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(RestartRequested());
+  agent.reset();
+  UpdateExitHook();
+  EXPECT_EQ(ReadFile(Folder("plorvane")), "the new program");
+  EXPECT_EQ(started.size(), 1u);
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(UpdateAgentTest, NoNewerReleaseOrUnreadableManifestFindsNothing) {
+  struct TCase {
+    std::string name;
+    std::function<void()> arrange;
+    std::string error;  // expected in an error event, or empty
+  } cases[] = {
+      {"same release",
+       [&] {
+         WriteProgram(program, {2, 0, 0, 0});
+       },
+       ""},
+      {"later release installed",
+       [&] {
+         WriteProgram(program, {2, 0, 0, 1});
+       },
+       ""},
+      {"manifest of a megabyte on one line",
+       [&] { PublishManifest("[update]\r\nnewversion=2.0.0.0\r\nupdateurl=https://x/" + std::string(1 << 20, 'a')); },
+       "larger than 65536 bytes"},
+      {"foreign scheme", [&] { PublishManifest("[update]\r\nnewversion=2.0.0.0\r\nupdateurl=file:///etc/passwd\r\n"); },
+       "only http and https"},
+      {"signature of the wrong length", [&] { Publish(std::string(kManifestUrlPath) + ".sig", "short"); },
+       "has 5 bytes instead of 64"},
+      {"signature of other bytes",
+       [&] { Publish(std::string(kManifestUrlPath) + ".sig", Text(SignDetached(Bytes("x"), keys.secret_key))); },
+       "does not match"},
+      {"no signature",
+       [&] {
+         Publish(std::string(kManifestUrlPath) + ".sig", "");
+         files.erase(std::string(kManifestUrlPath) + ".sig");
+       },
+       "404"},
+      {"no manifest", [&] { files.clear(); }, "404"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.arrange();
+    errors.clear();
+    auto agent = NewAgent();
+    const auto [found, url] = Check(*agent);
+    EXPECT_FALSE(found);
+    EXPECT_TRUE(agent->UpdateURL().empty());
+    EXPECT_EQ(agent->NewVersionParts(), TVersionParts{});
+    if (c.error.empty()) {
+      EXPECT_TRUE(errors.empty()) << errors.front();
+    } else {
+      EXPECT_TRUE(ErrorMentions(c.error)) << (errors.empty() ? "no error" : errors.front());
+    }
+    WriteProgram(program, {1, 9, 99, 99});
+    PublishManifest("[update]\r\nnewversion=2.0.0.0\r\nupdateurl=" + http.Url("/plorvane_pro.dat") + "\r\n");
+  }
+}
+
+TEST_F(UpdateAgentTest, ABadArchiveSignatureLeavesNothingInstalled) {
+  struct TCase {
+    std::string name;
+    std::string signature;
+    std::string error;
+  } cases[] = {
+      {"signed as another release", Text(SignDetached(SignedMessage(archive, "1.0.0.0"), keys.secret_key)),
+       "does not match"},
+      {"wrong length", std::string(63, 's'), "has 63 bytes instead of 64"},
+      {"signed by another key", Text(SignDetached(SignedMessage(archive, "2.0.0.0"), GenerateKeyPair().secret_key)),
+       "does not match"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Publish("/plorvane_pro.dat.sig", c.signature);
+    errors.clear();
+    auto agent = NewAgent();
+    ASSERT_TRUE(Check(*agent).first);
+    EXPECT_FALSE(Download(*agent));
+    EXPECT_TRUE(ErrorMentions(c.error)) << (errors.empty() ? "no error" : errors.front());
+    EXPECT_FALSE(fs::exists(UpdatePaths().UpdateArchiveFile));
+    EXPECT_FALSE(fs::exists(UpdatePaths().UpdateArchiveFile + ".sig"));
+    EXPECT_FALSE(fs::exists(UpdatePaths().UpdateStateFile));
+    agent.reset();
+    UpdateStartHook();
+    EXPECT_FALSE(fs::exists(Folder("plorvane")));
+    EXPECT_TRUE(started.empty());
+  }
+}
+
+TEST_F(UpdateAgentTest, StartHookByState) {
+  const std::string signature_2 = Text(SignDetached(SignedMessage(archive, "2.0.0.0"), keys.secret_key));
+  const std::string signature_none = Text(SignDetached(SignedMessage(archive, ""), keys.secret_key));
+  struct TCase {
+    std::string name;
+    bool archive;
+    std::string state;  // empty: no state file
+    std::string signature;
+    bool installs;
+    bool archive_stays;
+  } cases[] = {
+      {"none", false, "", "", false, false},
+      {"downloaded", true, "[update]\r\nready=1\r\ninstalled=0\r\nversion=2.0.0.0\r\n", signature_2, true, true},
+      {"archive without state", true, "", signature_none, true, true},
+      {"installed", true, "[update]\r\nready=1\r\ninstalled=1\r\n", signature_2, false, false},
+      {"stuck", true, "[update]\r\nready=0\r\ninstalled=0\r\n", signature_2, false, true},
+      {"downloaded, tampered", true, "[update]\r\nready=1\r\ninstalled=0\r\nversion=2.0.0.1\r\n", signature_2, false,
+       false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    started.clear();
+    fs::remove(Folder("plorvane"));
+    if (c.archive) WriteFile(UpdatePaths().UpdateArchiveFile, Text(archive));
+    if (!c.signature.empty()) WriteFile(UpdatePaths().UpdateArchiveFile + ".sig", c.signature);
+    if (!c.state.empty()) WriteFile(UpdatePaths().UpdateStateFile, c.state);
+    UpdateStartHook();
+    EXPECT_EQ(fs::exists(Folder("plorvane")), c.installs);
+    EXPECT_EQ(started.size(), c.installs ? 1u : 0u);
+    EXPECT_EQ(fs::exists(UpdatePaths().UpdateArchiveFile), c.archive_stays);
+    fs::remove(UpdatePaths().UpdateArchiveFile);
+    fs::remove(UpdatePaths().UpdateArchiveFile + ".sig");
+    fs::remove(UpdatePaths().UpdateStateFile);
+  }
+}
+
+TEST_F(UpdateAgentTest, LeftoverFilesAreDeleted) {
+  WriteFile(Folder("old.exe~.wupdbkp"), "old");
+  TIniFile list(UpdatePaths().LeftoverListFile);
+  list.WriteString("FILES", "file0", Folder("old.exe~.wupdbkp"));
+  list.WriteString("FILES", "file1", Folder("gone-already"));
+  UpdateExitHook();
+  EXPECT_FALSE(fs::exists(Folder("old.exe~.wupdbkp")));
+  EXPECT_FALSE(fs::exists(Folder("001_plorvane_pro.update")));
+}
+
+TEST(UpdateFolder, ProgramFolderWhenTheSharedFolderIsMissing) {
+  TSandbox sandbox;
+  UpdateHost() = TUpdateHost();
+  UpdateHost().AllUsersDataFolder = (sandbox.Root() / "share").string();
+  UpdateHost().ProgramFile = (sandbox.Root() / "app" / "plorvane").string();
+  UpdateExitHook();
+  UpdateStartHook();
+  EXPECT_EQ(UpdatePaths().UpdateFolder, (sandbox.Root() / "app").string() + "/");
+  EXPECT_EQ(UpdatePaths().UpdateStateFile, (sandbox.Root() / "app" / "nfo_plorvane_pro.update").string());
+  UpdateExitHook();
+  UpdateHost() = TUpdateHost();
+}
+
+TEST(UpdateFolder, RunningProgramCarriesTheProjectVersion) {
+  UpdateHost() = TUpdateHost();
+  const TFixedFileInfo& embedded = EmbeddedFileInfo();
+  EXPECT_EQ(ReadFileVersion(RunningProgramFile()),
+            VersionPartsFromFileVersion(embedded.dwFileVersionMS, embedded.dwFileVersionLS));
+  EXPECT_EQ(ReadFileVersion("/nonexistent/plorvane"), TVersionParts{});
+}
+
+}  // namespace
+}  // namespace plorvane::update::test
