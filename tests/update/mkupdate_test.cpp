@@ -9,6 +9,7 @@
 
 #include "test_paths.h"
 #include "update/archive_test_support.h"
+#include "update/gzip_test_support.h"
 
 namespace plorvane::update::test {
 namespace {
@@ -114,6 +115,45 @@ TEST(Mkupdate, UsageErrorsAreOneLineWithExitStatusTwo) {
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
   }
+}
+
+TEST(Mkupdate, CheckTellsWhetherAManifestOffersAnUpdate) {
+  TSandbox sandbox;
+  const fs::path manifest = sandbox.Root() / "update.inf";
+  WriteFile(manifest, "[Update]\r\nnewversion = 2.0.0.0\r\nupdateurl = https://updates.example/plorvane_pro.dat\r\n");
+  struct TCase {
+    std::string installed;
+    int status;
+    std::string output;
+  } cases[] = {
+      {"1.9.99.99", 0, "found=1 url=https://updates.example/plorvane_pro.dat\n"},
+      {"2.0.0.0", 0, "found=0\n"},
+      {"2.0.0.1", 0, "found=0\n"},
+      {"2.0", 2, "four numbers"},
+  };
+  for (const TCase& c : cases) {
+    const TRun run = RunTool("check " + Quote(manifest) + " --installed " + c.installed);
+    EXPECT_EQ(run.status, c.status) << run.output;
+    EXPECT_NE(run.output.find(c.output), std::string::npos) << run.output;
+  }
+  WriteFile(manifest, "[update]\r\nnewversion=2.0.0.0\r\nupdateurl=file:///etc/passwd\r\n");
+  const TRun refused = RunTool("check " + Quote(manifest) + " --installed 1.0.0.0");
+  EXPECT_NE(refused.output.find("found=0"), std::string::npos) << refused.output;
+  EXPECT_NE(refused.output.find("only http and https"), std::string::npos) << refused.output;
+}
+
+TEST(Mkupdate, GunzipDecodesOrFails) {
+  TSandbox sandbox;
+  const fs::path in = sandbox.Root() / "body.gz";
+  const fs::path out = sandbox.Root() / "body";
+  WriteFile(in, GzipMember("decoded text", {"", "body", "comment", true}));
+  EXPECT_EQ(RunTool("gunzip " + Quote(in) + " " + Quote(out)).status, 0);
+  EXPECT_EQ(ReadFile(out), "decoded text");
+  WriteFile(in, "plain text");
+  const TRun failed = RunTool("gunzip " + Quote(in) + " " + Quote(out));
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_NE(failed.output.find("not gzip data"), std::string::npos) << failed.output;
+  EXPECT_EQ(ReadFile(out), "decoded text");
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "common/file_writer.h"
 #include "common/strings.h"
 #include "update/archive_reader.h"
+#include "update/gunzip.h"
+#include "update/manifest.h"
 #include "update/mkupdate/archive_writer.h"
 #include "update/signature.h"
 
@@ -44,6 +46,11 @@ constexpr const char* kHelp = R"(Usage: plorvane-mkupdate COMMAND ...
         is announced as, a manifest without --version
   verify FILE [--version TEXT] [--public-key FILE|HEX]
         check FILE.sig; exit status 0 when it matches, 1 when it does not
+  check MANIFEST --installed VERSION
+        read MANIFEST as the program's update check does against an installed release
+        VERSION (four numbers); prints found=1 url=... or found=0 (signatures: see verify)
+  gunzip IN OUT
+        decode the gzip file IN into OUT; exit status 0 when decoded, 1 when it failed
 
 Exit status 2: wrong usage.
 )";
@@ -185,6 +192,27 @@ int Verify(const TArguments& arguments) {
   return 1;
 }
 
+int Check(const TArguments& arguments) {
+  ExpectPositional(arguments, 1, "check");
+  const std::string installed_text = arguments.Option("installed", "");
+  const auto installed = ParseReleaseNumber(installed_text);
+  if (!installed) throw TUsageError("--installed needs a release of four numbers, such as 1.9.99.99");
+  const TCheckResult result = EvaluateManifest(ReadManifest(arguments.positional[0]), *installed);
+  if (!result.Refusal.empty()) std::cerr << kProgram << ": " << result.Refusal << "\n";
+  if (result.Found) {
+    std::cout << "found=1 url=" << result.UpdateURL << "\n";
+  } else {
+    std::cout << "found=0\n";
+  }
+  return 0;
+}
+
+int Gunzip(const TArguments& arguments) {
+  ExpectPositional(arguments, 2, "gunzip");
+  GunzipFile(arguments.positional[0], arguments.positional[1]);
+  return 0;
+}
+
 int Run(int argc, char** argv) {
   if (argc < 2) throw TUsageError("no command given");
   const std::string command = argv[1];
@@ -197,6 +225,8 @@ int Run(int argc, char** argv) {
   if (command == "keygen") return Keygen(ParseArguments(argc, argv, 2, {"secret-key", "public-key"}));
   if (command == "sign") return Sign(ParseArguments(argc, argv, 2, {"version", "secret-key"}));
   if (command == "verify") return Verify(ParseArguments(argc, argv, 2, {"version", "public-key"}));
+  if (command == "check") return Check(ParseArguments(argc, argv, 2, {"installed"}));
+  if (command == "gunzip") return Gunzip(ParseArguments(argc, argv, 2, {}));
   throw TUsageError("unknown command " + command);
 }
 
