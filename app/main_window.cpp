@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -39,6 +40,7 @@
 #include "tools/drop_files.h"
 #include "tools/fade.h"
 #include "tools/form_drag.h"
+#include "tools/preview_builder.h"
 
 // The skin pictures are compiled into this static library; their registration has to be called
 // for, outside any namespace.
@@ -135,6 +137,7 @@ TPlorvaneMainForm::TPlorvaneMainForm(QWidget* parent) : QWidget(parent, Qt::Wind
 }
 
 TPlorvaneMainForm::~TPlorvaneMainForm() {
+  CurrentBuilder.reset();
   // Values that were read at the first show and not yet saved by a close are saved now.
   if (FSettingsRestored && !FSettingsSaved) TSettingsStore::Save(this);
 }
@@ -248,6 +251,7 @@ void TPlorvaneMainForm::CreateWindowControls() {
   Timer2 = new QTimer(this);
   Timer2->setObjectName("Timer2");
   Timer2->setInterval(250);
+  OnPreviewTimer = [this] { PreviewTimerTick(); };
   connect(Timer2, &QTimer::timeout, this, [this] {
     if (OnPreviewTimer) OnPreviewTimer();
   });
@@ -255,6 +259,7 @@ void TPlorvaneMainForm::CreateWindowControls() {
 
   connect(AdvGlowButton7, &QPushButton::clicked, this, [this] { HighlightSideButton(AdvGlowButton7); });
   connect(AdvGlowButton2, &QPushButton::clicked, this, [this] {
+    ShowListView();
     ShowPage(tsFileList);
     HighlightSideButton(AdvGlowButton2);
   });
@@ -263,7 +268,7 @@ void TPlorvaneMainForm::CreateWindowControls() {
     cxCheckBox12->setEnabled(CheckBox8->isChecked());
     HighlightSideButton(AdvGlowButton3);
   });
-  connect(AdvGlowButton22, &QPushButton::clicked, this, [this] { HighlightSideButton(nullptr); });
+  connect(AdvGlowButton22, &QPushButton::clicked, this, [this] { ConvertOrPick(AdvGlowButton22); });
   connect(AdvGlowButton4, &QPushButton::clicked, this, [this] {
     ShowPage(tsIconAnalyzer);
     HighlightSideButton(AdvGlowButton4);
@@ -281,7 +286,8 @@ void TPlorvaneMainForm::CreateWindowControls() {
   CreateFileListPage();
   CreateIconOptionsPage();
   CreateSettingsPage();
-  for (QWidget* page : {tsProcessing, tsIconAnalyzer, tsLifeUpdate, tsContactUs}) CreatePlainPage(page);
+  CreateProcessingPage();
+  for (QWidget* page : {tsIconAnalyzer, tsLifeUpdate, tsContactUs}) CreatePlainPage(page);
 }
 
 void TPlorvaneMainForm::CreatePlainPage(QWidget* page) {
@@ -347,36 +353,6 @@ void TPlorvaneMainForm::CreateStartPage() {
   cxLabel3 = new QLabel(tsStartPage);
   cxLabel3->setObjectName("cxLabel3");
   cxLabel3->hide();
-}
-
-void TPlorvaneMainForm::CreateFileListPage() {
-  auto* layout = new QVBoxLayout(tsFileList);
-  layout->setContentsMargins(16, 12, 16, 12);
-  auto* heading = new QLabel("File Queue", tsFileList);
-  heading->setProperty("heading", true);
-  layout->addWidget(heading);
-  cxPageControl1 = new QTabWidget(tsFileList);
-  cxPageControl1->setObjectName("cxPageControl1");
-  cxPageControl1->tabBar()->hide();
-  cxPageControl1->setDocumentMode(true);
-  ListView1 = new QTreeWidget();
-  ListView1->setObjectName("ListView1");
-  ListView1->setHeaderLabels({"File Name", "Size"});
-  ListView1->setColumnWidth(0, 210);
-  ListView1->setColumnWidth(1, 80);
-  ListView1->setRootIsDecorated(false);
-  ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-  cxPageControl1->addTab(ListView1, "List");
-  cxPageControl1->setCurrentIndex(0);
-  layout->addWidget(cxPageControl1, 1);
-  AdvGlowButton1 = new QPushButton("&Convert Images", tsFileList);
-  AdvGlowButton1->setObjectName("AdvGlowButton1");
-  AdvGlowButton8 = new QPushButton("Quick &Convert", tsFileList);
-  AdvGlowButton8->setObjectName("AdvGlowButton8");
-  for (QPushButton* button : {AdvGlowButton1, AdvGlowButton8}) {
-    button->setCheckable(true);
-    button->hide();
-  }
 }
 
 void TPlorvaneMainForm::CreateIconOptionsPage() {
@@ -657,8 +633,6 @@ void TPlorvaneMainForm::HighlightSideButton(QAbstractButton* button) {
     candidate->setChecked(candidate == button);
 }
 
-void TPlorvaneMainForm::SetPreviewVisible(bool value) { FPreviewVisible = value; }
-
 bool TPlorvaneMainForm::ShrinkToFit() const { return CheckBox10->isChecked(); }
 
 bool TPlorvaneMainForm::ZoomToFit() const { return CheckBox11->isChecked(); }
@@ -777,14 +751,6 @@ void TPlorvaneMainForm::RefreshCornerImages() {
   }
 }
 
-bool TPlorvaneMainForm::AddFileToQueue(const QString& path) {
-  if (QueueFiles.contains(path, Qt::CaseInsensitive)) return false;
-  auto* row = new QTreeWidgetItem(ListView1);
-  row->setText(0, path);
-  QueueFiles << path;
-  return true;
-}
-
 void TPlorvaneMainForm::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   if (Image6Picture.isNull())
@@ -803,6 +769,13 @@ void TPlorvaneMainForm::showEvent(QShowEvent* event) {
 }
 
 void TPlorvaneMainForm::closeEvent(QCloseEvent* event) {
+  // Closing during a run hides the window; the run finishes and then closes it for good.
+  if (FRunInProgress) {
+    FCloseAfterRun = true;
+    hide();
+    event->ignore();
+    return;
+  }
   if (isVisible()) FadeOutForm(this, 500);
   if (FSettingsRestored) {
     TSettingsStore::Save(this);
@@ -844,6 +817,9 @@ bool TPlorvaneMainForm::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::Leave:
       if (hint != FHints.constEnd() && hint->Rule == THintRule::ClearOnLeave) ShowHintText(QString());
+      break;
+    case QEvent::KeyRelease:
+      if (watched == ListView1 && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) RemoveSelectedFiles();
       break;
     case QEvent::MouseButtonPress:
       if (watched == JvPanel7 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

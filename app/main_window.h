@@ -5,17 +5,23 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QWidget>
+#include <atomic>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/types.h"
 
 class QAbstractButton;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -27,9 +33,11 @@ class QTreeWidget;
 namespace plorvane {
 
 class TClickImage;
+class TBusyAnimation;
 class TColorButton;
 class TDirectoryEdit;
 class TDropFileHandler;
+class TPreviewBuilder;
 class TqmxFormDrag;
 
 // The program's one main window: the skinned, shaped body with the side column, the hint box
@@ -63,8 +71,35 @@ class TPlorvaneMainForm : public QWidget {
   void EnsureOutputChoice();
   void RefreshCornerImages();
 
+  // The file queue (file_queue.cpp).
   // Adds a file to the queue unless it is there already (letter case ignored).
   bool AddFileToQueue(const QString& path);
+  void AddImagesFromDialog();
+  void AddQueueRow(const QString& path);
+  void RemoveSelectedFiles();
+  void ClearQueue();
+  void ShowListView();
+  void ShowQueuePage(QWidget* page);
+
+  // The conversion run and its display on the processing page (conversion_page.cpp).
+  void ConvertOrPick(QAbstractButton* clicked);
+  void QuickConvert();
+  void ConvertQueue();
+  void RunConversion(const QStringList& files);
+  void BeginRunDisplay();
+  void EndRunDisplay();
+  void ReportProgress(const std::string& FileName, int FileIndex, int SizeIndex, int DepthIndex, int FileCount,
+                      int SizeCount, int DepthCount, uint8_t Stage);
+  void OpenOutputDirectory();
+  bool RunInProgress() const { return FRunInProgress; }
+  // Called after each progress report's event processing; the benchmark measures with it.
+  std::function<void()> OnProgressProcessed;
+
+  // The preview of the selected queue item (preview_pane.cpp).
+  void RequestPreview(const QString& path);
+  void PreviewTimerTick();
+  // The builder of the newest request, if any (for tests: to wait for its pass).
+  TPreviewBuilder* CurrentPreviewBuilder() const { return CurrentBuilder.get(); }
 
   // Called every 250 ms by Timer2 to hand a finished preview to the preview pane.
   std::function<void()> OnPreviewTimer;
@@ -117,7 +152,56 @@ class TPlorvaneMainForm : public QWidget {
   QToolButton* AdvGlowButton15;
   // File queue page.
   QTabWidget* cxPageControl1;
+  QWidget* cxTabSheet1;
+  QWidget* tsList;
+  QWidget* tsFolderView;
+  QTreeWidget* AdvCardList2;
   QTreeWidget* ListView1;
+  QWidget* ToolBar1;
+  QPushButton* AdvGlowButton10;
+  QPushButton* AdvGlowButton11;
+  QWidget* Panel3;
+  QPushButton* AdvGlowButton13;
+  QPushButton* AdvGlowButton17;
+  QPushButton* AdvGlowButton18;
+  QWidget* Panel4;
+  QLabel* cxImage6;
+  QToolButton* AdvGlowButton12;
+  QMenu* AdvPopupMenu1;
+  QAction* PopupAddImages;
+  QAction* PopupAddFromFolder;
+  QAction* PopupDeleteImage;
+  QAction* PopupClearList;
+  QAction* PopupView;
+  QAction* PopupViewSeparator;
+  QAction* PopupStartConversion;
+  // Processing page.
+  QWidget* JvPanel6;
+  QLabel* Label3;
+  QLabel* Label5;
+  QLabel* Label4;
+  QLabel* Label6;
+  QLabel* Label11;
+  QLabel* Label12;
+  QLabel* Label21;
+  QLabel* Label22;
+  TBusyAnimation* JvGIFAnimator1;
+  QProgressBar* Gauge1;
+  QLabel* Label14;
+  QLabel* Label15;
+  QLabel* Label16;
+  QLabel* Label17;
+  QLabel* Label20;
+  QLabel* Label18;
+  QLabel* Label19;
+  QPushButton* JvXPButton1;
+  QPushButton* cxButton4;
+  uint32_t RunStartTick = 0;
+  // Preview state: `Tag` is the newest request number that builders compare with.
+  std::atomic<int> Tag{0};
+  QString LastPreviewFile;
+  std::atomic<bool> PreviewReady{false};
+  std::atomic<TPreviewBuilder*> PreviewResult{nullptr};
   // Tab-like buttons of the options and settings pages.
   QPushButton* AdvGlowButton23;
   QPushButton* AdvGlowButton24;
@@ -191,6 +275,9 @@ class TPlorvaneMainForm : public QWidget {
   void CreateWindowControls();
   void CreateStartPage();
   void CreateFileListPage();
+  void CreateProcessingPage();
+  void SetRunCommandsEnabled(bool enabled);
+  void PreviewBuilt(TPreviewBuilder& builder);
   void CreateIconOptionsPage();
   void CreateSettingsPage();
   void CreatePlainPage(QWidget* page);
@@ -211,6 +298,11 @@ class TPlorvaneMainForm : public QWidget {
   QHash<QObject*, THint> FHints;
   QList<QObject*> FHintClearers;
   bool FPreviewVisible = false;
+  bool FRunInProgress = false;
+  bool FCloseAfterRun = false;
+  QString FCurrentFileShown;
+  // Declared last: destroyed (and its thread waited for) before the state its handlers touch.
+  std::unique_ptr<TPreviewBuilder> CurrentBuilder;
   bool FSettingsRestored = false;
   bool FSettingsSaved = false;
   QPixmap FAspectLinked;

@@ -1,0 +1,327 @@
+// The conversion run of the main window and its display on the "Processing" page.
+#include "app/conversion_page.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/busy_animation.h"
+#include "app/converter_factory.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/open_picture_dialog.h"
+#include "app/option_widgets.h"
+
+namespace plorvane {
+
+namespace {
+
+constexpr int kCurrentFileWidth = 225;
+
+QString Padded(long long value, int width) { return QString::number(value).rightJustified(width, QLatin1Char('0')); }
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setGeometry(left, top, width, 18);
+  return label;
+}
+
+QString JoinParts(const QStringList& parts, qsizetype from, qsizetype count, QChar separator) {
+  return parts.mid(from, count).join(separator);
+}
+
+}  // namespace
+
+QString FormatElapsedTime(double seconds) {
+  const auto hours = static_cast<long long>(seconds / 60 / 60);
+  const auto minutes = static_cast<long long>(seconds / 60) - 60 * hours;
+  const auto wholeSeconds = static_cast<long long>(seconds - 3600.0 * hours - 60.0 * minutes);
+  const auto hundredths = static_cast<long long>((seconds - std::trunc(seconds)) * 100);
+  QString text = Padded(minutes, 2) + ":" + Padded(wholeSeconds, 2) + ":" + Padded(hundredths, 3);
+  if (hours > 0) text = Padded(hours, 2) + "h " + text;
+  return text;
+}
+
+double ProgressValue(const TProgressReport& report) {
+  const double h = report.FileCount > 0 ? 100.0 / report.FileCount : 0;
+  const double l = 0.8 * h;
+  const int m = (report.SeparateFiles ? report.SizeCount * report.DepthCount : 0) + (report.OneFile ? 1 : 0);
+  const double t = m != 0 ? l / m : 0;
+  const double v = m != 0 ? 0.2 * h / m : 0;
+  const double r = h * report.FileIndex;
+  const int image = report.SizeIndex * report.DepthCount + report.DepthIndex;
+  switch (report.Stage) {
+    case csFileStart:
+      return r;
+    case csImageStart:
+      return r + image * t;
+    case csImageDone:
+      return r + image * t + t;
+    case csSaveImageStart:
+      return r + l + report.SizeIndex * v;
+    case csSaveImageDone:
+      return r + l + report.SizeIndex * v + v;
+    case csSaveIconStart:
+      return r + l + (m - 1) * v;
+    case csSaveIconDone:
+      return r + l + (m - 1) * v + v;
+    case csFileDone:
+      return h * (report.FileIndex + 1);
+    default:
+      return 1;
+  }
+}
+
+int NextBarPosition(int position, double value) {
+  const int target = std::min(static_cast<int>(value), 100);
+  return std::max(position, target);
+}
+
+QString ShortenPathInMiddle(const QString& path, int width, const std::function<int(const QString&)>& measure) {
+  if (measure(path) <= width) return path;
+  const QString ellipsis = QStringLiteral("...");
+  const QChar separator = path.contains(QLatin1Char('\\')) ? QLatin1Char('\\') : QLatin1Char('/');
+  const QStringList parts = path.split(separator);
+  const qsizetype count = parts.size();
+  // Whole folders left out, the most kept first: the head keeps the smaller half.
+  for (qsizetype keep = count - 1; keep >= 2; --keep) {
+    const qsizetype head = keep / 2;
+    const qsizetype tail = keep - head;
+    const QString candidate = JoinParts(parts, 0, head, separator) + separator + ellipsis + separator +
+                              JoinParts(parts, count - tail, tail, separator);
+    if (measure(candidate) <= width) return candidate;
+  }
+  for (qsizetype keep = path.size() - 1; keep > 0; --keep) {
+    const qsizetype tail = keep / 2;
+    const QString candidate = path.left(keep - tail) + ellipsis + path.right(tail);
+    if (measure(candidate) <= width) return candidate;
+  }
+  return ellipsis;
+}
+
+uint32_t TickCount() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+double SecondsBetween(uint32_t start, uint32_t now) { return static_cast<uint32_t>(now - start) / 1000.0; }
+
+void TPlorvaneMainForm::CreateProcessingPage() {
+  auto* layout = new QVBoxLayout(tsProcessing);
+  layout->setContentsMargins(10, 8, 10, 8);
+  auto* heading = new QLabel("Processing", tsProcessing);
+  heading->setProperty("heading", true);
+  layout->addWidget(heading);
+  JvPanel6 = new QWidget(tsProcessing);
+  JvPanel6->setObjectName("JvPanel6");
+  JvPanel6->setAttribute(Qt::WA_StyledBackground, true);
+  layout->addWidget(JvPanel6, 1);
+
+  constexpr int caption = 14;
+  constexpr int value = 124;
+  Label3 = MakeLabel(JvPanel6, "Label3", "Source Files :", caption, 14, 108);
+  Label5 = MakeLabel(JvPanel6, "Label5", "0", value, 14, 120);
+  Label4 = MakeLabel(JvPanel6, "Label4", "Processed Files :", caption, 38, 108);
+  Label6 = MakeLabel(JvPanel6, "Label6", "0", value, 38, 120);
+  Label11 = MakeLabel(JvPanel6, "Label11", "Elapsed Time:", caption, 62, 108);
+  Label12 = MakeLabel(JvPanel6, "Label12", FormatElapsedTime(0), value, 62, 120);
+  Label21 = MakeLabel(JvPanel6, "Label21", "Current File :", caption, 86, 108);
+  Label22 = MakeLabel(JvPanel6, "Label22", QString(), value, 86, kCurrentFileWidth);
+  for (QLabel* label : {Label3, Label4, Label11, Label21}) label->setProperty("caption", true);
+  for (QLabel* label : {Label5, Label6, Label12, Label22}) label->setProperty("value", true);
+  Label21->hide();
+  Label22->hide();
+
+  JvGIFAnimator1 = new TBusyAnimation(JvPanel6);
+  JvGIFAnimator1->setObjectName("JvGIFAnimator1");
+  JvGIFAnimator1->setGeometry(300, 14, 56, 56);
+  JvGIFAnimator1->hide();
+
+  Gauge1 = new QProgressBar(JvPanel6);
+  Gauge1->setObjectName("Gauge1");
+  Gauge1->setRange(0, 100);
+  Gauge1->setValue(0);
+  Gauge1->setGeometry(caption, 116, 346, 18);
+  Gauge1->hide();
+
+  Label14 = MakeLabel(JvPanel6, "Label14", "Process Finished.", caption, 150, 200);
+  Label14->setProperty("finished", true);
+  Label15 = MakeLabel(JvPanel6, "Label15", QString(), caption, 174, 40);
+  Label16 = MakeLabel(JvPanel6, "Label16", "File(s) successfully converted.", caption + 45, 174, 260);
+  Label17 = MakeLabel(JvPanel6, "Label17", "Hint: your converted Icons are located in their source folders. ", caption,
+                      204, 346);
+  Label20 =
+      MakeLabel(JvPanel6, "Label20", "You can specify an output directory in the Icon Settings.", caption, 222, 346);
+  Label18 = MakeLabel(JvPanel6, "Label18",
+                      "Hint: your converted Icons are located in your specified output directory. ", caption, 244, 346);
+  Label19 = MakeLabel(JvPanel6, "Label19", "Click here to open this directory.", caption, 262, 346);
+  for (QLabel* label : {Label17, Label20, Label18, Label19}) {
+    label->setWordWrap(true);
+    label->setProperty("hint", true);
+  }
+  JvXPButton1 = new QPushButton("Open Output Directory", JvPanel6);
+  JvXPButton1->setObjectName("JvXPButton1");
+  JvXPButton1->setProperty("panelButton", true);
+  JvXPButton1->setCursor(Qt::PointingHandCursor);
+  JvXPButton1->setGeometry(caption, 262, 170, 26);
+  cxButton4 = new QPushButton("Process Image(s)", JvPanel6);
+  cxButton4->setObjectName("cxButton4");
+  cxButton4->setGeometry(200, 262, 130, 26);
+  for (QWidget* control : std::initializer_list<QWidget*>{Label14, Label15, Label16, Label17, Label20, Label18, Label19,
+                                                          JvXPButton1, cxButton4})
+    control->hide();
+
+  connect(JvXPButton1, &QPushButton::clicked, this, &TPlorvaneMainForm::OpenOutputDirectory);
+  connect(cxButton4, &QPushButton::clicked, this, &TPlorvaneMainForm::ConvertQueue);
+}
+
+void TPlorvaneMainForm::ConvertOrPick(QAbstractButton* clicked) {
+  if (FRunInProgress) return;
+  HighlightSideButton(clicked);
+  if (QueueFiles.isEmpty()) {
+    QuickConvert();
+    return;
+  }
+  ShowPage(tsProcessing);
+  ConvertQueue();
+}
+
+void TPlorvaneMainForm::QuickConvert() {
+  if (FRunInProgress) return;
+  EnsureOutputChoice();
+  const QStringList files = TOpenPictureDialog::Execute(this, OpenPictureFilter);
+  if (!files.isEmpty()) {
+    ShowPage(tsProcessing);
+    QApplication::processEvents();
+    RunConversion(files);
+  }
+  AdvGlowButton6->show();
+  HighlightSideButton(AdvGlowButton6);
+}
+
+void TPlorvaneMainForm::ConvertQueue() {
+  if (FRunInProgress) return;
+  EnsureOutputChoice();
+  const QStringList files = QueueFiles;
+  RunConversion(files);
+  AdvGlowButton6->show();
+  HighlightSideButton(AdvGlowButton6);
+}
+
+void TPlorvaneMainForm::SetRunCommandsEnabled(bool enabled) {
+  for (QWidget* control : std::initializer_list<QWidget*>{AdvGlowButton22, AdvGlowButton1, AdvGlowButton8})
+    control->setEnabled(enabled);
+  PopupStartConversion->setEnabled(enabled);
+}
+
+void TPlorvaneMainForm::RunConversion(const QStringList& files) {
+  if (FRunInProgress) return;
+  FRunInProgress = true;
+  SetRunCommandsEnabled(false);
+  RunStartTick = TickCount();
+  Gauge1->setValue(0);
+  Gauge1->show();
+  BeginRunDisplay();
+  Label5->setText(QString::number(files.size()));
+
+  std::vector<std::string> paths;
+  paths.reserve(static_cast<size_t>(files.size()));
+  for (const QString& file : files) paths.push_back(file.toStdString());
+  try {
+    auto converter = CreateConverter(*this, std::move(paths),
+                                     [this](const std::string& FileName, int FileIndex, int SizeIndex, int DepthIndex,
+                                            int FileCount, int SizeCount, int DepthCount, uint8_t Stage) {
+                                       ReportProgress(FileName, FileIndex, SizeIndex, DepthIndex, FileCount, SizeCount,
+                                                      DepthCount, Stage);
+                                     });
+    converter->Execute();
+  } catch (const std::exception& error) {
+    TMessageBox::Warning(this, QString::fromStdString(error.what()));
+  }
+  EndRunDisplay();
+  SetRunCommandsEnabled(true);
+  FRunInProgress = false;
+  if (FCloseAfterRun) {
+    FCloseAfterRun = false;
+    close();
+  }
+}
+
+void TPlorvaneMainForm::BeginRunDisplay() {
+  JvGIFAnimator1->Start();
+  JvGIFAnimator1->show();
+  cxButton4->setEnabled(false);
+  for (QWidget* label : std::initializer_list<QWidget*>{Label14, Label15, Label16, Label17, Label20}) label->hide();
+  Label18->move(Label18->x(), Label17->y());
+  Label19->move(Label19->x(), Label20->y());
+  for (QWidget* control : std::initializer_list<QWidget*>{Label18, Label19, JvXPButton1}) control->hide();
+  FCurrentFileShown.clear();
+  Label22->clear();
+  Label22->show();
+  Label21->show();
+}
+
+void TPlorvaneMainForm::EndRunDisplay() {
+  Label22->hide();
+  Label21->hide();
+  JvGIFAnimator1->Stop();
+  cxButton4->setEnabled(true);
+  cxButton4->hide();
+  Label15->setText(Label6->text());
+  Label15->adjustSize();
+  Label16->move(Label15->geometry().right() + 1 + 5, Label16->y());
+  for (QWidget* label : std::initializer_list<QWidget*>{Label14, Label15, Label16}) label->show();
+  const bool besideSources = RadioButton1->isChecked();
+  Label17->setVisible(besideSources);
+  Label20->setVisible(besideSources);
+  for (QWidget* control : std::initializer_list<QWidget*>{Label18, Label19, JvXPButton1})
+    control->setVisible(!besideSources);
+}
+
+void TPlorvaneMainForm::ReportProgress(const std::string& FileName, int FileIndex, int SizeIndex, int DepthIndex,
+                                       int FileCount, int SizeCount, int DepthCount, uint8_t Stage) {
+  const QString file = QString::fromStdString(FileName);
+  if (file != FCurrentFileShown) {
+    FCurrentFileShown = file;
+    const QFontMetrics metrics = Label22->fontMetrics();
+    Label22->setText(ShortenPathInMiddle(file, kCurrentFileWidth,
+                                         [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }));
+  }
+  TProgressReport report;
+  report.FileIndex = FileIndex;
+  report.SizeIndex = SizeIndex;
+  report.DepthIndex = DepthIndex;
+  report.FileCount = FileCount;
+  report.SizeCount = SizeCount;
+  report.DepthCount = DepthCount;
+  report.Stage = Stage;
+  report.SeparateFiles = CheckBox8->isChecked();
+  report.OneFile = cxCheckBox4->isChecked();
+  const double value = ProgressValue(report);
+  Label6->setText(QString::number(FileIndex + 1));
+  Label12->setText(FormatElapsedTime(SecondsBetween(RunStartTick, TickCount())));
+  Gauge1->setValue(NextBarPosition(Gauge1->value(), value));
+  QApplication::processEvents();
+  if (OnProgressProcessed) OnProgressProcessed();
+}
+
+void TPlorvaneMainForm::OpenOutputDirectory() {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(JvDirectoryEdit1->text()));
+}
+
+}  // namespace plorvane

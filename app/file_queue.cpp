@@ -1,0 +1,280 @@
+// The file queue of the main window: the list of paths, the list view that shows them, the
+// button panel, the pop-up menu and the preview pane below the list.
+#include "app/file_queue.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/main_window.h"
+#include "app/open_picture_dialog.h"
+
+namespace plorvane {
+
+namespace {
+
+constexpr int kPreviewShownHeight = 110;
+constexpr int kPreviewHiddenHeight = 20;
+
+QPushButton* MakePanelButton(QWidget* parent, const char* name, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setProperty("panelButton", true);
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
+
+QString TwoDecimals(double value) { return QString::number(value, 'f', 2); }
+
+}  // namespace
+
+int64_t GetFileSizeBytes(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return -1;
+  return info.size();
+}
+
+QString FormatFileSize(int64_t bytes) {
+  const double gigabytes = static_cast<double>(bytes) / 1024 / 1024 / 1024;
+  if (gigabytes > 1) return TwoDecimals(gigabytes) + " GB";
+  const double megabytes = static_cast<double>(bytes) / 1024 / 1024;
+  if (megabytes > 1) return TwoDecimals(megabytes) + " MB";
+  return TwoDecimals(static_cast<double>(bytes) / 1024) + " KB";
+}
+
+void TPlorvaneMainForm::CreateFileListPage() {
+  auto* layout = new QVBoxLayout(tsFileList);
+  layout->setContentsMargins(10, 8, 10, 8);
+  layout->setSpacing(6);
+  auto* heading = new QLabel("File Queue", tsFileList);
+  heading->setProperty("heading", true);
+  layout->addWidget(heading);
+
+  // The list and folder view switch; it stays hidden while the folder view is not offered.
+  ToolBar1 = new QWidget(tsFileList);
+  ToolBar1->setObjectName("ToolBar1");
+  auto* tools = new QHBoxLayout(ToolBar1);
+  tools->setContentsMargins(0, 0, 0, 0);
+  AdvGlowButton10 = MakePanelButton(ToolBar1, "AdvGlowButton10", "List View");
+  AdvGlowButton11 = MakePanelButton(ToolBar1, "AdvGlowButton11", "Folder View");
+  for (QPushButton* button : {AdvGlowButton10, AdvGlowButton11}) {
+    button->setCheckable(true);
+    tools->addWidget(button);
+  }
+  tools->addStretch(1);
+  AddHint(AdvGlowButton10, "View Selected Files as a <b>List</b>.", THintRule::ClearOnLeave);
+  AddHint(AdvGlowButton11, "View Selected Files as a <b>Tree Structure</b>.", THintRule::ClearOnLeave);
+  connect(AdvGlowButton10, &QPushButton::clicked, this, &TPlorvaneMainForm::ShowListView);
+  ToolBar1->hide();
+  layout->addWidget(ToolBar1);
+
+  auto* middle = new QHBoxLayout();
+  middle->setSpacing(8);
+  cxPageControl1 = new QTabWidget(tsFileList);
+  cxPageControl1->setObjectName("cxPageControl1");
+  cxPageControl1->tabBar()->hide();
+  cxPageControl1->setDocumentMode(true);
+
+  cxTabSheet1 = new QWidget();
+  cxTabSheet1->setObjectName("cxTabSheet1");
+  auto* thumbLayout = new QVBoxLayout(cxTabSheet1);
+  thumbLayout->setContentsMargins(0, 0, 0, 0);
+  // The card list of the thumb view is present but never filled.
+  AdvCardList2 = new QTreeWidget(cxTabSheet1);
+  AdvCardList2->setObjectName("AdvCardList2");
+  AdvCardList2->setHeaderLabels({"Image Path", "Image Kind", "Image Size"});
+  thumbLayout->addWidget(AdvCardList2);
+  cxPageControl1->addTab(cxTabSheet1, "Thumb View");
+
+  tsList = new QWidget();
+  tsList->setObjectName("tsList");
+  auto* listLayout = new QVBoxLayout(tsList);
+  listLayout->setContentsMargins(0, 0, 0, 0);
+  ListView1 = new QTreeWidget(tsList);
+  ListView1->setObjectName("ListView1");
+  ListView1->setHeaderLabels({"File Name", "Size"});
+  ListView1->setColumnWidth(0, 210);
+  ListView1->setColumnWidth(1, 80);
+  ListView1->header()->setSectionsClickable(false);
+  ListView1->setSortingEnabled(false);
+  ListView1->setRootIsDecorated(false);
+  ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+  ListView1->setTextElideMode(Qt::ElideMiddle);
+  ListView1->installEventFilter(this);
+  listLayout->addWidget(ListView1);
+  cxPageControl1->addTab(tsList, "List View");
+
+  tsFolderView = new QWidget();
+  tsFolderView->setObjectName("tsFolderView");
+  cxPageControl1->addTab(tsFolderView, "FolderView");
+  cxPageControl1->setCurrentWidget(cxTabSheet1);
+  middle->addWidget(cxPageControl1, 1);
+
+  Panel3 = new QWidget(tsFileList);
+  Panel3->setObjectName("Panel3");
+  auto* buttons = new QVBoxLayout(Panel3);
+  buttons->setContentsMargins(0, 0, 0, 0);
+  buttons->setSpacing(6);
+  AdvGlowButton13 = MakePanelButton(Panel3, "AdvGlowButton13", "&Add Image(s)");
+  AdvGlowButton17 = MakePanelButton(Panel3, "AdvGlowButton17", "&Remove Selected");
+  AdvGlowButton18 = MakePanelButton(Panel3, "AdvGlowButton18", "Clear &List");
+  AdvGlowButton1 = MakePanelButton(Panel3, "AdvGlowButton1", "&Convert Images");
+  AdvGlowButton8 = MakePanelButton(Panel3, "AdvGlowButton8", "Quick &Convert");
+  for (QPushButton* button : {AdvGlowButton13, AdvGlowButton17, AdvGlowButton18, AdvGlowButton1, AdvGlowButton8})
+    buttons->addWidget(button);
+  for (QPushButton* button : {AdvGlowButton1, AdvGlowButton8}) {
+    button->setCheckable(true);
+    button->hide();
+  }
+  buttons->addStretch(1);
+  Panel3->setFixedWidth(112);
+  AddHint(AdvGlowButton13, "<b>Add Image(s)</b> to File List.", THintRule::ClearOnLeave);
+  AddHint(AdvGlowButton17, "<b>Remove</b> selected Image from File List.", THintRule::ClearOnLeave);
+  AddHint(AdvGlowButton18, "<b>Remove</b> all Images from File List.", THintRule::ClearOnLeave);
+  middle->addWidget(Panel3);
+  layout->addLayout(middle, 1);
+
+  Panel4 = new QWidget(tsFileList);
+  Panel4->setObjectName("Panel4");
+  Panel4->setAttribute(Qt::WA_StyledBackground, true);
+  auto* pane = new QHBoxLayout(Panel4);
+  pane->setContentsMargins(4, 4, 4, 4);
+  cxImage6 = new QLabel(Panel4);
+  cxImage6->setObjectName("cxImage6");
+  cxImage6->setAlignment(Qt::AlignCenter);
+  cxImage6->setContextMenuPolicy(Qt::NoContextMenu);
+  cxImage6->setMinimumSize(1, 1);
+  cxImage6->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  pane->addWidget(cxImage6, 1);
+  AdvGlowButton12 = new QToolButton(Panel4);
+  AdvGlowButton12->setObjectName("AdvGlowButton12");
+  AdvGlowButton12->setText("Preview");
+  AdvGlowButton12->setCheckable(true);
+  AddHint(AdvGlowButton12, "Show or Hide <b>Preview</b> of selected Image.", THintRule::ClearOnLeave);
+  AdvGlowButton12->hide();
+  pane->addWidget(AdvGlowButton12, 0, Qt::AlignTop);
+  Panel4->setFixedHeight(kPreviewHiddenHeight);
+  cxImage6->hide();
+  layout->addWidget(Panel4);
+
+  AdvPopupMenu1 = new QMenu(this);
+  AdvPopupMenu1->setObjectName("AdvPopupMenu1");
+  PopupAddImages = AdvPopupMenu1->addAction("&Add Image(s)");
+  PopupAddFromFolder = AdvPopupMenu1->addAction("Add Images from &Folder");
+  PopupAddFromFolder->setVisible(false);
+  PopupDeleteImage = AdvPopupMenu1->addAction("&Delete Image");
+  PopupClearList = AdvPopupMenu1->addAction("&Clear List");
+  AdvPopupMenu1->addSeparator();
+  QMenu* viewMenu = AdvPopupMenu1->addMenu("View");
+  viewMenu->addAction("List View", this, &TPlorvaneMainForm::ShowListView);
+  viewMenu->addAction("Folder View");
+  PopupView = viewMenu->menuAction();
+  PopupView->setVisible(false);
+  PopupViewSeparator = AdvPopupMenu1->addSeparator();
+  PopupViewSeparator->setVisible(false);
+  PopupStartConversion = AdvPopupMenu1->addAction("Start Plorvane Convertion");
+  for (QWidget* view : std::initializer_list<QWidget*>{ListView1, AdvCardList2}) {
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this,
+            [this, view](const QPoint& at) { AdvPopupMenu1->popup(view->mapToGlobal(at)); });
+  }
+
+  connect(AdvGlowButton13, &QPushButton::clicked, this, &TPlorvaneMainForm::AddImagesFromDialog);
+  connect(PopupAddImages, &QAction::triggered, this, &TPlorvaneMainForm::AddImagesFromDialog);
+  connect(AdvGlowButton17, &QPushButton::clicked, this, &TPlorvaneMainForm::RemoveSelectedFiles);
+  connect(PopupDeleteImage, &QAction::triggered, this, [this] {
+    if (cxPageControl1->currentWidget() != cxTabSheet1) RemoveSelectedFiles();
+  });
+  connect(AdvGlowButton18, &QPushButton::clicked, this, &TPlorvaneMainForm::ClearQueue);
+  connect(PopupClearList, &QAction::triggered, this, &TPlorvaneMainForm::ClearQueue);
+  connect(PopupStartConversion, &QAction::triggered, this, [this] { ConvertOrPick(nullptr); });
+  connect(AdvGlowButton1, &QPushButton::clicked, this, [this] { ConvertOrPick(AdvGlowButton1); });
+  connect(AdvGlowButton8, &QPushButton::clicked, this, [this] {
+    HighlightSideButton(AdvGlowButton8);
+    QuickConvert();
+  });
+  connect(AdvGlowButton12, &QToolButton::clicked, this, [this] { SetPreviewVisible(!PreviewVisible()); });
+  // Selecting a row, or deselecting one, asks for the preview of its file.
+  connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& selected, const QItemSelection& deselected) {
+            for (const QItemSelection* change : {&deselected, &selected}) {
+              for (const QModelIndex& index : change->indexes()) {
+                if (index.column() == 0) RequestPreview(index.data().toString());
+              }
+            }
+          });
+}
+
+void TPlorvaneMainForm::SetPreviewVisible(bool value) {
+  FPreviewVisible = value;
+  cxImage6->setVisible(value);
+  Panel4->setFixedHeight(value ? kPreviewShownHeight : kPreviewHiddenHeight);
+  AdvGlowButton12->setChecked(value);
+}
+
+bool TPlorvaneMainForm::AddFileToQueue(const QString& path) {
+  if (QueueFiles.contains(path, Qt::CaseInsensitive)) return false;
+  AddQueueRow(path);
+  QueueFiles << path;
+  return true;
+}
+
+void TPlorvaneMainForm::AddImagesFromDialog() {
+  for (const QString& path : TOpenPictureDialog::Execute(this, OpenPictureFilter)) AddFileToQueue(path);
+}
+
+void TPlorvaneMainForm::AddQueueRow(const QString& path) {
+  auto* row = new QTreeWidgetItem(ListView1);
+  row->setText(0, path);
+  row->setText(1, FormatFileSize(GetFileSizeBytes(path)));
+  row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TPlorvaneMainForm::RemoveSelectedFiles() {
+  for (int i = ListView1->topLevelItemCount() - 1; i >= 0; --i) {
+    QTreeWidgetItem* row = ListView1->topLevelItem(i);
+    if (!row->isSelected()) continue;
+    const QString path = row->text(0);
+    delete row;
+    for (qsizetype at = 0; at < QueueFiles.size(); ++at) {
+      if (QueueFiles[at].compare(path, Qt::CaseInsensitive) == 0) {
+        QueueFiles.removeAt(at);
+        break;
+      }
+    }
+  }
+}
+
+void TPlorvaneMainForm::ClearQueue() {
+  ListView1->clear();
+  QueueFiles.clear();
+}
+
+void TPlorvaneMainForm::ShowListView() {
+  if (!ListViewSwitchAllowed) return;
+  Panel3->show();
+  ShowQueuePage(tsList);
+}
+
+void TPlorvaneMainForm::ShowQueuePage(QWidget* page) {
+  if (page == tsList || page == tsFolderView) {
+    AdvGlowButton10->setChecked(page == tsList);
+    AdvGlowButton11->setChecked(page == tsFolderView);
+  }
+  PopupAddImages->setEnabled(page != tsFolderView);
+  PopupDeleteImage->setEnabled(page != tsFolderView);
+  cxPageControl1->setCurrentWidget(page);
+}
+
+}  // namespace plorvane
