@@ -1,0 +1,252 @@
+#include "app/file_queue.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include "app/main_window.h"
+#include "app/open_picture_dialog.h"
+#include "app_test_support.h"
+#include "queue_test_support.h"
+#include "tools/preview_builder.h"
+
+using namespace plorvane;
+using namespace plorvane::test;
+
+namespace {
+
+QStringList RowCaptions(const QTreeWidget* list) {
+  QStringList captions;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) captions << list->topLevelItem(i)->text(0);
+  return captions;
+}
+
+void SelectRow(TPlorvaneMainForm& form, int row) { form.ListView1->setCurrentItem(form.ListView1->topLevelItem(row)); }
+
+void ReleaseDelete(QWidget* target) {
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &release);
+}
+
+}  // namespace
+
+class FileQueueTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir& FSettingsFolder = UseTemporarySettings();
+  QTemporaryDir FPictures;
+
+ private slots:
+  void initTestCase() { QuietOpacityWarnings(); }
+  void init() { TOpenPictureDialog::ResetPreparedAnswers(); }
+
+  void FormatFileSize_data() {
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1536 bytes") << qint64(1536) << "1.50 KB";
+    QTest::newRow("1 MiB stays in KB") << qint64(1048576) << "1024.00 KB";
+    QTest::newRow("1.5 MiB") << qint64(1572864) << "1.50 MB";
+    QTest::newRow("1 GiB stays in MB") << qint64(1073741824) << "1024.00 MB";
+    QTest::newRow("3 GiB") << qint64(3) * 1073741824 << "3.00 GB";
+    QTest::newRow("empty file") << qint64(0) << "0.00 KB";
+    QTest::newRow("nothing on disk") << qint64(-1) << "-0.00 KB";
+  }
+  void FormatFileSize() {
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(plorvane::FormatFileSize(bytes), text);
+  }
+
+  void FormatFileSizeUsesAPointWhateverTheLocale() {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString text = plorvane::FormatFileSize(1536);
+    QLocale::setDefault(previous);
+    QCOMPARE(text, QString("1.50 KB"));
+  }
+
+  void TheSameFileTwiceInAnotherLetterCaseLeavesOneRow() {
+    auto form = OpenQueueWindow();
+    const QString path = WritePicture(QDir(FPictures.path()), "Case.png", 8, 8);
+    QVERIFY(form->AddFileToQueue(path));
+    QVERIFY(!form->AddFileToQueue(path.toUpper()));
+    QCOMPARE(form->QueueFiles, QStringList{path});
+    QCOMPARE(RowCaptions(form->ListView1), QStringList{path});
+    QCOMPARE(form->ListView1->topLevelItem(0)->text(1), plorvane::FormatFileSize(QFileInfo(path).size()));
+  }
+
+  void PickingFiveWithTwoQueuedAddsThreeInTheDialogsOrder() {
+    auto form = OpenQueueWindow();
+    QStringList picked;
+    for (const char* name : {"e.png", "b.png", "d.png", "a.png", "c.png"})
+      picked << QDir(FPictures.path()).filePath(name);
+    form->AddFileToQueue(picked[3]);
+    form->AddFileToQueue(picked[1]);
+    TOpenPictureDialog::PrepareAnswer(picked);
+    form->AdvGlowButton13->click();
+    QCOMPARE(TOpenPictureDialog::AnsweredCount(), 1);
+    const QStringList expected = {picked[3], picked[1], picked[0], picked[2], picked[4]};
+    QCOMPARE(form->QueueFiles, expected);
+    QCOMPARE(RowCaptions(form->ListView1), expected);
+    QCOMPARE(form->ListView1->topLevelItem(4)->text(1), QString("-0.00 KB"));
+
+    TOpenPictureDialog::PrepareAnswer({});
+    form->PopupAddImages->trigger();
+    QCOMPARE(form->QueueFiles, expected);
+  }
+
+  void DeleteKeyRemovesTheSelectedRowOnly() {
+    auto form = OpenQueueWindow();
+    for (const char* name : {"/x/one.png", "/x/two.png", "/x/three.png"}) form->AddFileToQueue(name);
+    ReleaseDelete(form->ListView1);
+    QCOMPARE(form->QueueFiles.size(), 3);
+
+    SelectRow(*form, 1);
+    ReleaseDelete(form->ListView1);
+    QCOMPARE(form->QueueFiles, QStringList({"/x/one.png", "/x/three.png"}));
+    QCOMPARE(RowCaptions(form->ListView1), form->QueueFiles);
+
+    // The pop-up entry does nothing on the thumb view page.
+    SelectRow(*form, 0);
+    form->cxPageControl1->setCurrentWidget(form->cxTabSheet1);
+    form->PopupDeleteImage->trigger();
+    QCOMPARE(form->QueueFiles.size(), 2);
+    form->cxPageControl1->setCurrentWidget(form->tsList);
+    form->PopupDeleteImage->trigger();
+    QCOMPARE(form->QueueFiles, QStringList{"/x/three.png"});
+  }
+
+  void ClearListEmptiesBothHalves() {
+    auto form = OpenQueueWindow();
+    form->AdvGlowButton18->click();
+    QCOMPARE(form->ListView1->topLevelItemCount(), 0);
+    form->AddFileToQueue("/x/a.png");
+    form->AddFileToQueue("/x/b.png");
+    form->PopupClearList->trigger();
+    QVERIFY(form->QueueFiles.isEmpty());
+    QCOMPARE(form->ListView1->topLevelItemCount(), 0);
+  }
+
+  void DroppedFolderAndNonImageFileAreQueued() {
+    auto form = OpenQueueWindow();
+    const QString folder = FPictures.path();
+    const QString text = QDir(folder).filePath("notes.txt");
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(folder), QUrl::fromLocalFile(text)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->ListView1->viewport(), &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->ListView1->viewport(), &drop);
+    QCOMPARE(form->QueueFiles, QStringList({folder, text}));
+    QCOMPARE(form->ListView1->topLevelItem(1)->text(1), QString("0.01 KB"));
+  }
+
+  void PopUpMenuEntriesInOrder() {
+    auto form = OpenQueueWindow();
+    QStringList shown;
+    for (const QAction* action : form->AdvPopupMenu1->actions()) {
+      if (action->isVisible()) shown << (action->isSeparator() ? QString("-") : action->text());
+    }
+    QCOMPARE(shown, QStringList({"&Add Image(s)", "&Delete Image", "&Clear List", "-", "Start Plorvane Convertion"}));
+  }
+
+  void PreviewOfASmallImageIsShownAtItsOwnSize() {
+    auto form = OpenQueueWindow();
+    QVERIFY(form->PreviewVisible());
+    QVERIFY(form->cxImage6->width() > 40 && form->cxImage6->height() > 40);
+    form->AddFileToQueue(WritePicture(QDir(FPictures.path()), "small.png", 30, 20));
+    SelectRow(*form, 0);
+    ShowFinishedPreview(*form);
+    QCOMPARE(form->cxImage6->pixmap().size(), QSize(30, 20));
+  }
+
+  void LargePictureIsFittedIntoTheBoxAndShownByTheTimer() {
+    auto form = OpenQueueWindow();
+    const QSize box = form->cxImage6->size();
+    form->AddFileToQueue(WritePicture(QDir(FPictures.path()), "wide.png", box.width() * 4, box.height()));
+    SelectRow(*form, 0);
+    QTRY_COMPARE(form->cxImage6->pixmap().size(), QSize(box.width(), box.height() / 4));
+  }
+
+  void SelectingTheSameFileAgainStartsNoBuilder() {
+    auto form = OpenQueueWindow();
+    form->AddFileToQueue(WritePicture(QDir(FPictures.path()), "again.png", 10, 10));
+    form->AddFileToQueue(WritePicture(QDir(FPictures.path()), "other.png", 12, 12));
+    SelectRow(*form, 0);
+    const int requests = form->PreviewBuilder_ID;
+    const TPreviewBuilder* builder = form->CurrentPreviewBuilder();
+    form->ListView1->clearSelection();
+    SelectRow(*form, 0);
+    QCOMPARE(form->PreviewBuilder_ID, requests);
+    QCOMPARE(form->CurrentPreviewBuilder(), builder);
+    SelectRow(*form, 1);
+    QCOMPARE(form->PreviewBuilder_ID, requests + 1);
+  }
+
+  void HiddenPreviewStartsNoBuilders() {
+    auto form = OpenQueueWindow();
+    form->SetPreviewVisible(false);
+    QVERIFY(form->cxImage6->isHidden());
+    QCOMPARE(form->Panel4->height(), 20);
+    form->AddFileToQueue(WritePicture(QDir(FPictures.path()), "hidden.png", 10, 10));
+    SelectRow(*form, 0);
+    QCOMPARE(form->PreviewBuilder_ID, 0);
+    form->SetPreviewVisible(true);
+    form->AddFileToQueue(WritePicture(QDir(FPictures.path()), "shown.png", 11, 10));
+    SelectRow(*form, 1);
+    ShowFinishedPreview(*form);
+    QCOMPARE(form->cxImage6->pixmap().size(), QSize(11, 10));
+  }
+
+  void SecondSelectionWhileTheFirstLoadsShowsOnlyTheSecond() {
+    auto form = OpenQueueWindow();
+    // A 20-megapixel photograph takes a while to load; the next row is selected at once.
+    QImage big(5000, 4000, QImage::Format_RGB32);
+    big.fill(qRgb(200, 30, 30));
+    const QString bigPath = QDir(FPictures.path()).filePath("big.jpg");
+    QVERIFY(big.save(bigPath, "JPEG", 80));
+    form->AddFileToQueue(bigPath);
+    form->AddFileToQueue(WritePicture(QDir(FPictures.path()), "next.png", 16, 9));
+    SelectRow(*form, 0);
+    SelectRow(*form, 1);
+    QTest::qWait(600);
+    QCOMPARE(form->cxImage6->pixmap().size(), QSize(16, 9));
+    ShowFinishedPreview(*form);
+    QCOMPARE(form->cxImage6->pixmap().size(), QSize(16, 9));
+  }
+
+  void VanishedOrUnreadableFileClearsThePreview() {
+    auto form = OpenQueueWindow();
+    const QString shown = WritePicture(QDir(FPictures.path()), "shown-first.png", 10, 10);
+    const QString vanished = WritePicture(QDir(FPictures.path()), "vanished.png", 10, 10);
+    const QString notImage = QDir(FPictures.path()).filePath("fake.png");
+    QFile fake(notImage);
+    QVERIFY(fake.open(QIODevice::WriteOnly));
+    fake.write("this is no picture at all");
+    fake.close();
+    for (const QString& path : {shown, vanished, notImage}) form->AddFileToQueue(path);
+    QVERIFY(QFile::remove(vanished));
+    for (int row : {1, 2}) {
+      SelectRow(*form, 0);
+      ShowFinishedPreview(*form);
+      QVERIFY(!form->cxImage6->pixmap().isNull());
+      SelectRow(*form, row);
+      ShowFinishedPreview(*form);
+      QVERIFY(form->cxImage6->pixmap().isNull());
+    }
+  }
+};
+
+QTEST_MAIN(FileQueueTest)
+#include "file_queue_test.moc"
