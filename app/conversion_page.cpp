@@ -61,7 +61,10 @@ double ProgressValue(const TProgressReport& report) {
   const double h = report.FileCount > 0 ? 100.0 / report.FileCount : 0;
   const double l = 0.8 * h;
   const int m = (report.SeparateFiles ? report.SizeCount * report.DepthCount : 0) + (report.OneFile ? 1 : 0);
-  const double t = m != 0 ? l / m : 0;
+  // The image share is split among the images of the file, so that the bar reaches the file's
+  // writing share only when its last image is made.
+  const int images = report.SizeCount * report.DepthCount;
+  const double t = m != 0 && images > 0 ? l / images : 0;
   const double v = m != 0 ? 0.2 * h / m : 0;
   const double r = h * report.FileIndex;
   const int image = report.SizeIndex * report.DepthCount + report.DepthIndex;

@@ -22,8 +22,8 @@ struct TProgressReport {
   bool SeparateFiles = false;
   bool OneFile = false;
 };
-// A file's share is split into 80 % for making its images and 20 % for writing its icon files;
-// any unknown stage gives 1.
+// A file's share is split into 80 % for making its images (an equal step per image) and 20 % for
+// writing its icon files (an equal step per file); any unknown stage gives 1.
 double ProgressValue(const TProgressReport& report);
 
 // The bar's next position: the value truncated, never below the present position, at most 100.

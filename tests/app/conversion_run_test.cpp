@@ -1,0 +1,313 @@
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include "app/busy_animation.h"
+#include "app/conversion_page.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/open_picture_dialog.h"
+#include "app/option_widgets.h"
+#include "app_test_support.h"
+#include "engine/direct_icon.h"
+#include "queue_test_support.h"
+#include "tests/test_paths.h"
+
+using namespace plorvane;
+using namespace plorvane::test;
+
+namespace {
+
+QStringList IconsIn(const QString& folder) { return QDir(folder).entryList({"*.ico"}, QDir::Files, QDir::Name); }
+
+QStringList AllFilesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+
+}  // namespace
+
+// Catches what the program asks the desktop to open.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> Opened;
+
+ public slots:
+  void Open(const QUrl& url) { Opened << url; }
+};
+
+class ConversionRunTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir& FSettingsFolder = UseTemporarySettings();
+
+  static std::unique_ptr<TPlorvaneMainForm> WindowWritingInto(const QString& folder) {
+    auto form = OpenQueueWindow();
+    form->JvDirectoryEdit1->setText(folder);
+    return form;
+  }
+
+ private slots:
+  void initTestCase() { QuietOpacityWarnings(); }
+  void init() {
+    QFile::remove(SettingsFilePath(FSettingsFolder));
+    TOpenPictureDialog::ResetPreparedAnswers();
+    TMessageBox::ResetPreparedAnswers();
+  }
+
+  void FormatElapsedTime_data() {
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("start") << 0.0 << "00:00:000";
+    QTest::newRow("hundredths take three digits") << 5.25 << "00:05:025";
+    QTest::newRow("a minute and a second") << 61.0 << "01:01:000";
+    QTest::newRow("hours in front") << 3725.5 << "01h 02:05:050";
+    QTest::newRow("ten hours") << 36000.0 << "10h 00:00:000";
+    QTest::newRow("minutes are not cut") << 6000.0 << "01h 40:00:000";
+  }
+  void FormatElapsedTime() {
+    QFETCH(double, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(plorvane::FormatElapsedTime(seconds), text);
+  }
+
+  void ElapsedTimeSurvivesATickWrap() {
+    QCOMPARE(SecondsBetween(0xFFFFFF00u, 0x100u), 0.512);
+    QCOMPARE(SecondsBetween(1000, 62000), 61.0);
+  }
+
+  void ProgressValue_data() {
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<int>("file");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("sizes");
+    QTest::addColumn<int>("depths");
+    QTest::addColumn<bool>("separate");
+    QTest::addColumn<bool>("oneFile");
+    QTest::addColumn<double>("value");
+    // One file, 2 sizes x 2 depths, both outputs: 4 images share 80 (t = 20), m = 5 icon files
+    // share 20 (v = 4).
+    QTest::newRow("file start") << 0 << 0 << 0 << 0 << 1 << 2 << 2 << true << true << 0.0;
+    QTest::newRow("image start") << 1 << 0 << 1 << 1 << 1 << 2 << 2 << true << true << 60.0;
+    QTest::newRow("image done") << 2 << 0 << 1 << 1 << 1 << 2 << 2 << true << true << 80.0;
+    QTest::newRow("separate file start") << 3 << 0 << 1 << 0 << 1 << 2 << 2 << true << true << 84.0;
+    QTest::newRow("separate file done") << 4 << 0 << 1 << 0 << 1 << 2 << 2 << true << true << 88.0;
+    QTest::newRow("one file start") << 5 << 0 << 0 << 0 << 1 << 2 << 2 << true << true << 96.0;
+    QTest::newRow("one file done") << 6 << 0 << 0 << 0 << 1 << 2 << 2 << true << true << 100.0;
+    // Four files of the defaults (7 sizes, 1 depth, one file): h = 25, t = 20 / 7, v = 5.
+    QTest::newRow("second file starts") << 0 << 1 << 0 << 0 << 4 << 7 << 1 << false << true << 25.0;
+    QTest::newRow("image step is by images") << 2 << 1 << 2 << 0 << 4 << 7 << 1 << false << true << 25 + 60.0 / 7;
+    QTest::newRow("last image done") << 2 << 1 << 6 << 0 << 4 << 7 << 1 << false << true << 45.0;
+    QTest::newRow("icon written") << 6 << 1 << 0 << 0 << 4 << 7 << 1 << false << true << 50.0;
+    QTest::newRow("file done") << 7 << 3 << 0 << 0 << 4 << 7 << 1 << false << true << 100.0;
+    QTest::newRow("no output files") << 2 << 1 << 3 << 0 << 4 << 7 << 1 << false << false << 25.0;
+    QTest::newRow("unknown stage") << 9 << 2 << 0 << 0 << 4 << 7 << 1 << false << true << 1.0;
+  }
+  void ProgressValue() {
+    QFETCH(int, stage);
+    TProgressReport report;
+    QFETCH(int, file);
+    QFETCH(int, size);
+    QFETCH(int, depth);
+    QFETCH(int, files);
+    QFETCH(int, sizes);
+    QFETCH(int, depths);
+    QFETCH(bool, separate);
+    QFETCH(bool, oneFile);
+    QFETCH(double, value);
+    report = {file, size, depth, files, sizes, depths, static_cast<uint8_t>(stage), separate, oneFile};
+    QVERIFY(qAbs(plorvane::ProgressValue(report) - value) < 1e-9);
+  }
+
+  void BarNeverMovesBackAndStopsAt100() {
+    QCOMPARE(NextBarPosition(50, 40.9), 50);
+    QCOMPARE(NextBarPosition(50, 60.7), 60);
+    QCOMPARE(NextBarPosition(90, 130.0), 100);
+    QCOMPARE(NextBarPosition(30, 1.0), 30);
+  }
+
+  void ShortenPathInMiddle_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("fits") << "/a/b/c.png" << 10 << "/a/b/c.png";
+    QTest::newRow("folders left out") << "/home/user/pictures/holiday/beach.png" << 30 << "/home/.../holiday/beach.png";
+    QTest::newRow("windows separators") << "C:\\Users\\me\\Pictures\\Trip\\a.bmp" << 23
+                                        << "C:\\Users\\...\\Trip\\a.bmp";
+    QTest::newRow("only the ends") << "/home/user/pictures/beach.png" << 16 << "/.../beach.png";
+    QTest::newRow("characters when folders are not enough")
+        << "/a_very_long_folder_name/another_long_file_name.png" << 12 << "/a_ve....png";
+  }
+  void ShortenPathInMiddle() {
+    QFETCH(QString, path);
+    QFETCH(int, width);
+    QFETCH(QString, text);
+    const auto length = [](const QString& candidate) { return static_cast<int>(candidate.size()); };
+    const QString shortened = plorvane::ShortenPathInMiddle(path, width, length);
+    QCOMPARE(shortened, text);
+    QVERIFY(shortened.size() <= width);
+  }
+
+  // The whole road as a person takes it: three pictures of different formats queued, "Convert"
+  // with the default options, and the written icons read back by the analyzer.
+  void ThreeFixturesConvertWithTheDefaults() {
+    QTemporaryDir output;
+    auto form = WindowWritingInto(output.path());
+    const QStringList sources = {QString::fromStdString(RealWorldPath("tga/CTC24.TGA")),
+                                 QString::fromStdString(RealWorldPath("png/hopper.png")),
+                                 QString::fromStdString(RealWorldPath("jpeg/hopper.jpg"))};
+    for (const QString& source : sources) QVERIFY(form->AddFileToQueue(source));
+    QList<int> positions;
+    form->OnProgressProcessed = [&] { positions << form->Gauge1->value(); };
+    QVERIFY(form->AdvGlowButton6->isHidden());
+    form->AdvGlowButton22->click();
+
+    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsProcessing);
+    QCOMPARE(form->Gauge1->value(), 100);
+    QCOMPARE(form->Label5->text(), QString("3"));
+    QCOMPARE(form->Label6->text(), QString("3"));
+    QCOMPARE(form->Label15->text(), QString("3"));
+    QCOMPARE(form->Label16->text(), QString("File(s) successfully converted."));
+    QCOMPARE(form->Label16->x(), form->Label15->geometry().right() + 1 + 5);
+    QVERIFY(form->Label14->isVisible() && form->Label18->isVisible() && form->JvXPButton1->isVisible());
+    QVERIFY(form->Label17->isHidden() && form->Label21->isHidden() && form->Label22->isHidden());
+    QVERIFY(form->AdvGlowButton6->isVisible() && form->AdvGlowButton6->isChecked());
+    QVERIFY(form->JvGIFAnimator1->isVisible() && !form->JvGIFAnimator1->Animating());
+    for (qsizetype i = 1; i < positions.size(); ++i) QVERIFY(positions[i] >= positions[i - 1]);
+    QCOMPARE(form->QueueFiles, sources);
+
+    const QStringList icons = IconsIn(output.path());
+    QCOMPARE(icons, QStringList({"CTC24.ico", "hopper.ico"}));
+    for (const QString& icon : icons) {
+      TDirectIcon analyzer;
+      analyzer.OpenIconFile(QDir(output.path()).filePath(icon).toStdString());
+      QCOMPARE(int(analyzer.Count()), 7);
+      for (const TIconDirEntry& entry : analyzer.PIconDirEntry()) QCOMPARE(int(entry.wBitCount), 32);
+      QCOMPARE(int(analyzer.PIconDirEntry().front().bWidth), 255);  // no icon image is larger than 255
+      QCOMPARE(int(analyzer.PIconDirEntry().back().bWidth), 16);
+    }
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    form->JvXPButton1->click();
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(catcher.Opened, QList<QUrl>{QUrl::fromLocalFile(output.path())});
+  }
+
+  void EmptyQueueOpensThePickerAndCancelStillShowsViewResults() {
+    auto form = OpenQueueWindow();
+    TOpenPictureDialog::PrepareAnswer({});
+    form->AdvGlowButton22->click();
+    QCOMPARE(TOpenPictureDialog::AnsweredCount(), 1);
+    QVERIFY(form->AdvGlowButton6->isVisible());
+    QVERIFY(form->AdvGlowButton6->isChecked());
+    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsFileList);
+  }
+
+  void QuickConvertRunsOnPickedFilesWithoutQueueingThem() {
+    QTemporaryDir folder;
+    auto form = WindowWritingInto(folder.path());
+    form->RadioButton1->setChecked(true);
+    const QString picked = WritePicture(QDir(folder.path()), "picked.png", 40, 30);
+    TOpenPictureDialog::PrepareAnswer({picked});
+    form->PopupStartConversion->trigger();
+    QVERIFY(form->QueueFiles.isEmpty());
+    QCOMPARE(IconsIn(folder.path()), QStringList{"picked.ico"});
+    // Beside the sources: the source-folder hint, and no button to open a folder.
+    QVERIFY(form->Label17->isVisible() && form->Label20->isVisible());
+    QVERIFY(form->Label18->isHidden() && form->Label19->isHidden() && form->JvXPButton1->isHidden());
+  }
+
+  void NoSecondRunWhileOneIsUnderWay() {
+    QTemporaryDir output;
+    auto form = WindowWritingInto(output.path());
+    for (const char* name : {"one.png", "two.png"})
+      form->AddFileToQueue(WritePicture(QDir(output.path()), name, 20, 20));
+    bool checked = false;
+    form->OnProgressProcessed = [&] {
+      if (checked) return;
+      checked = true;
+      QVERIFY(!form->AdvGlowButton22->isEnabled());
+      QVERIFY(!form->PopupStartConversion->isEnabled());
+      QVERIFY(!form->AdvGlowButton8->isEnabled());
+      QVERIFY(form->RunInProgress());
+      form->ConvertOrPick(nullptr);
+      form->QuickConvert();
+      QCOMPARE(TOpenPictureDialog::AnsweredCount(), 0);
+    };
+    form->AdvGlowButton22->click();
+    QVERIFY(checked);
+    QVERIFY(form->AdvGlowButton22->isEnabled() && form->PopupStartConversion->isEnabled());
+    QCOMPARE(IconsIn(output.path()), QStringList({"one.ico", "two.ico"}));
+  }
+
+  void ClosingDuringARunLetsItFinish() {
+    QTemporaryDir output;
+    auto form = WindowWritingInto(output.path());
+    for (const char* name : {"a.png", "b.png", "c.png"})
+      form->AddFileToQueue(WritePicture(QDir(output.path()), name, 20, 20));
+    bool closed = false;
+    form->OnProgressProcessed = [&] {
+      if (closed) return;
+      closed = true;
+      form->close();
+      QVERIFY(form->isHidden());
+    };
+    form->AdvGlowButton22->click();
+    QVERIFY(closed);
+    QCOMPARE(form->Label15->text(), QString("3"));
+    QCOMPARE(IconsIn(output.path()).size(), 3);
+    QVERIFY(!form->isVisible());
+    QVERIFY(QFile::exists(SettingsFilePath(FSettingsFolder)));
+  }
+
+  void VanishedAndUnreadableFilesAreCountedButNotConverted() {
+    QTemporaryDir folder;
+    QTemporaryDir output;
+    auto form = WindowWritingInto(output.path());
+    const QString good = WritePicture(QDir(folder.path()), "good.png", 24, 24);
+    const QString vanished = WritePicture(QDir(folder.path()), "vanished.png", 24, 24);
+    const QString text = QDir(folder.path()).filePath("letter.png");
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Dear reader, this is not a picture.");
+    file.close();
+    for (const QString& path : {vanished, text, good}) form->AddFileToQueue(path);
+    QVERIFY(QFile::remove(vanished));
+    form->AdvGlowButton22->click();
+    QCOMPARE(form->Label15->text(), QString("3"));
+    QCOMPARE(form->Gauge1->value(), 100);
+    QCOMPARE(AllFilesIn(output.path()), QStringList{"good.ico"});
+    QCOMPARE(TMessageBox::AnsweredTexts().size(), size_t(0));
+  }
+
+  void UnwritableDestinationStopsTheRunWithAWarning() {
+    QTemporaryDir folder;
+    auto form = WindowWritingInto(QDir(folder.path()).filePath("missing/deeper"));
+    for (const char* name : {"first.png", "second.png"})
+      form->AddFileToQueue(WritePicture(QDir(folder.path()), name, 24, 24));
+    TMessageBox::PrepareAnswer(QMessageBox::Ok);
+    form->AdvGlowButton22->click();
+    QCOMPARE(TMessageBox::AnsweredTexts().size(), size_t(1));
+    QVERIFY(!TMessageBox::AnsweredTexts().front().isEmpty());
+    QCOMPARE(form->Label15->text(), QString("1"));
+    QVERIFY(form->Label14->isVisible());
+    QCOMPARE(form->Gauge1->value(), 40);
+    QVERIFY(!QDir(QDir(folder.path()).filePath("missing")).exists());
+    QCOMPARE(AllFilesIn(folder.path()), QStringList({"first.png", "second.png"}));
+    QVERIFY(form->AdvGlowButton22->isEnabled());
+  }
+};
+
+QTEST_MAIN(ConversionRunTest)
+#include "conversion_run_test.moc"
