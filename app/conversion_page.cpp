@@ -167,24 +167,25 @@ void TPlorvaneMainForm::CreateProcessingPage() {
   Label15 = MakeLabel(JvPanel6, "Label15", QString(), caption, 174, 40);
   Label16 = MakeLabel(JvPanel6, "Label16", "File(s) successfully converted.", caption + 45, 174, 260);
   Label17 = MakeLabel(JvPanel6, "Label17", "Hint: your converted Icons are located in their source folders. ", caption,
-                      204, 346);
+                      198, 346);
   Label20 =
-      MakeLabel(JvPanel6, "Label20", "You can specify an output directory in the Icon Settings.", caption, 222, 346);
+      MakeLabel(JvPanel6, "Label20", "You can specify an output directory in the Icon Settings.", caption, 230, 346);
   Label18 = MakeLabel(JvPanel6, "Label18",
-                      "Hint: your converted Icons are located in your specified output directory. ", caption, 244, 346);
-  Label19 = MakeLabel(JvPanel6, "Label19", "Click here to open this directory.", caption, 262, 346);
-  for (QLabel* label : {Label17, Label20, Label18, Label19}) {
+                      "Hint: your converted Icons are located in your specified output directory. ", caption, 256, 346);
+  Label19 = MakeLabel(JvPanel6, "Label19", "Click here to open this directory.", caption, 288, 346);
+  for (QLabel* label : {Label17, Label18}) {
     label->setWordWrap(true);
-    label->setProperty("hint", true);
+    label->resize(label->width(), 32);
   }
+  for (QLabel* label : {Label17, Label20, Label18, Label19}) label->setProperty("hint", true);
   JvXPButton1 = new QPushButton("Open Output Directory", JvPanel6);
   JvXPButton1->setObjectName("JvXPButton1");
   JvXPButton1->setProperty("panelButton", true);
   JvXPButton1->setCursor(Qt::PointingHandCursor);
-  JvXPButton1->setGeometry(caption, 262, 170, 26);
+  JvXPButton1->setGeometry(caption, 258, 170, 26);
   cxButton4 = new QPushButton("Process Image(s)", JvPanel6);
   cxButton4->setObjectName("cxButton4");
-  cxButton4->setGeometry(200, 262, 130, 26);
+  cxButton4->setGeometry(200, 258, 130, 26);
   for (QWidget* control : std::initializer_list<QWidget*>{Label14, Label15, Label16, Label17, Label20, Label18, Label19,
                                                           JvXPButton1, cxButton4})
     control->hide();
@@ -286,7 +287,7 @@ void TPlorvaneMainForm::EndRunDisplay() {
   cxButton4->setEnabled(true);
   cxButton4->hide();
   Label15->setText(Label6->text());
-  Label15->adjustSize();
+  Label15->resize(Label15->fontMetrics().horizontalAdvance(Label15->text()) + 2, Label15->height());
   Label16->move(Label15->geometry().right() + 1 + 5, Label16->y());
   for (QWidget* label : std::initializer_list<QWidget*>{Label14, Label15, Label16}) label->show();
   const bool besideSources = RadioButton1->isChecked();

@@ -53,7 +53,7 @@ QString FormatFileSize(int64_t bytes) {
 
 void TPlorvaneMainForm::CreateFileListPage() {
   auto* layout = new QVBoxLayout(tsFileList);
-  layout->setContentsMargins(10, 8, 10, 8);
+  layout->setContentsMargins(8, 8, 8, 8);
   layout->setSpacing(6);
   auto* heading = new QLabel("File Queue", tsFileList);
   heading->setProperty("heading", true);
@@ -105,6 +105,10 @@ void TPlorvaneMainForm::CreateFileListPage() {
   ListView1->setColumnWidth(0, 210);
   ListView1->setColumnWidth(1, 80);
   ListView1->header()->setSectionsClickable(false);
+  // The name column gives up the few pixels the narrow page lacks, so the size stays in view.
+  ListView1->header()->setStretchLastSection(false);
+  ListView1->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  ListView1->header()->setSectionResizeMode(1, QHeaderView::Fixed);
   ListView1->setSortingEnabled(false);
   ListView1->setRootIsDecorated(false);
   ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -138,7 +142,7 @@ void TPlorvaneMainForm::CreateFileListPage() {
     button->hide();
   }
   buttons->addStretch(1);
-  Panel3->setFixedWidth(112);
+  Panel3->setFixedWidth(106);
   AddHint(AdvGlowButton13, "<b>Add Image(s)</b> to File List.", THintRule::ClearOnLeave);
   AddHint(AdvGlowButton17, "<b>Remove</b> selected Image from File List.", THintRule::ClearOnLeave);
   AddHint(AdvGlowButton18, "<b>Remove</b> all Images from File List.", THintRule::ClearOnLeave);

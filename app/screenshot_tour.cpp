@@ -3,14 +3,83 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include "app/main_window.h"
+#include "app/option_widgets.h"
+#include "tools/preview_builder.h"
 
 namespace plorvane {
 
+namespace {
+
+// A sample picture: a rounded badge in a gradient with a ring, on a transparent or light ground.
+QImage SamplePicture(int width, int height, QColor from, QColor to, bool transparentGround) {
+  QImage image(width, height, QImage::Format_ARGB32);
+  image.fill(transparentGround ? Qt::transparent : QColor(244, 247, 252));
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF body = QRectF(image.rect()).adjusted(width * 0.08, height * 0.08, -width * 0.08, -height * 0.08);
+  QLinearGradient gradient(body.topLeft(), body.bottomRight());
+  gradient.setColorAt(0, from);
+  gradient.setColorAt(1, to);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(gradient);
+  painter.drawRoundedRect(body, body.height() * 0.18, body.height() * 0.18);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(QColor(255, 255, 255, 220), std::max(2.0, body.height() * 0.07)));
+  const double ring = std::min(body.width(), body.height()) * 0.28;
+  painter.drawEllipse(body.center(), ring, ring);
+  return image;
+}
+
+// Queues a few sample pictures, shows the preview of one and converts them, so that the queue
+// and processing pages are seen as they are in use.
+void FillQueueAndRun(TPlorvaneMainForm& form, const QDir& folder) {
+  const struct {
+    const char* Name;
+    int Width;
+    int Height;
+    QColor From;
+    QColor To;
+  } samples[] = {
+      {"harbour-sunrise.jpg", 640, 400, QColor(255, 176, 77), QColor(236, 90, 42)},
+      {"badge-blue.png", 256, 256, QColor(79, 142, 224), QColor(44, 96, 170)},
+      {"leaf.bmp", 128, 128, QColor(120, 200, 110), QColor(30, 120, 70)},
+      {"toolbar-star.png", 48, 48, QColor(250, 210, 80), QColor(220, 150, 20)},
+  };
+  for (const auto& sample : samples) {
+    const QString path = folder.filePath(sample.Name);
+    SamplePicture(sample.Width, sample.Height, sample.From, sample.To, QString(sample.Name).endsWith(".png"))
+        .save(path);
+    form.AddFileToQueue(path);
+  }
+  // The first activation shows the preview pane.
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&form, &activate);
+  form.AdvGlowButton2->click();
+  QApplication::processEvents();
+  form.ListView1->setCurrentItem(form.ListView1->topLevelItem(0));
+  if (TPreviewBuilder* builder = form.CurrentPreviewBuilder()) builder->WaitFor();
+  form.PreviewTimerTick();
+
+  const QString destination = form.JvDirectoryEdit1->text();
+  QDir(folder).mkpath("icons");
+  form.JvDirectoryEdit1->setText(folder.filePath("icons"));
+  form.ConvertOrPick(form.AdvGlowButton22);
+  form.JvDirectoryEdit1->setText(destination);
+}
+
+}  // namespace
+
 bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
   if (!QDir().mkpath(folder)) return false;
+  QTemporaryDir samples;
+  if (samples.isValid()) FillQueueAndRun(form, QDir(samples.path()));
   bool allSaved = true;
   for (int i = 0; i < form.cxPageControl4->count(); ++i) {
     form.cxPageControl4->setCurrentIndex(i);

@@ -6,7 +6,8 @@ namespace plorvane {
 
 class TPlorvaneMainForm;
 
-// Shows each page of the window in turn and saves it as "<n>-<page>.png" in `folder`, with the
+// Queues a few sample pictures with a preview and converts them, then shows each page of the
+// window in turn and saves it as "<n>-<page>.png" in `folder`, with the
 // area outside the window's shape transparent. Returns false when a picture could not be saved.
 bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder);
 
