@@ -6,8 +6,10 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/screenshot_tour.h"
+#include "app/update_hooks.h"
 #include "common/paths.h"
 #include "tools/fade.h"
+#include "update/update_agent.h"
 
 namespace {
 
@@ -27,7 +29,12 @@ int main(int argc, char* argv[]) {
   font.setPixelSize(11);
   QApplication::setFont(font);
 
+  // A downloaded update is installed before any window exists; it may start the program again.
+  plorvane::ConfigureUpdateHost();
+  plorvane::update::UpdateStartHook();
+
   plorvane::TPlorvaneMainForm form;
+  plorvane::SetUpdateMainWindow(&form);
   QApplication::setApplicationName("Plorvane Pro");
   // The wizard that "-w" opens comes with the icon wizard; until then the main window opens.
   const bool startWithWizard = plorvane::HasWizardSwitch(QApplication::arguments());
@@ -40,5 +47,8 @@ int main(int argc, char* argv[]) {
     return plorvane::SaveScreenshots(form, screenshots) ? 0 : 1;
   }
   plorvane::FadeInForm(&form, 750);
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // The main window has closed: install an update when the user asked for a restart.
+  plorvane::update::UpdateExitHook();
+  return status;
 }
