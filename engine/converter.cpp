@@ -33,16 +33,50 @@ TSize GetTargetSize(TSize size, int sourceWidth, int sourceHeight) {
   return target;
 }
 
+namespace {
+
+// Whether pixel x of a 24-bit or 32-bit row is transparent: its colour as TQuickPixel::GetColor
+// reads it (32 bits carry the alpha in the extra byte) equals the key, or its alpha is 0.
+bool TransparentTrueColor(const uint8_t* row, int x, int bytes, TColor key) {
+  const uint8_t* p = row + static_cast<size_t>(x) * static_cast<size_t>(bytes);
+  const uint32_t alpha = bytes == 4 ? p[3] : 0;
+  if (bytes == 4 && alpha == 0) return true;
+  return RGBColor(p[2], p[1], p[0]) + (alpha << 24) == key;
+}
+
+}  // namespace
+
 TBitmap BuildSourceMask(TBitmap& source, TColor key) {
   TBitmap mask(source.Width(), source.Height(), pf1bit);
   mask.SetMonochrome(true);
-  TQuickPixel pixels(source);
   TQuickPixel bits(mask);
-  const bool hasAlpha = source.PixelFormat() == pf32bit;
+  const TPixelFormat format = source.PixelFormat();
+  if (format == pf24bit || format == pf32bit) {
+    const int bytes = format == pf32bit ? 4 : 3;
+    for (int y = 0; y < source.Height(); ++y) {
+      const uint8_t* row = source.ScanLine(y);
+      for (int x = 0; x < source.Width(); ++x) {
+        if (TransparentTrueColor(row, x, bytes, key)) bits.SetBit(x, y, true);
+      }
+    }
+    return mask;
+  }
+  TQuickPixel pixels(source);
+  if (IsPaletteFormat(format)) {
+    // One comparison per palette entry instead of one per pixel.
+    std::vector<bool> keyed(pixels.Colors.size());
+    for (size_t i = 0; i < keyed.size(); ++i) keyed[i] = pixels.Colors[i] == key;
+    for (int y = 0; y < source.Height(); ++y) {
+      for (int x = 0; x < source.Width(); ++x) {
+        const size_t index = pixels.GetIndex(x, y);
+        if (index < keyed.size() && keyed[index]) bits.SetBit(x, y, true);
+      }
+    }
+    return mask;
+  }
   for (int y = 0; y < source.Height(); ++y) {
     for (int x = 0; x < source.Width(); ++x) {
-      const bool transparent = pixels.GetColor(x, y) == key || (hasAlpha && (pixels.GetPixel32(x, y) >> 24) == 0);
-      if (transparent) bits.SetBit(x, y, true);
+      if (pixels.GetColor(x, y) == key) bits.SetBit(x, y, true);
     }
   }
   return mask;

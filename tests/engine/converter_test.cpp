@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <random>
 
 #include "engine/direct_icon.h"
+#include "engine/pixel_access.h"
 #include "engine/png_writer.h"
 #include "test_paths.h"
 
@@ -74,6 +76,28 @@ class ConverterTest : public ::testing::Test {
 };
 
 TColor Gradient(int x, int y) { return RGBColor(static_cast<uint8_t>(x * 3), static_cast<uint8_t>(y * 5), 90); }
+
+TEST(BuildSourceMask, MatchesThePixelByPixelRuleInEveryFormat) {
+  std::mt19937 random(5);
+  for (TPixelFormat format : {pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit}) {
+    TBitmap source(37, 9, format);
+    for (int y = 0; y < source.Height(); ++y) {
+      for (size_t i = 0; i < source.Stride(); ++i) source.ScanLine(y)[i] = static_cast<uint8_t>(random() % 4 * 85);
+    }
+    TQuickPixel pixels(source);
+    for (TColor key : {pixels.GetColor(0, 0), pixels.GetColor(5, 5) | 0x02000000u, clBlack}) {
+      TBitmap mask = BuildSourceMask(source, key);
+      TQuickPixel bits(mask);
+      for (int y = 0; y < source.Height(); ++y) {
+        for (int x = 0; x < source.Width(); ++x) {
+          const bool expected =
+              pixels.GetColor(x, y) == key || (format == pf32bit && (pixels.GetPixel32(x, y) >> 24) == 0);
+          ASSERT_EQ(bits.IsBitSet(x, y), expected) << PixelFormatName(format) << " " << x << "," << y;
+        }
+      }
+    }
+  }
+}
 
 TEST_F(ConverterTest, OneFileHoldsEveryImageInSizeThenDepthOrder) {
   const std::string source = Source("photo.png", 300, 300, pf24bit, Gradient);
