@@ -57,3 +57,9 @@ bench-resample: deps
 	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLORVANE_BENCH=ON -DPLORVANE_TESTS=OFF -DPLORVANE_GUI=OFF >/dev/null
 	@cmake --build build/bench --target resample_bench -j $(JOBS)
 	build/bench/bench/resample_bench
+
+.PHONY: bench-gap
+bench-gap: deps
+	@cmake -S . -B build/bench-gui -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLORVANE_BENCH=ON -DPLORVANE_TESTS=OFF -DPLORVANE_GUI=ON >/dev/null
+	@cmake --build build/bench-gui --target event_loop_gap_bench -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen build/bench-gui/bench/event_loop_gap_bench
