@@ -253,6 +253,7 @@ void TPlorvaneMainForm::RunConversion(const QStringList& files) {
                                        ReportProgress(FileName, FileIndex, SizeIndex, DepthIndex, FileCount, SizeCount,
                                                       DepthCount, Stage);
                                      });
+    converter->SetOnIdle([] { QApplication::processEvents(); });
     converter->Execute();
   } catch (const std::exception& error) {
     TMessageBox::Warning(this, QString::fromStdString(error.what()));

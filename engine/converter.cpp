@@ -241,7 +241,7 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
   {
     std::unique_ptr<TGraphic> graphic;
     std::string errorText;
-    if (!LoadGraphicFile(FileName, graphic, errorText)) {
+    if (!LoadGraphicFile(FileName, graphic, errorText, FOnIdle)) {
       Skip(FileName, errorText);
       return;
     }
@@ -256,7 +256,9 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
   }
 
   const std::string base = GetBaseName(FileName, FDefPath);
+  if (FOnIdle) FOnIdle();
   TBitmap sourceMask = BuildSourceMask(source, PickTransparentColor(source));
+  if (FOnIdle) FOnIdle();
   const TPixelFormatArray depths = CollectDepthList(source);
   const int sizeCount = std::clamp(FSizeCount, 0, static_cast<int>(FSizes.size()));
   const int depthCount = static_cast<int>(depths.size());

@@ -32,6 +32,9 @@ class TPlorvaneConverter {
   void SetOnWarning(TWarningHandler handler) { FOnWarning = std::move(handler); }
   // Told of every source that is skipped, with the reason (the reader's message).
   void SetOnSkip(TSkipHandler handler) { FOnSkip = std::move(handler); }
+  // Called now and then during the long steps of a file (decoding a large picture, building its
+  // mask), besides the progress callback, so that a window stays responsive.
+  void SetOnIdle(std::function<void()> handler) { FOnIdle = std::move(handler); }
   // Every icon file written so far, in order.
   const std::vector<std::string>& WrittenFiles() const { return FWrittenFiles; }
 
@@ -65,6 +68,7 @@ class TPlorvaneConverter {
 
   TWarningHandler FOnWarning;
   TSkipHandler FOnSkip;
+  std::function<void()> FOnIdle;
   std::vector<std::string> FWrittenFiles;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -12,6 +13,9 @@ namespace plorvane {
 struct TReadContext {
   // Full path of the file being read; empty when the data comes from a stream.
   std::string FileName;
+  // Called now and then while a large picture is decoded, so that the caller can keep a window
+  // responsive; may be empty.
+  std::function<void()> Yield;
 };
 
 // A decoded picture of one of the registered graphic classes.

@@ -1,12 +1,12 @@
 #include "engine/image_loader.h"
 
+#include <fmt/format.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "common/paths.h"
 #include "engine/errors.h"
@@ -39,7 +39,8 @@ bool LoadGraphicFromStream(std::istream& stream, const std::string& extension, s
   return false;
 }
 
-bool LoadGraphicFile(const std::string& fileName, std::unique_ptr<TGraphic>& graphic, std::string& errorText) {
+bool LoadGraphicFile(const std::string& fileName, std::unique_ptr<TGraphic>& graphic, std::string& errorText,
+                     const std::function<void()>& yield) {
   graphic.reset();
   if (!FileExists(fileName)) {
     errorText = "File do not exist";
@@ -49,7 +50,7 @@ bool LoadGraphicFile(const std::string& fileName, std::unique_ptr<TGraphic>& gra
   if (!file) {
     throw EFileOpenError(fmt::format("Cannot open file \"{}\". {}", fileName, std::strerror(errno)));
   }
-  return LoadGraphicFromStream(file, ExtractFileExt(fileName), graphic, errorText, TReadContext{fileName});
+  return LoadGraphicFromStream(file, ExtractFileExt(fileName), graphic, errorText, TReadContext{fileName, yield});
 }
 
 bool GraphicToBitmap(const TGraphic* graphic, TBitmap& bitmap) {

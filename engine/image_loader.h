@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <memory>
 #include <string>
@@ -16,8 +17,9 @@ bool LoadGraphicFromStream(std::istream& stream, const std::string& extension, s
                            std::string& errorText, const TReadContext& context = {});
 
 // "File do not exist" for a missing file; a file that exists but cannot be opened throws
-// EFileOpenError.
-bool LoadGraphicFile(const std::string& fileName, std::unique_ptr<TGraphic>& graphic, std::string& errorText);
+// EFileOpenError. `yield`, when given, is called now and then while a large picture is decoded.
+bool LoadGraphicFile(const std::string& fileName, std::unique_ptr<TGraphic>& graphic, std::string& errorText,
+                     const std::function<void()>& yield = {});
 
 bool GraphicToBitmap(const TGraphic* graphic, TBitmap& bitmap);
 

@@ -94,7 +94,11 @@ void CmykRowToBgr(const uint8_t* cmyk, uint8_t* bgr, unsigned width, bool invert
   }
 }
 
-bool ReadPixels(j_decompress_ptr cinfo, TJpegErrorManager* manager, uint8_t* pixels, size_t stride, uint8_t* cmykRow) {
+// Rows decoded between two calls of the caller's yield function.
+constexpr JDIMENSION kRowsPerYield = 256;
+
+bool ReadPixels(j_decompress_ptr cinfo, TJpegErrorManager* manager, uint8_t* pixels, size_t stride, uint8_t* cmykRow,
+                const std::function<void()>& yield) {
   if (setjmp(manager->Jump)) return false;
   jpeg_start_decompress(cinfo);
   const bool cmyk = cinfo->out_color_space == JCS_CMYK;
@@ -104,6 +108,7 @@ bool ReadPixels(j_decompress_ptr cinfo, TJpegErrorManager* manager, uint8_t* pix
     JSAMPROW row = cmyk ? cmykRow : target;
     jpeg_read_scanlines(cinfo, &row, 1);
     if (cmyk) CmykRowToBgr(cmykRow, target, cinfo->output_width, cinfo->saw_Adobe_marker != 0);
+    if (yield && cinfo->output_scanline % kRowsPerYield == 0) yield();
   }
   jpeg_finish_decompress(cinfo);
   return true;
@@ -141,7 +146,7 @@ class TJpegDecompress {
   bool FCreated = false;
 };
 
-TBitmap DecodeJpeg(std::span<const uint8_t> data) {
+TBitmap DecodeJpeg(std::span<const uint8_t> data, const std::function<void()>& yield) {
   if (data.empty()) throw EInvalidGraphic("Cannot read JPEG image: the file is empty");
   TJpegDecompress decompress;
   if (!ReadHeader(decompress.Info(), decompress.Errors(), data.data(), data.size())) decompress.Fail();
@@ -149,14 +154,18 @@ TBitmap DecodeJpeg(std::span<const uint8_t> data) {
   CheckImageSize(info->output_width, info->output_height);
   TBitmap bitmap(static_cast<int>(info->output_width), static_cast<int>(info->output_height), pf24bit);
   std::vector<uint8_t> cmykRow(CheckedMul(info->output_width, 4));
-  if (!ReadPixels(info, decompress.Errors(), bitmap.ScanLine(0), bitmap.Stride(), cmykRow.data())) decompress.Fail();
+  if (!ReadPixels(info, decompress.Errors(), bitmap.ScanLine(0), bitmap.Stride(), cmykRow.data(), yield)) {
+    decompress.Fail();
+  }
   return bitmap;
 }
 
 // Not a bitmap class: it holds the decoded picture and hands it over on assignment.
 class TJPEGImage : public TGraphic {
  public:
-  void LoadFromBytes(std::span<const uint8_t> data, const TReadContext&) override { FBitmap = DecodeJpeg(data); }
+  void LoadFromBytes(std::span<const uint8_t> data, const TReadContext& context) override {
+    FBitmap = DecodeJpeg(data, context.Yield);
+  }
   int Width() const override { return FBitmap.Width(); }
   int Height() const override { return FBitmap.Height(); }
   bool AssignTo(TBitmap& bitmap) const override {

@@ -43,7 +43,7 @@ inline std::string LoadErrorText(const std::vector<uint8_t>& bytes, const std::s
   std::istringstream stream(std::string(bytes.begin(), bytes.end()));
   std::unique_ptr<TGraphic> graphic;
   std::string errorText;
-  if (LoadGraphicFromStream(stream, extension, graphic, errorText, TReadContext{fileName})) return "";
+  if (LoadGraphicFromStream(stream, extension, graphic, errorText, TReadContext{fileName, {}})) return "";
   return errorText;
 }
 
