@@ -234,6 +234,17 @@ TEST_F(ConverterTest, UnwritableOutputEndsTheRunAndLeavesNothingHalfWritten) {
   EXPECT_EQ(std::distance(fs::directory_iterator(FFolder), {}), 1) << "only the source is there";
 }
 
+TEST_F(ConverterTest, IdleHandlerRunsWhileALargePictureIsDecoded) {
+  const std::string source = std::string(PLORVANE_SOURCE_DIR) + "/samples/landscape.jpg";  // 480 rows
+  auto converter =
+      Make({source}, {{16, 16}}, DepthBit(dp24bit), {trLeftTop, clBlack}, false, true, true, true, FFolder.string());
+  int idleCalls = 0;
+  converter->SetOnIdle([&] { ++idleCalls; });
+  converter->Execute();
+  EXPECT_EQ(idleCalls, 3) << "once within the decoding (row 256), before and after the mask";
+  EXPECT_EQ(converter->WrittenFiles().size(), 1u);
+}
+
 TEST_F(ConverterTest, UnreadableSourcesAreSkippedWithTheReadersMessage) {
   std::FILE* bad = std::fopen(Path("bad.png").c_str(), "w");
   std::fputs("not a png", bad);
