@@ -196,20 +196,15 @@ void TPlorvaneConverter::FitToTarget(const TBitmap& source, const TBitmap& sourc
 
   const bool shrink = FShrinkToFit && (W < source.Width() || H < source.Height());
   const bool zoom = !shrink && FZoomToFit && source.Width() < W && source.Height() < H;
-  if (shrink || zoom) {
-    TBitmap picture;
-    TBitmap mask;
-    CopyBitmap(source, picture);
-    CopyBitmap(sourceMask, mask);
-    if (shrink) {
-      ReduceToFit(picture, W, H, FFilter);
-      ReduceToFit(mask, W, H, FFilter);
-    } else {
-      EnlargeToFit(picture, W, H, FFilter);
-      EnlargeToFit(mask, W, H, FFilter);
-    }
-    DrawCentered(picture, working);
-    DrawCentered(mask, workingMask);
+  int fittedWidth = 0;
+  int fittedHeight = 0;
+  const bool fitted = (shrink && GetReducedSize(source.Width(), source.Height(), W, H, fittedWidth, fittedHeight)) ||
+                      (zoom && GetEnlargedSize(source.Width(), source.Height(), W, H, fittedWidth, fittedHeight));
+  if (fitted) {
+    // The fitted pictures are made from the source directly: the same result as fitting exact
+    // copies of it, without copying a large source once per size.
+    DrawCentered(StretchedBitmap(fittedWidth, fittedHeight, FFilter, source), working);
+    DrawCentered(StretchedBitmap(fittedWidth, fittedHeight, FFilter, sourceMask), workingMask);
   } else {
     DrawCentered(source, working);
     DrawCentered(sourceMask, workingMask);

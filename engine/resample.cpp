@@ -311,16 +311,27 @@ void StretchGraphic(int NewWidth, int NewHeight, TStretchFilter Filter, float Ra
                  NearestNeighbourPicture(picture, NewWidth, NewHeight, isBitmap ? picture.PixelFormat() : pf24bit));
 }
 
-void StretchBitmap(int NewWidth, int NewHeight, TStretchFilter Filter, TBitmap& Bitmap, float Radius) {
-  if (Filter != sfNONE && FilterServes(Bitmap.Width(), Bitmap.Height(), NewWidth, NewHeight)) {
+TBitmap StretchedBitmap(int NewWidth, int NewHeight, TStretchFilter Filter, const TBitmap& Source, float Radius) {
+  TBitmap result;
+  result.SetMonochrome(Source.Monochrome());
+  if (const std::optional<TColor> transparent = Source.StoredTransparentColor()) {
+    result.SetTransparentColor(*transparent);
+  }
+  if (Filter != sfNONE && FilterServes(Source.Width(), Source.Height(), NewWidth, NewHeight)) {
+    if (Source.Empty()) return Source;
     try {
-      StretchFiltered(NewWidth, NewHeight, Filter, Radius, Bitmap, Bitmap);
-      return;
+      ReplacePicture(result, FilteredPicture(Source, NewWidth, NewHeight, Filter, Radius, Source.PixelFormat()));
+      return result;
     } catch (const std::exception&) {
-      // Bitmap is untouched; the nearest-neighbour stretch below takes over.
+      // The nearest-neighbour stretch below takes over.
     }
   }
-  ReplacePicture(Bitmap, NearestNeighbourPicture(Bitmap, NewWidth, NewHeight, Bitmap.PixelFormat()));
+  ReplacePicture(result, NearestNeighbourPicture(Source, NewWidth, NewHeight, Source.PixelFormat()));
+  return result;
+}
+
+void StretchBitmap(int NewWidth, int NewHeight, TStretchFilter Filter, TBitmap& Bitmap, float Radius) {
+  Bitmap = StretchedBitmap(NewWidth, NewHeight, Filter, Bitmap, Radius);
 }
 
 void DrawCentered(const TBitmap& Source, TBitmap& Target) {
@@ -328,16 +339,22 @@ void DrawCentered(const TBitmap& Source, TBitmap& Target) {
               HalfRoundedToEven(int64_t{Target.Height()} - Source.Height()), Source);
 }
 
-void EnlargeToFit(TBitmap& Bitmap, int Width, int Height, TStretchFilter Filter) {
-  const int width = Bitmap.Width();
-  const int height = Bitmap.Height();
-  if (Bitmap.Empty() || Width < width || height > Height) return;
-  const double fx = Width > width ? static_cast<double>(Width) / width : 1.0;
-  const double fy = Height > height ? static_cast<double>(Height) / height : 1.0;
+bool GetEnlargedSize(int GraphicWidth, int GraphicHeight, int Width, int Height, int& NewWidth, int& NewHeight) {
+  if (GraphicWidth <= 0 || GraphicHeight <= 0 || Width < GraphicWidth || GraphicHeight > Height) return false;
+  const double fx = Width > GraphicWidth ? static_cast<double>(Width) / GraphicWidth : 1.0;
+  const double fy = Height > GraphicHeight ? static_cast<double>(Height) / GraphicHeight : 1.0;
   const double f = std::min(fx, fy);
-  const int newWidth = std::max(1, static_cast<int>(std::trunc(width * f)));
-  const int newHeight = std::max(1, static_cast<int>(std::trunc(height * f)));
-  StretchBitmap(newWidth, newHeight, Filter, Bitmap, 0);
+  NewWidth = std::max(1, static_cast<int>(std::trunc(GraphicWidth * f)));
+  NewHeight = std::max(1, static_cast<int>(std::trunc(GraphicHeight * f)));
+  return true;
+}
+
+void EnlargeToFit(TBitmap& Bitmap, int Width, int Height, TStretchFilter Filter) {
+  int newWidth = 0;
+  int newHeight = 0;
+  if (GetEnlargedSize(Bitmap.Width(), Bitmap.Height(), Width, Height, newWidth, newHeight)) {
+    StretchBitmap(newWidth, newHeight, Filter, Bitmap, 0);
+  }
 }
 
 bool GetReducedSize(int GraphicWidth, int GraphicHeight, int Width, int Height, int& NewWidth, int& NewHeight) {

@@ -47,8 +47,15 @@ void StretchGraphic(int NewWidth, int NewHeight, TStretchFilter Filter, float Ra
 // failing) in the pixel format it had, keeping its monochrome flag and transparent colour.
 void StretchBitmap(int NewWidth, int NewHeight, TStretchFilter Filter, TBitmap& Bitmap, float Radius = 0);
 
+// The picture StretchBitmap makes of a copy of Source, without copying Source first.
+TBitmap StretchedBitmap(int NewWidth, int NewHeight, TStretchFilter Filter, const TBitmap& Source, float Radius = 0);
+
 // Draws Source unscaled and centred on Target (halves rounded to the even neighbour), clipped.
 void DrawCentered(const TBitmap& Source, TBitmap& Target);
+
+// The proportional size by which EnlargeToFit enlarges a picture to fit Width x Height; false when
+// the picture is empty, wider than Width or higher than Height.
+bool GetEnlargedSize(int GraphicWidth, int GraphicHeight, int Width, int Height, int& NewWidth, int& NewHeight);
 
 // Enlarges Bitmap proportionally to fit Width x Height.
 void EnlargeToFit(TBitmap& Bitmap, int Width, int Height, TStretchFilter Filter);
