@@ -21,7 +21,7 @@ TEST(BmpReader, PalettedFilesStayPalettedWithTheirPalette) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.File);
-    const TBitmap bitmap = LoadBitmapOrFail(FixturePath(std::string("bmp/") + c.File));
+    const TBitmap bitmap = LoadBitmapFile(FixturePath(std::string("bmp/") + c.File));
     ASSERT_EQ(bitmap.PixelFormat(), c.Format);
     ASSERT_EQ(bitmap.Width(), 7);
     ASSERT_EQ(bitmap.Height(), 5);
@@ -48,7 +48,7 @@ TEST(BmpReader, TrueColourFilesKeepTheirColoursExactly) {
                {"rgba32_v5_bitfields.bmp", pf32bit}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.File);
-    const TBitmap bitmap = LoadBitmapOrFail(FixturePath(std::string("bmp/") + c.File));
+    const TBitmap bitmap = LoadBitmapFile(FixturePath(std::string("bmp/") + c.File));
     ASSERT_EQ(bitmap.PixelFormat(), c.Format);
     for (int y = 0; y < 5; ++y) {
       for (int x = 0; x < 7; ++x) EXPECT_EQ(RgbAt(bitmap, x, y), PatternColor(x, y)) << x << "," << y;
@@ -57,9 +57,9 @@ TEST(BmpReader, TrueColourFilesKeepTheirColoursExactly) {
 }
 
 TEST(BmpReader, ThirtyTwoBitAlphaIsKeptOnlyWhenTheFileUsesIt) {
-  const TBitmap plain = LoadBitmapOrFail(FixturePath("bmp/rgb32_zero_alpha.bmp"));
-  const TBitmap alpha = LoadBitmapOrFail(FixturePath("bmp/rgba32.bmp"));
-  const TBitmap v5 = LoadBitmapOrFail(FixturePath("bmp/rgba32_v5_bitfields.bmp"));
+  const TBitmap plain = LoadBitmapFile(FixturePath("bmp/rgb32_zero_alpha.bmp"));
+  const TBitmap alpha = LoadBitmapFile(FixturePath("bmp/rgba32.bmp"));
+  const TBitmap v5 = LoadBitmapFile(FixturePath("bmp/rgba32_v5_bitfields.bmp"));
   for (int y = 0; y < 5; ++y) {
     for (int x = 0; x < 7; ++x) {
       EXPECT_EQ(AlphaAt(plain, x, y), 255);
@@ -70,8 +70,8 @@ TEST(BmpReader, ThirtyTwoBitAlphaIsKeptOnlyWhenTheFileUsesIt) {
 }
 
 TEST(BmpReader, SixteenBitFilesKeepTheirWords) {
-  const TBitmap rgb555 = LoadBitmapOrFail(FixturePath("bmp/rgb555.bmp"));
-  const TBitmap rgb565 = LoadBitmapOrFail(FixturePath("bmp/rgb565.bmp"));
+  const TBitmap rgb555 = LoadBitmapFile(FixturePath("bmp/rgb555.bmp"));
+  const TBitmap rgb565 = LoadBitmapFile(FixturePath("bmp/rgb565.bmp"));
   ASSERT_EQ(rgb555.PixelFormat(), pf15bit);
   ASSERT_EQ(rgb565.PixelFormat(), pf16bit);
   for (int y = 0; y < 5; ++y) {
@@ -93,7 +93,7 @@ TEST(BmpReader, RunLengthEncodingWithEveryEscape) {
   for (const auto& [file, format, expected] :
        {std::tuple{"rle8.bmp", pf8bit, rle8}, std::tuple{"rle4.bmp", pf4bit, rle4}}) {
     SCOPED_TRACE(file);
-    const TBitmap bitmap = LoadBitmapOrFail(FixturePath(std::string("bmp/") + file));
+    const TBitmap bitmap = LoadBitmapFile(FixturePath(std::string("bmp/") + file));
     ASSERT_EQ(bitmap.PixelFormat(), format);
     ASSERT_EQ(bitmap.Width(), 8);
     ASSERT_EQ(bitmap.Height(), 4);
@@ -135,7 +135,7 @@ TEST(BmpReader, RealWorldSamples) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.File);
-    const TBitmap bitmap = LoadBitmapOrFail(RealWorldPath(std::string("bmp/") + c.File));
+    const TBitmap bitmap = LoadBitmapFile(RealWorldPath(std::string("bmp/") + c.File));
     EXPECT_EQ(bitmap.Width(), c.Width);
     EXPECT_EQ(bitmap.Height(), c.Height);
     EXPECT_EQ(bitmap.PixelFormat(), c.Format);
@@ -153,11 +153,11 @@ TEST(BmpReader, RealWorldSamples) {
                  {"g/pal4rle.bmp", 100, 50, {0, 128, 0}},
                  {"clipboard.dib", 60, 30, {0, 128, 128}}};
   for (const auto& s : samples) {
-    EXPECT_EQ(RgbAt(LoadBitmapOrFail(RealWorldPath(std::string("bmp/") + s.File)), s.X, s.Y), s.Color) << s.File;
+    EXPECT_EQ(RgbAt(LoadBitmapFile(RealWorldPath(std::string("bmp/") + s.File)), s.X, s.Y), s.Color) << s.File;
   }
   // The same picture stored bottom-up with an OS/2 header and top-down with an information header.
-  const TBitmap os2 = LoadBitmapOrFail(RealWorldPath("bmp/g/pal8os2.bmp"));
-  const TBitmap topDown = LoadBitmapOrFail(RealWorldPath("bmp/g/pal8topdown.bmp"));
+  const TBitmap os2 = LoadBitmapFile(RealWorldPath("bmp/g/pal8os2.bmp"));
+  const TBitmap topDown = LoadBitmapFile(RealWorldPath("bmp/g/pal8topdown.bmp"));
   for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 127; ++x) ASSERT_EQ(RgbAt(os2, x, y), RgbAt(topDown, x, y)) << x << "," << y;
   }

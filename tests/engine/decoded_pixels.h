@@ -16,6 +16,7 @@
 
 #include "engine/bitmap.h"
 #include "engine/image_loader.h"
+#include "reader_test_support.h"
 
 namespace plorvane::test {
 
@@ -41,12 +42,6 @@ inline TExpectedImage ReadExpectedPng(const std::string& path) {
     ADD_FAILURE() << "cannot decode " << path << ": " << image.message;
   }
   return result;
-}
-
-inline std::vector<uint8_t> ReadFileBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  EXPECT_TRUE(file.good()) << "cannot open " << path;
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
 // Loads bytes through the reader registered for `extension` (".tga"); the error text on failure.

@@ -10,6 +10,7 @@
 
 #include "engine/bitmap.h"
 #include "engine/image_loader.h"
+#include "reader_test_support.h"
 #include "test_paths.h"
 
 namespace plorvane::test {
@@ -60,16 +61,6 @@ inline std::unique_ptr<TGraphic> LoadOrFail(const std::string& path) {
   std::string errorText;
   EXPECT_TRUE(LoadGraphicFile(path, graphic, errorText)) << path << ": " << errorText;
   return graphic;
-}
-
-// Loads a file into a bitmap (empty bitmap when it fails).
-inline TBitmap LoadBitmapOrFail(const std::string& path) {
-  TBitmap bitmap;
-  const auto graphic = LoadOrFail(path);
-  if (graphic) {
-    EXPECT_TRUE(GraphicToBitmap(graphic.get(), bitmap)) << path;
-  }
-  return bitmap;
 }
 
 // The reader's message for a file that must not load ("" when it loads after all).

@@ -34,27 +34,27 @@ TEST(IcoReader, ChoosesTheImageClosestToThirtyTwoThenTheDeepest) {
   EXPECT_EQ(multi->Height(), 32);
   EXPECT_EQ(dynamic_cast<const TRasterGraphic*>(multi.get()), nullptr);
   // The 32 x 32 32-bit image, not the 32 x 32 8-bit one: semi-transparent pixels keep their alpha.
-  ExpectIconPixels(LoadBitmapOrFail(FixturePath("ico/multi.ico")), PatternColor, PatternAlpha);
+  ExpectIconPixels(LoadBitmapFile(FixturePath("ico/multi.ico")), PatternColor, PatternAlpha);
   // Size first: the 32 x 32 16-colour image wins over a 16 x 16 32-bit one.
   ExpectIconPixels(
-      LoadBitmapOrFail(FixturePath("ico/size_before_depth.ico")), [](int x, int y) { return PaletteColor(x, y, 16); },
+      LoadBitmapFile(FixturePath("ico/size_before_depth.ico")), [](int x, int y) { return PaletteColor(x, y, 16); },
       [](int x, int y) -> uint8_t { return x == y ? 0 : 255; });
 }
 
 TEST(IcoReader, ClassicImagesTakeTheirTransparencyFromTheMask) {
   ExpectIconPixels(
-      LoadBitmapOrFail(FixturePath("ico/pal4.ico")), [](int x, int y) { return PaletteColor(x, y, 16); },
+      LoadBitmapFile(FixturePath("ico/pal4.ico")), [](int x, int y) { return PaletteColor(x, y, 16); },
       [](int x, int y) -> uint8_t { return x == y ? 0 : 255; });
   ExpectIconPixels(
-      LoadBitmapOrFail(FixturePath("ico/pal1.ico")), [](int x, int y) { return PaletteColor(x, y, 2); },
+      LoadBitmapFile(FixturePath("ico/pal1.ico")), [](int x, int y) { return PaletteColor(x, y, 2); },
       [](int x, int y) -> uint8_t { return x + y == 7 ? 0 : 255; });
   // 32 bits with every alpha byte zero: the mask decides, not the empty alpha channel.
-  ExpectIconPixels(LoadBitmapOrFail(FixturePath("ico/mask32.ico")), PatternColor,
+  ExpectIconPixels(LoadBitmapFile(FixturePath("ico/mask32.ico")), PatternColor,
                    [](int x, int y) -> uint8_t { return (x + y) % 3 == 0 ? 0 : 255; });
 }
 
 TEST(IcoReader, PngCompressedImages) {
-  const TBitmap bitmap = LoadBitmapOrFail(FixturePath("ico/png_entry.ico"));
+  const TBitmap bitmap = LoadBitmapFile(FixturePath("ico/png_entry.ico"));
   ASSERT_EQ(bitmap.Width(), 24);
   ExpectIconPixels(bitmap, PatternColor, PatternAlpha);
 }
@@ -72,7 +72,7 @@ TEST(IcoReader, RealWorldSamples) {
                {"graphic.ico", 32}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.File);
-    const TBitmap bitmap = LoadBitmapOrFail(RealWorldPath(std::string("ico/") + c.File));
+    const TBitmap bitmap = LoadBitmapFile(RealWorldPath(std::string("ico/") + c.File));
     EXPECT_EQ(bitmap.Width(), c.Size);
     EXPECT_EQ(bitmap.Height(), c.Size);
     EXPECT_EQ(bitmap.PixelFormat(), pf32bit);

@@ -44,7 +44,7 @@ TEST(JpegReader, ColourGrayAndCmykFilesBecomeTwentyFourBits) {
                {"cmyk_plain.jpg", inks}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.File);
-    ExpectQuadrants(LoadBitmapOrFail(FixturePath(std::string("jpeg/") + c.File)), c.Expected);
+    ExpectQuadrants(LoadBitmapFile(FixturePath(std::string("jpeg/") + c.File)), c.Expected);
   }
 }
 
@@ -67,7 +67,7 @@ TEST(JpegReader, RealWorldSamples) {
       {"Issue_614.jpg", 100, 100}, {"junk_jpeg_header.jpg", 1024, 768}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.File);
-    const TBitmap bitmap = LoadBitmapOrFail(RealWorldPath(std::string("jpeg/") + c.File));
+    const TBitmap bitmap = LoadBitmapFile(RealWorldPath(std::string("jpeg/") + c.File));
     EXPECT_EQ(bitmap.Width(), c.Width);
     EXPECT_EQ(bitmap.Height(), c.Height);
     EXPECT_EQ(bitmap.PixelFormat(), pf24bit);

@@ -6,7 +6,7 @@
 namespace plorvane::test {
 namespace {
 
-TBitmap LoadPng(const std::string& file) { return LoadBitmapOrFail(FixturePath("png/" + file)); }
+TBitmap LoadPng(const std::string& file) { return LoadBitmapFile(FixturePath("png/" + file)); }
 
 TEST(PngReader, PaletteImagesStayPaletted) {
   const struct {
@@ -116,7 +116,7 @@ TEST(PngReader, RealWorldSamples) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.File);
-    const TBitmap bitmap = LoadBitmapOrFail(RealWorldPath(std::string("png/") + c.File));
+    const TBitmap bitmap = LoadBitmapFile(RealWorldPath(std::string("png/") + c.File));
     EXPECT_EQ(bitmap.Width(), c.Width);
     EXPECT_EQ(bitmap.Height(), c.Height);
     EXPECT_EQ(bitmap.PixelFormat(), c.Format);

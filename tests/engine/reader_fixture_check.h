@@ -14,38 +14,9 @@
 #include <vector>
 
 #include "engine/image_loader.h"
+#include "reader_test_support.h"
 
 namespace plorvane::test {
-
-inline std::vector<uint8_t> ReadFileBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  EXPECT_TRUE(file.good()) << "cannot open " << path;
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// Loads `path` through the registry and hands the graphic over to a bitmap; fails the test with
-// the reader's message when either step fails.
-inline TBitmap LoadBitmapFile(const std::string& path) {
-  std::unique_ptr<TGraphic> graphic;
-  std::string errorText;
-  TBitmap bitmap;
-  if (!LoadGraphicFile(path, graphic, errorText)) {
-    ADD_FAILURE() << path << ": " << errorText;
-    return bitmap;
-  }
-  EXPECT_TRUE(GraphicToBitmap(graphic.get(), bitmap)) << path;
-  return bitmap;
-}
-
-// The error text of loading `bytes` as a file with extension `extension`; empty when it loads.
-inline std::string LoadErrorText(const std::vector<uint8_t>& bytes, const std::string& extension,
-                                 const std::string& fileName = "") {
-  std::istringstream stream(std::string(bytes.begin(), bytes.end()));
-  std::unique_ptr<TGraphic> graphic;
-  std::string errorText;
-  if (LoadGraphicFromStream(stream, extension, graphic, errorText, TReadContext{fileName, {}})) return "";
-  return errorText;
-}
 
 inline void PutU16LE(std::vector<uint8_t>& bytes, size_t at, uint16_t value) {
   bytes.at(at) = static_cast<uint8_t>(value);
