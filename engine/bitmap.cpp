@@ -1,10 +1,10 @@
 #include "engine/bitmap.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
-
-#include <fmt/format.h>
 
 #include "engine/errors.h"
 
@@ -157,20 +157,10 @@ void ReadPixelRGB(const TBitmap& bitmap, int x, int y, uint8_t& r, uint8_t& g, u
       }
       break;
     }
-    case pf15bit: {
-      const unsigned word = row[2 * x] | (row[2 * x + 1] << 8);
-      r = Expand5((word >> 10) & 31);
-      g = Expand5((word >> 5) & 31);
-      b = Expand5(word & 31);
+    case pf15bit:
+    case pf16bit:
+      ExpandColorWord(static_cast<uint16_t>(row[2 * x] | (row[2 * x + 1] << 8)), bitmap.PixelFormat(), r, g, b);
       break;
-    }
-    case pf16bit: {
-      const unsigned word = row[2 * x] | (row[2 * x + 1] << 8);
-      r = Expand5((word >> 11) & 31);
-      g = Expand6((word >> 5) & 63);
-      b = Expand5(word & 31);
-      break;
-    }
     case pf24bit:
       b = row[3 * x];
       g = row[3 * x + 1];

@@ -96,4 +96,16 @@ constexpr uint8_t Expand6(unsigned v) {
   return static_cast<uint8_t>(e > 255 ? 255 : e);
 }
 
+// Red, green and blue of a 5-5-5 (pf15bit) or 5-6-5 (any other format) pixel word.
+inline void ExpandColorWord(uint16_t word, TPixelFormat format, uint8_t& r, uint8_t& g, uint8_t& b) {
+  if (format == pf15bit) {
+    r = Expand5((word >> 10) & 31u);
+    g = Expand5((word >> 5) & 31u);
+  } else {
+    r = Expand5((word >> 11) & 31u);
+    g = Expand6((word >> 5) & 63u);
+  }
+  b = Expand5(word & 31u);
+}
+
 }  // namespace plorvane

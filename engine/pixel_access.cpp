@@ -34,18 +34,6 @@ namespace {
 
 uint16_t Word(const uint8_t* row, int x) { return static_cast<uint16_t>(row[2 * x] | (row[2 * x + 1] << 8)); }
 
-// Expands a 5-5-5 or 5-6-5 word to red, green, blue.
-void ExpandWord(uint16_t word, TPixelFormat format, uint8_t& r, uint8_t& g, uint8_t& b) {
-  if (format == pf15bit) {
-    r = Expand5((word >> 10) & 31u);
-    g = Expand5((word >> 5) & 31u);
-  } else {
-    r = Expand5((word >> 11) & 31u);
-    g = Expand6((word >> 5) & 63u);
-  }
-  b = Expand5(word & 31u);
-}
-
 TPixel32 MakePixel32(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   return static_cast<TPixel32>(b) | (static_cast<TPixel32>(g) << 8) | (static_cast<TPixel32>(r) << 16) |
          (static_cast<TPixel32>(a) << 24);
@@ -113,7 +101,7 @@ TColor TQuickPixel::GetColor(int x, int y) const {
       uint8_t r = 0;
       uint8_t g = 0;
       uint8_t b = 0;
-      ExpandWord(Word(row, x), PixelFormat(), r, g, b);
+      ExpandColorWord(Word(row, x), PixelFormat(), r, g, b);
       return RGBColor(r, g, b);
     }
     case pf24bit:
@@ -139,7 +127,7 @@ TRGBTriple TQuickPixel::GetRGB(int x, int y) const {
     case pf15bit:
     case pf16bit: {
       TRGBTriple t;
-      ExpandWord(Word(row, x), PixelFormat(), t.rgbtRed, t.rgbtGreen, t.rgbtBlue);
+      ExpandColorWord(Word(row, x), PixelFormat(), t.rgbtRed, t.rgbtGreen, t.rgbtBlue);
       return t;
     }
     case pf24bit:
