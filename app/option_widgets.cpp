@@ -2,9 +2,11 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace plorvane {
 
@@ -65,6 +67,48 @@ void TClickImage::mousePressEvent(QMouseEvent* event) {
 void TClickImage::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Released();
   QLabel::mouseReleaseEvent(event);
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, bool checked) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(name);
+  box->setChecked(checked);
+  return box;
+}
+
+QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const QString& caption, bool checked) {
+  auto* button = new QRadioButton(caption, parent);
+  button->setObjectName(name);
+  button->setChecked(checked);
+  return button;
+}
+
+QWidget* MakeGroup(QWidget* parent, QGridLayout* grid, int row, int column, int columnSpan, const QString& caption,
+                   const char* panelName) {
+  auto* group = new QGroupBox(caption, parent);
+  auto* groupLayout = new QVBoxLayout(group);
+  groupLayout->setContentsMargins(6, 2, 6, 4);
+  auto* panel = new QWidget(group);
+  panel->setObjectName(panelName);
+  groupLayout->addWidget(panel);
+  grid->addWidget(group, row, column, 1, columnSpan);
+  return panel;
+}
+
+QPushButton* MakeTabButton(QWidget* parent, const char* name, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setProperty("tabButton", true);
+  button->setCheckable(true);
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
+
+QLabel* MakeRichLabel(QWidget* parent, const QString& html) {
+  auto* label = new QLabel(html, parent);
+  label->setTextFormat(Qt::RichText);
+  label->setWordWrap(true);
+  return label;
 }
 
 }  // namespace plorvane

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QColor>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QWidget>
 
@@ -63,5 +67,14 @@ class TClickImage : public QLabel {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// Small factories for the option pages' controls; each control carries its designer name.
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, bool checked);
+QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const QString& caption, bool checked);
+// A captioned group whose inner panel (named `panelName`) holds the controls.
+QWidget* MakeGroup(QWidget* parent, QGridLayout* grid, int row, int column, int columnSpan, const QString& caption,
+                   const char* panelName);
+QPushButton* MakeTabButton(QWidget* parent, const char* name, const QString& caption);
+QLabel* MakeRichLabel(QWidget* parent, const QString& html);
 
 }  // namespace plorvane
