@@ -21,6 +21,7 @@
 
 #include "app/busy_animation.h"
 #include "app/converter_factory.h"
+#include "app/icon_wizard.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
 #include "app/open_picture_dialog.h"
@@ -256,7 +257,9 @@ void TPlorvaneMainForm::RunConversion(const QStringList& files) {
     converter->SetOnIdle([] { QApplication::processEvents(); });
     converter->Execute();
   } catch (const std::exception& error) {
-    TMessageBox::Warning(this, QString::fromStdString(error.what()));
+    // The box stands over the window the run is shown in: the wizard's while it is open.
+    QWidget* shownIn = FIconWizard != nullptr && FIconWizard->isVisible() ? static_cast<QWidget*>(FIconWizard) : this;
+    TMessageBox::Warning(shownIn, QString::fromStdString(error.what()));
   }
   EndRunDisplay();
   SetRunCommandsEnabled(true);
@@ -296,6 +299,7 @@ void TPlorvaneMainForm::EndRunDisplay() {
   Label20->setVisible(besideSources);
   for (QWidget* control : std::initializer_list<QWidget*>{Label18, Label19, JvXPButton1})
     control->setVisible(!besideSources);
+  if (FIconWizard != nullptr && FIconWizard->isVisible()) FIconWizard->RunEnded();
 }
 
 void TPlorvaneMainForm::ReportProgress(const std::string& FileName, int FileIndex, int SizeIndex, int DepthIndex,

@@ -3,12 +3,11 @@
 #include <QFont>
 #include <QTimer>
 
-#include "app/command_line.h"
+#include "app/icon_wizard.h"
 #include "app/main_window.h"
 #include "app/screenshot_tour.h"
 #include "app/update_hooks.h"
 #include "common/paths.h"
-#include "tools/fade.h"
 #include "update/update_agent.h"
 
 namespace {
@@ -36,9 +35,6 @@ int main(int argc, char* argv[]) {
   plorvane::TPlorvaneMainForm form;
   plorvane::SetUpdateMainWindow(&form);
   QApplication::setApplicationName("Plorvane Pro");
-  // The wizard that "-w" opens comes with the icon wizard; until then the main window opens.
-  const bool startWithWizard = plorvane::HasWizardSwitch(QApplication::arguments());
-  Q_UNUSED(startWithWizard);
 
   const QString screenshots = ScreenshotFolder(QApplication::arguments());
   if (!screenshots.isEmpty()) {
@@ -46,7 +42,7 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     return plorvane::SaveScreenshots(form, screenshots) ? 0 : 1;
   }
-  plorvane::FadeInForm(&form, 750);
+  plorvane::ShowFirstWindow(form, QApplication::arguments());
   const int status = QApplication::exec();
   // The main window has closed: install an update when the user asked for a restart.
   plorvane::update::UpdateExitHook();

@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include "app/default_destination.h"
+#include "app/icon_wizard.h"
 #include "app/open_filter.h"
 #include "app/option_widgets.h"
 #include "app/settings_store.h"
@@ -95,6 +96,7 @@ TPlorvaneMainForm::TPlorvaneMainForm(QWidget* parent) : QWidget(parent, Qt::Wind
 
 TPlorvaneMainForm::~TPlorvaneMainForm() {
   CurrentBuilder.reset();
+  delete FIconWizard;
   // Values that were read at the first show and not yet saved by a close are saved now.
   if (FSettingsRestored && !FSettingsSaved) TSettingsStore::Save(this);
 }
@@ -214,7 +216,7 @@ void TPlorvaneMainForm::CreateWindowControls() {
   });
   Timer2->start();
 
-  connect(AdvGlowButton7, &QPushButton::clicked, this, [this] { HighlightSideButton(AdvGlowButton7); });
+  connect(AdvGlowButton7, &QPushButton::clicked, this, [this] { LaunchIconWizard(AdvGlowButton7); });
   connect(AdvGlowButton2, &QPushButton::clicked, this, [this] {
     ShowListView();
     ShowPage(tsFileList);
@@ -303,6 +305,7 @@ void TPlorvaneMainForm::CreateStartPage() {
              "Visit the Brackwater Labs Website to learn more about other products and releases.");
   AddHint(AdvGlowButton14, "Launch the <b>Icon Wizard</b>.", THintRule::ClearOnLeave);
   AddHint(AdvGlowButton15, "Visit the Brackwater Website.", THintRule::ClearOnLeave);
+  connect(AdvGlowButton14, &QToolButton::clicked, this, [this] { LaunchIconWizard(nullptr); });
   connect(AdvGlowButton15, &QToolButton::clicked, this,
           [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kProductListAddress))); });
   layout->addStretch(1);
@@ -344,12 +347,15 @@ void TPlorvaneMainForm::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void TPlorvaneMainForm::showEvent(QShowEvent* event) {
-  if (!FSettingsRestored) {
-    FSettingsRestored = true;
-    TSettingsStore::Restore(this);
-    UpdateAspectPicture();
-  }
+  RestoreSettingsOnce();
   QWidget::showEvent(event);
+}
+
+void TPlorvaneMainForm::RestoreSettingsOnce() {
+  if (FSettingsRestored) return;
+  FSettingsRestored = true;
+  TSettingsStore::Restore(this);
+  UpdateAspectPicture();
 }
 
 void TPlorvaneMainForm::closeEvent(QCloseEvent* event) {

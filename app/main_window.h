@@ -37,6 +37,7 @@ class TBusyAnimation;
 class TColorButton;
 class TDirectoryEdit;
 class TDropFileHandler;
+class TIconWizard;
 class TPreviewBuilder;
 class TqmxFormDrag;
 
@@ -94,6 +95,15 @@ class TPlorvaneMainForm : public QWidget {
   bool RunInProgress() const { return FRunInProgress; }
   // Called after each progress report's event processing; the benchmark measures with it.
   std::function<void()> OnProgressProcessed;
+
+  // The icon wizard (icon_wizard_launch.cpp): created on first use, then only hidden and shown.
+  TIconWizard* IconWizard();
+  TIconWizard* ExistingIconWizard() const { return FIconWizard; }
+  // Fades this window out and the wizard in; `highlight`, when given, becomes the pressed side button.
+  void LaunchIconWizard(QAbstractButton* highlight);
+  // Before the wizard shows this window's controls: the stored settings are restored and the
+  // first activation's work is done, also when this window has never been shown.
+  void PrepareForWizard();
 
   // The preview of the selected queue item (preview_pane.cpp).
   void RequestPreview(const QString& path);
@@ -285,6 +295,7 @@ class TPlorvaneMainForm : public QWidget {
   void AddHint(QWidget* control, const QString& text, THintRule rule);
   void ConnectOptionRules();
   void FormActivate();
+  void RestoreSettingsOnce();
 
   void ShowPage(QWidget* page);
   void OneFileClicked();
@@ -307,6 +318,7 @@ class TPlorvaneMainForm : public QWidget {
   bool FSettingsSaved = false;
   QPixmap FAspectLinked;
   QPixmap FAspectFree;
+  TIconWizard* FIconWizard = nullptr;
 };
 
 }  // namespace plorvane

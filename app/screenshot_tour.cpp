@@ -5,10 +5,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "app/icon_wizard.h"
 #include "app/main_window.h"
 #include "app/option_widgets.h"
 #include "tools/preview_builder.h"
@@ -74,6 +76,40 @@ void FillQueueAndRun(TPlorvaneMainForm& form, const QDir& folder) {
   form.JvDirectoryEdit1->setText(destination);
 }
 
+// Saves a picture of the window with the area outside its shape transparent.
+bool SaveWindowShot(QWidget& window, const QImage& shapeMask, const QString& path) {
+  QApplication::processEvents();
+  QImage shot = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  if (!shapeMask.isNull()) {
+    QPainter painter(&shot);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0,
+                      shapeMask.createMaskFromColor(qRgb(0, 0, 0), Qt::MaskOutColor)
+                          .convertToFormat(QImage::Format_ARGB32)
+                          .createAlphaMask()
+                          .convertToFormat(QImage::Format_ARGB32));
+  }
+  return shot.save(path);
+}
+
+// Walks the wizard through its six pages, the processing page after a run into `iconFolder`,
+// saving each as "<n>-wizard-<page>.png", and closes it again.
+bool SaveWizardScreenshots(TPlorvaneMainForm& form, const QDir& out, int number, const QString& iconFolder) {
+  const QString destination = form.JvDirectoryEdit1->text();
+  form.JvDirectoryEdit1->setText(iconFolder);
+  form.LaunchIconWizard(form.AdvGlowButton7);
+  TIconWizard& wizard = *form.IconWizard();
+  bool allSaved = true;
+  for (int page = 0; page < wizard.cxPageControl1->count(); ++page) {
+    if (page > 0) wizard.Advance();
+    const QString name = QString("%1-wizard-%2.png").arg(number + page).arg(wizard.CurrentPage()->objectName());
+    allSaved = SaveWindowShot(wizard, wizard.WindowMaskPicture, out.filePath(name)) && allSaved;
+  }
+  wizard.close();
+  form.JvDirectoryEdit1->setText(destination);
+  return allSaved;
+}
+
 }  // namespace
 
 bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
@@ -81,22 +117,15 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
   QTemporaryDir samples;
   if (samples.isValid()) FillQueueAndRun(form, QDir(samples.path()));
   bool allSaved = true;
-  for (int i = 0; i < form.cxPageControl4->count(); ++i) {
+  const QDir out(folder);
+  const int pages = form.cxPageControl4->count();
+  for (int i = 0; i < pages; ++i) {
     form.cxPageControl4->setCurrentIndex(i);
-    QApplication::processEvents();
-    QImage shot = form.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    if (!form.WindowMaskPicture.isNull()) {
-      QPainter painter(&shot);
-      painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-      painter.drawImage(0, 0,
-                        form.WindowMaskPicture.createMaskFromColor(qRgb(0, 0, 0), Qt::MaskOutColor)
-                            .convertToFormat(QImage::Format_ARGB32)
-                            .createAlphaMask()
-                            .convertToFormat(QImage::Format_ARGB32));
-    }
     const QString name = QString("%1-%2.png").arg(i + 1).arg(form.cxPageControl4->widget(i)->objectName());
-    allSaved = shot.save(QDir(folder).filePath(name)) && allSaved;
+    allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath(name)) && allSaved;
   }
+  if (samples.isValid())
+    allSaved = SaveWizardScreenshots(form, out, pages + 1, QDir(samples.path()).filePath("icons")) && allSaved;
   return allSaved;
 }
 

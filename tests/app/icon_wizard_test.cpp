@@ -1,0 +1,384 @@
+#include "app/icon_wizard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTranslator>
+
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/option_widgets.h"
+#include "app_test_support.h"
+#include "engine/direct_icon.h"
+#include "queue_test_support.h"
+
+using namespace plorvane;
+using namespace plorvane::test;
+
+namespace {
+
+// A few of the wizard's texts in another language, enough to see where captions come from.
+class TestTranslator : public QTranslator {
+ public:
+  QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
+                    int /*n*/) const override {
+    if (QLatin1String(context) != QLatin1String("plorvane::TIconWizard")) return {};
+    const QString source = QString::fromUtf8(sourceText);
+    if (source == "&NEXT") return "&WEITER";
+    if (source == "&FINISH") return "&FERTIG";
+    if (source == "&RUN AGAIN") return "&NOCHMAL";
+    if (source == "Resolution") return "Auflösung";
+    return {};
+  }
+  bool isEmpty() const override { return false; }
+};
+
+struct TPlacement {
+  QWidget* Parent;
+  QRect Geometry;
+  bool Hidden;
+};
+
+TPlacement PlacementOf(const QWidget* control) {
+  return {control->parentWidget(), control->geometry(), control->isHidden()};
+}
+
+// Opens the wizard from the main window's side button, as a user does.
+TIconWizard& OpenWizard(TPlorvaneMainForm& form) {
+  form.LaunchIconWizard(form.AdvGlowButton7);
+  QCoreApplication::processEvents();
+  return *form.IconWizard();
+}
+
+void AdvanceTo(TIconWizard& wizard, QWidget* page) {
+  for (int step = 0; step < 6 && wizard.CurrentPage() != page; ++step) wizard.AdvGlowButton2->click();
+}
+
+}  // namespace
+
+class IconWizardTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir& FSettingsFolder = UseTemporarySettings();
+  QTemporaryDir FPictures;
+  QStringList FPicturePaths;
+
+  std::unique_ptr<TPlorvaneMainForm> WindowWithQueue(const QString& destination) {
+    auto form = OpenQueueWindow();
+    for (const QString& path : FPicturePaths) form->AddFileToQueue(path);
+    form->JvDirectoryEdit1->setText(destination);
+    return form;
+  }
+
+ private slots:
+  void initTestCase() {
+    QuietOpacityWarnings();
+    const QDir folder(FPictures.path());
+    FPicturePaths = {WritePicture(folder, "one.png", 40, 30), WritePicture(folder, "two.bmp", 64, 64),
+                     WritePicture(folder, "three.png", 300, 120)};
+  }
+  void init() {
+    QFile::remove(SettingsFilePath(FSettingsFolder));
+    TMessageBox::ResetPreparedAnswers();
+  }
+
+  void ButtonStates_data() {
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<bool>("runEnded");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<int>("caption");
+    QTest::newRow("start") << 0 << false << false << true << int(TWizardButtons::NextText);
+    QTest::newRow("file list") << 1 << false << true << true << int(TWizardButtons::NextText);
+    QTest::newRow("transparency") << 3 << false << true << true << int(TWizardButtons::NextText);
+    QTest::newRow("destination") << 4 << false << true << true << int(TWizardButtons::FinishText);
+    QTest::newRow("processing, running") << 5 << false << false << false << int(TWizardButtons::KeepCaption);
+    QTest::newRow("processing, run ended") << 5 << true << false << true << int(TWizardButtons::RunAgainText);
+    QTest::newRow("no such page") << 6 << false << false << false << int(TWizardButtons::KeepCaption);
+  }
+  void ButtonStates() {
+    QFETCH(int, tag);
+    QFETCH(bool, runEnded);
+    const TWizardButtons state = WizardButtonState(tag, runEnded);
+    QTEST(state.BackEnabled, "back");
+    QTEST(state.NextEnabled, "next");
+    QTEST(int(state.Caption), "caption");
+  }
+
+  void FilterDescriptions() {
+    QCOMPARE(FilterDescription(0), QString("This filter is also relatively fast and produces smooth image."));
+    QCOMPARE(FilterDescription(6),
+             QString("Resizing with this algorithm produces no sharp transitions and tends to be a good compromise "
+                     "between the \"ringing\" effect of Lanczos and \"blurring\" of other methods.The Mitchell "
+                     "algorithm produces good results when enlarging pictures. It is also one of the slower "
+                     "filters."));
+    const QString none =
+        "The image is simply stretched to the new size. This is the fastest method but produces the "
+        "least smoothing.";
+    for (int index : {7, -1, 42}) QCOMPARE(FilterDescription(index), none);
+
+    // The memo follows the main window's filter choice while the wizard shows.
+    auto form = OpenQueueWindow();
+    TIconWizard& wizard = OpenWizard(*form);
+    QCOMPARE(wizard.Memo1->toPlainText(), FilterDescription(5));
+    form->cxComboBox1->setCurrentIndex(2);
+    QCOMPARE(wizard.Memo1->toPlainText(), FilterDescription(2));
+    wizard.close();
+  }
+
+  void PagesInOrderWithTheirButtonsAndHints() {
+    auto form = OpenQueueWindow();
+    TIconWizard& wizard = OpenWizard(*form);
+    QVERIFY(wizard.isVisible());
+    QVERIFY(!form->isVisible());
+    QVERIFY(form->AdvGlowButton7->isChecked());
+    QCOMPARE(wizard.CurrentPage(), wizard.tsStart);
+    QVERIFY(!wizard.AdvGlowButton3->isEnabled());
+    QCOMPARE(wizard.AdvGlowButton2->text(), QString("&NEXT"));
+    QCOMPARE(wizard.NextPageHint, QString("File List"));
+
+    // An empty queue keeps the user on the file list with a warning.
+    wizard.AdvGlowButton2->click();
+    QCOMPARE(wizard.CurrentPage(), wizard.tsFileList);
+    TMessageBox::PrepareAnswer(QMessageBox::Ok);
+    wizard.AdvGlowButton2->click();
+    QCOMPARE(wizard.CurrentPage(), wizard.tsFileList);
+    QCOMPARE(TMessageBox::AnsweredTexts().back(), QString("No Files selected."));
+
+    form->AddFileToQueue(FPicturePaths.front());
+    AdvanceTo(wizard, wizard.tsDir);
+    QCOMPARE(wizard.CurrentPage(), wizard.tsDir);
+    QCOMPARE(wizard.AdvGlowButton2->text(), QString("&FINISH"));
+    QVERIFY(wizard.AdvGlowButton3->isEnabled());
+    QCOMPARE(wizard.NextPageHint, QString("Start Icon Processing"));
+    QCOMPARE(wizard.PrevPageHint, QString("Transparency and Color Settings"));
+    // The hint box shows the button's hint with the neighbouring page's name.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(wizard.AdvGlowButton3, &enter);
+    QCOMPARE(form->LastHintText, QString("<b>Back to Previous Step</b>:  Transparency and Color Settings"));
+    QCoreApplication::sendEvent(wizard.AdvGlowButton2, &enter);
+    QCOMPARE(form->LastHintText, QString("<b>Next Step</b>: <br>Start Icon Processing"));
+
+    wizard.AdvGlowButton3->click();
+    QCOMPARE(wizard.CurrentPage(), wizard.tsTransp);
+    QCOMPARE(wizard.AdvGlowButton2->text(), QString("&NEXT"));
+    wizard.close();
+  }
+
+  // Every borrowed control is back in its parent at its place after each close, and the main
+  // window comes back where the wizard was, on its file queue page.
+  void BorrowedControlsGoHome() {
+    auto form = OpenQueueWindow();
+    form->AddFileToQueue(FPicturePaths.front());
+    QCoreApplication::processEvents();
+    TIconWizard& wizard = OpenWizard(*form);
+    QHash<QWidget*, TPlacement> before;
+    for (const auto& item : wizard.BorrowedControls) before.insert(item->Control, {item->HomeParent, {}, {}});
+    QVERIFY(before.size() > 40);
+    QVERIFY(before.contains(form->HTMLabel1) && before.contains(form->cxComboBox1) && before.contains(form->Gauge1));
+    wizard.AdvGlowButton6->click();
+    QCoreApplication::processEvents();
+    for (auto it = before.begin(); it != before.end(); ++it) it.value() = PlacementOf(it.key());
+
+    for (int round = 0; round < 2; ++round) {
+      OpenWizard(*form);
+      QCOMPARE(wizard.CurrentPage(), wizard.tsStart);
+      QCOMPARE(int(wizard.BorrowedControls.size()), int(before.size()));
+      for (QWidget* control : before.keys()) QCOMPARE(control->window(), &wizard);
+      wizard.move(wizard.pos() + QPoint(37, 21));
+      const QPoint wizardAt = wizard.pos();
+      wizard.AdvGlowButton6->click();
+      QCoreApplication::processEvents();
+      QVERIFY(!wizard.isVisible());
+      QVERIFY(form->isVisible());
+      QCOMPARE(form->pos(), wizardAt);
+      QCOMPARE(form->cxPageControl4->currentWidget(), form->tsFileList);
+      QVERIFY(form->AdvGlowButton2->isChecked());
+      QVERIFY(wizard.BorrowedControls.empty());
+      for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const TPlacement now = PlacementOf(it.key());
+        QVERIFY2(now.Parent == it->Parent, qPrintable(it.key()->objectName()));
+        QVERIFY2(now.Geometry == it->Geometry, qPrintable(it.key()->objectName()));
+        QVERIFY2(now.Hidden == it->Hidden, qPrintable(it.key()->objectName()));
+      }
+    }
+  }
+
+  // On every page the borrowed controls lie inside their panels and do not cover each other.
+  void BorrowedControlsFitTheirPages() {
+    QTemporaryDir output;
+    auto form = WindowWithQueue(output.path());
+    TIconWizard& wizard = OpenWizard(*form);
+    for (int page = 0; page < 6; ++page) {
+      if (page > 0) wizard.AdvGlowButton2->click();
+      QCoreApplication::processEvents();
+      QList<QWidget*> shown;
+      for (const auto& item : wizard.BorrowedControls) {
+        QWidget* control = item->Control;
+        if (!control->isVisibleTo(&wizard) || !control->isVisible()) continue;
+        QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), qPrintable(control->objectName()));
+        shown << control;
+      }
+      for (QWidget* a : shown) {
+        for (QWidget* b : shown) {
+          if (a == b || a->parentWidget() != b->parentWidget()) continue;
+          QVERIFY2(!a->geometry().intersects(b->geometry()),
+                   qPrintable(a->objectName() + " covers " + b->objectName()));
+        }
+      }
+    }
+    wizard.close();
+  }
+
+  // A whole run from the wizard: both buttons off during the run, "run again" after it leading to
+  // the file list with the queue unchanged, and icons the analyzer reads back.
+  void RunFromTheWizard() {
+    QTemporaryDir output;
+    auto form = WindowWithQueue(output.path());
+    TIconWizard& wizard = OpenWizard(*form);
+    AdvanceTo(wizard, wizard.tsDir);
+    bool buttonsOffDuringRun = true;
+    int reports = 0;
+    form->OnProgressProcessed = [&] {
+      ++reports;
+      buttonsOffDuringRun = buttonsOffDuringRun && !wizard.AdvGlowButton2->isEnabled() &&
+                            !wizard.AdvGlowButton3->isEnabled() && wizard.CurrentPage() == wizard.tsProcess;
+    };
+    wizard.AdvGlowButton2->click();
+    form->OnProgressProcessed = nullptr;
+    QVERIFY(reports > 0);
+    QVERIFY(buttonsOffDuringRun);
+    QCOMPARE(wizard.CurrentPage(), wizard.tsProcess);
+    QVERIFY(wizard.AdvGlowButton2->isEnabled());
+    QVERIFY(!wizard.AdvGlowButton3->isEnabled());
+    QCOMPARE(wizard.AdvGlowButton2->text(), QString("&RUN AGAIN"));
+    QCOMPARE(form->Label15->text(), QString("3"));
+    QVERIFY(form->Label14->isVisibleTo(&wizard));
+    // Being activated again does not take the way on away.
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&wizard, &activate);
+    QVERIFY(wizard.AdvGlowButton2->isEnabled());
+
+    const QStringList icons = QDir(output.path()).entryList({"*.ico"}, QDir::Files, QDir::Name);
+    QCOMPARE(icons, QStringList({"one.ico", "three.ico", "two.ico"}));
+    for (const QString& icon : icons) {
+      TDirectIcon analyzer;
+      analyzer.OpenIconFile(QDir(output.path()).filePath(icon).toStdString());
+      QCOMPARE(int(analyzer.Count()), 7);
+    }
+
+    wizard.AdvGlowButton2->click();
+    QCOMPARE(wizard.CurrentPage(), wizard.tsFileList);
+    QCOMPARE(form->QueueFiles, FPicturePaths);
+    QCOMPARE(wizard.AdvGlowButton2->text(), QString("&NEXT"));
+    wizard.close();
+  }
+
+  // A destination that cannot be written: the run's warning, no icon, the wizard still usable.
+  void RunIntoAFolderThatCannotBeWritten() {
+    QTemporaryDir output;
+    auto form = WindowWithQueue(QDir(output.path()).filePath("missing"));
+    TIconWizard& wizard = OpenWizard(*form);
+    AdvanceTo(wizard, wizard.tsDir);
+    TMessageBox::PrepareAnswer(QMessageBox::Ok);
+    wizard.AdvGlowButton2->click();
+    QCOMPARE(TMessageBox::AnsweredTexts().size(), size_t(1));
+    QVERIFY(QDir(output.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Dirs).isEmpty());
+    QVERIFY(wizard.isVisible());
+    QVERIFY(wizard.AdvGlowButton2->isEnabled());
+    wizard.AdvGlowButton2->click();
+    QCOMPARE(wizard.CurrentPage(), wizard.tsFileList);
+    wizard.close();
+  }
+
+  void CloseGlyphEndsTheProgram() {
+    auto form = OpenQueueWindow();
+    TIconWizard& wizard = OpenWizard(*form);
+    QVERIFY(!QFile::exists(SettingsFilePath(FSettingsFolder)));
+    wizard.JvBitmapButton1->click();
+    QVERIFY(!wizard.isVisible());
+    QVERIFY(!form->isVisible());
+    // The main window was closed: it saved its settings, with its controls back home.
+    QVERIFY(QFile::exists(SettingsFilePath(FSettingsFolder)));
+    QCOMPARE(form->HTMLabel1->parentWidget(), form.get());
+    QVERIFY(!wizard.CloseApplication);
+  }
+
+  // Closing while a run is under way lets the run finish, then closes the wizard.
+  void CloseDuringARun() {
+    QTemporaryDir output;
+    auto form = WindowWithQueue(output.path());
+    TIconWizard& wizard = OpenWizard(*form);
+    AdvanceTo(wizard, wizard.tsDir);
+    bool stillShownDuringRun = true;
+    form->OnProgressProcessed = [&] {
+      if (wizard.isVisible()) wizard.AdvGlowButton6->click();
+      stillShownDuringRun = stillShownDuringRun && wizard.isVisible();
+    };
+    wizard.AdvGlowButton2->click();
+    form->OnProgressProcessed = nullptr;
+    QVERIFY(stillShownDuringRun);
+    QVERIFY(!wizard.isVisible());
+    QVERIFY(form->isVisible());
+    QCOMPARE(QDir(output.path()).entryList({"*.ico"}, QDir::Files).size(), 3);
+  }
+
+  void StartWithTheWizardSwitch_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("wizard");
+    QTest::newRow("-w") << QStringList{"plorvane", "-w"} << true;
+    QTest::newRow("-W after others") << QStringList{"plorvane", "a.png", "-W"} << true;
+    QTest::newRow("no switch") << QStringList{"plorvane", "/w"} << false;
+  }
+  void StartWithTheWizardSwitch() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, wizard);
+    TPlorvaneMainForm form;
+    ShowFirstWindow(form, arguments);
+    QCOMPARE(form.ExistingIconWizard() != nullptr && form.ExistingIconWizard()->isVisible(), wizard);
+    QCOMPARE(form.isVisible(), !wizard);
+    // Whichever window opens, the settings are in and the first activation's work is done.
+    if (wizard) {
+      QVERIFY(!form.FirstActivation);
+      QVERIFY(!form.cxImage6->isHidden());  // the preview pane is on
+      form.ExistingIconWizard()->AdvGlowButton6->click();
+      QVERIFY(form.isVisible());
+    }
+    form.close();
+  }
+
+  void TranslatedCaptions() {
+    auto form = OpenQueueWindow();
+    TIconWizard& wizard = OpenWizard(*form);
+    TestTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    // The application passes the language change on to each window in events of their own.
+    QTRY_COMPARE(wizard.AdvPanel4->title(), QString("Auflösung"));
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&wizard, &activate);
+    QCOMPARE(wizard.AdvGlowButton2->text(), QString("&WEITER"));
+    form->AddFileToQueue(FPicturePaths.front());
+    form->JvDirectoryEdit1->setText(FPictures.path());
+    AdvanceTo(wizard, wizard.tsDir);
+    QCOMPARE(wizard.AdvGlowButton2->text(), QString("&FERTIG"));
+    wizard.AdvGlowButton2->click();
+    QCOMPARE(wizard.AdvGlowButton2->text(), QString("&NOCHMAL"));
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(wizard.AdvPanel4->title(), QString("Resolution"));
+    wizard.close();
+  }
+};
+
+QTEST_MAIN(IconWizardTest)
+#include "icon_wizard_test.moc"
