@@ -43,8 +43,10 @@ constexpr int kFadeDuration = 500;
 constexpr QRect kPageArea(172, 62, 434, 276);
 constexpr int kButtonTop = 346;
 constexpr int kButtonHeight = 28;
-// Where the borrowed "About" picture and its label sit: at the foot of the left column.
+// Where the borrowed "About" picture and its label sit: at the foot of the left column; the hint
+// box sits below the list of steps.
 constexpr int kAboutTop = 340;
+constexpr int kHintBoxRowShift = 16;
 // The progress display sits 10 pixels higher than on the main window's processing page.
 constexpr int kProgressRowShift = -10;
 
@@ -221,7 +223,8 @@ void TIconWizard::CreateFrame() {
     auto* step = new QLabel(this);
     step->setObjectName(QStringLiteral("Step%1").arg(tag));
     step->setProperty("wizardStep", true);
-    step->setGeometry(18, 76 + tag * 25, 136, 22);
+    step->setGeometry(18, 72 + tag * 31, 136, 29);
+    step->setWordWrap(true);
     step->setAttribute(Qt::WA_TransparentForMouseEvents);
     FSteps.push_back(step);
   }
@@ -308,7 +311,7 @@ void TIconWizard::CreatePages() {
 
   // File list: the header above the borrowed queue views and buttons.
   auto* files = new QVBoxLayout(tsFileList);
-  files->setContentsMargins(4, 2, 4, 4);
+  files->setContentsMargins(4, 5, 4, 2);
   files->setSpacing(6);
   files->addWidget(AddHeader(tsFileList));
   JvPanel4 = new QWidget(tsFileList);
@@ -322,7 +325,7 @@ void TIconWizard::CreatePages() {
 
   // Resolution and filter.
   auto* res = new QGridLayout(tsRes);
-  res->setContentsMargins(4, 2, 4, 4);
+  res->setContentsMargins(4, 5, 4, 2);
   res->setSpacing(6);
   res->addWidget(AddHeader(tsRes), 0, 0, 1, 2);
   AdvPanel4 = MakePanel(tsRes, "AdvPanel4");
@@ -376,7 +379,7 @@ void TIconWizard::CreatePages() {
 
   // Transparency and colour depth side by side.
   auto* transp = new QGridLayout(tsTransp);
-  transp->setContentsMargins(4, 2, 4, 4);
+  transp->setContentsMargins(4, 5, 4, 2);
   transp->setSpacing(6);
   transp->addWidget(AddHeader(tsTransp), 0, 0, 1, 2);
   AdvPanel1 = MakePanel(tsTransp, "AdvPanel1");
@@ -400,7 +403,7 @@ void TIconWizard::CreatePages() {
 
   // Destination.
   auto* dir = new QVBoxLayout(tsDir);
-  dir->setContentsMargins(4, 2, 4, 4);
+  dir->setContentsMargins(4, 5, 4, 2);
   dir->setSpacing(6);
   dir->addWidget(AddHeader(tsDir));
   AdvPanel3 = MakePanel(tsDir, "AdvPanel3");
@@ -654,7 +657,7 @@ void TIconWizard::BorrowControls() {
     }
   }
 
-  Borrow(Main.HTMLabel1, this, 0, 0);
+  Borrow(Main.HTMLabel1, this, 0, kHintBoxRowShift);
 }
 
 void TIconWizard::ReturnBorrowedControls() {

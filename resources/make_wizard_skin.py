@@ -3,7 +3,7 @@
 
 Run it again after a change: ./make_wizard_skin.py (needs Pillow and the DejaVu fonts). The
 wizard is 625 x 386 with a visible body of 617 x 386; the title strip is 56 pixels high, the
-left column holds the steps and the hint box at (24, 253), 129 x 52, and the pages sit at
+left column holds the steps and the hint box at (24, 269), 129 x 52, and the pages sit at
 (172, 62), 434 x 276, above the row of buttons.
 """
 import os
@@ -32,8 +32,8 @@ def make_background():
     card(img, (10, 66, 160, 376), 14, (250, 252, 255), (236, 242, 250))
     card(img, (166, 60, 611, 340), 12, (255, 255, 255), (250, 252, 255))
     d = ImageDraw.Draw(img)
-    d.rounded_rectangle([18, 249, 159, 309], 8, fill=(232, 239, 249, 255), outline=(200, 213, 232, 255))
-    d.line([(22, 232), (148, 232)], fill=(214, 224, 238, 255), width=1)
+    d.rounded_rectangle([18, 265, 159, 325], 8, fill=(232, 239, 249, 255), outline=(200, 213, 232, 255))
+    d.line([(22, 258), (148, 258)], fill=(214, 224, 238, 255), width=1)
     return img
 
 
