@@ -176,6 +176,19 @@ class IconWizardTest : public QObject {
     wizard.close();
   }
 
+  void StartPagePictureOpensWithoutHighlight() {
+    auto form = OpenQueueWindow();
+    form->AdvGlowButton3->click();
+    form->AdvGlowButton14->click();
+    QCoreApplication::processEvents();
+    TIconWizard* wizard = form->ExistingIconWizard();
+    QVERIFY(wizard != nullptr && wizard->isVisible());
+    QVERIFY(!form->isVisible());
+    QVERIFY(form->AdvGlowButton3->isChecked());
+    QVERIFY(!form->AdvGlowButton7->isChecked());
+    wizard->close();
+  }
+
   // Every borrowed control is back in its parent at its place after each close, and the main
   // window comes back where the wizard was, on its file queue page.
   void BorrowedControlsGoHome() {
