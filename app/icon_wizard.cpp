@@ -229,20 +229,19 @@ void TIconWizard::CreateFrame() {
     FSteps.push_back(step);
   }
 
-  auto makeButton = [this](const char* name, int left, int width) {
+  auto makeButton = [this](const char* name) {
     auto* button = new QPushButton(this);
     button->setObjectName(name);
     button->setProperty("wizardButton", true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setGeometry(left, kButtonTop, width, kButtonHeight);
     button->installEventFilter(this);
     return button;
   };
-  AdvGlowButton6 = makeButton("AdvGlowButton6", kPageArea.left(), 118);
+  AdvGlowButton6 = makeButton("AdvGlowButton6");
   AdvGlowButton6->setDefault(true);
-  AdvGlowButton4 = makeButton("AdvGlowButton4", kPageArea.left() + 124, 80);
-  AdvGlowButton3 = makeButton("AdvGlowButton3", kPageArea.right() - 190, 92);
-  AdvGlowButton2 = makeButton("AdvGlowButton2", kPageArea.right() - 92, 93);
+  AdvGlowButton4 = makeButton("AdvGlowButton4");
+  AdvGlowButton3 = makeButton("AdvGlowButton3");
+  AdvGlowButton2 = makeButton("AdvGlowButton2");
   AdvGlowButton2->setProperty("accent", true);
   connect(AdvGlowButton2, &QPushButton::clicked, this, &TIconWizard::Advance);
   connect(AdvGlowButton3, &QPushButton::clicked, this, &TIconWizard::GoBack);
@@ -256,6 +255,24 @@ void TIconWizard::CreateFrame() {
   lFINISH->setObjectName("lFINISH");
   lNEXT->hide();
   lFINISH->hide();
+}
+
+void TIconWizard::PlaceButtons() {
+  // Each button is as wide as its caption needs, in any language: Close Wizard and HELP from the
+  // left edge of the pages, NEXT and BACK from the right.
+  auto width = [](const QPushButton* button, int least) { return std::max(least, button->sizeHint().width() + 12); };
+  int left = kPageArea.left();
+  for (QPushButton* button : {AdvGlowButton6, AdvGlowButton4}) {
+    const int w = width(button, 80);
+    button->setGeometry(left, kButtonTop, w, kButtonHeight);
+    left += w + 6;
+  }
+  int right = kPageArea.right() + 1;
+  for (QPushButton* button : {AdvGlowButton2, AdvGlowButton3}) {
+    const int w = width(button, 96);
+    button->setGeometry(right - w, kButtonTop, w, kButtonHeight);
+    right -= w + 6;
+  }
 }
 
 QWidget* TIconWizard::AddPage(const char* name, int tag) {
@@ -509,6 +526,7 @@ void TIconWizard::UpdateButtons() {
     case TWizardButtons::KeepCaption:
       break;
   }
+  PlaceButtons();
 }
 
 void TIconWizard::Advance() {

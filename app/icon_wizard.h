@@ -140,6 +140,7 @@ class TIconWizard : public QWidget {
                   Qt::Alignment alignment = {});
   void ReturnBorrowedControls();
   void ShowPage(QWidget* page);
+  void PlaceButtons();
   void MarkCurrentStep();
 
   TPlorvaneMainForm& Main;
