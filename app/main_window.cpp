@@ -42,6 +42,7 @@
 #include "tools/fade.h"
 #include "tools/form_drag.h"
 #include "tools/preview_builder.h"
+#include "update/ui/update_dialog.h"
 
 // The skin pictures are compiled into this static library; their registration has to be called
 // for, outside any namespace.
@@ -97,6 +98,8 @@ TPlorvaneMainForm::TPlorvaneMainForm(QWidget* parent) : QWidget(parent, Qt::Wind
 TPlorvaneMainForm::~TPlorvaneMainForm() {
   CurrentBuilder.reset();
   delete FIconWizard;
+  // The panel waits for its running transfers, whose events still reach this window.
+  delete qmxSmartUpdate;
   // Values that were read at the first show and not yet saved by a close are saved now.
   if (FSettingsRestored && !FSettingsSaved) TSettingsStore::Save(this);
 }
@@ -232,10 +235,7 @@ void TPlorvaneMainForm::CreateWindowControls() {
     ShowPage(tsIconAnalyzer);
     HighlightSideButton(AdvGlowButton4);
   });
-  connect(AdvGlowButton5, &QPushButton::clicked, this, [this] {
-    ShowPage(tsLifeUpdate);
-    HighlightSideButton(AdvGlowButton5);
-  });
+  connect(AdvGlowButton5, &QPushButton::clicked, this, &TPlorvaneMainForm::ShowUpdatePage);
   connect(AdvGlowButton6, &QPushButton::clicked, this, [this] {
     ShowPage(tsProcessing);
     HighlightSideButton(AdvGlowButton6);
@@ -246,7 +246,7 @@ void TPlorvaneMainForm::CreateWindowControls() {
   CreateIconOptionsPage();
   CreateSettingsPage();
   CreateProcessingPage();
-  for (QWidget* page : {tsIconAnalyzer, tsLifeUpdate, tsContactUs}) CreatePlainPage(page);
+  for (QWidget* page : {tsIconAnalyzer, tsContactUs}) CreatePlainPage(page);
 }
 
 void TPlorvaneMainForm::CreatePlainPage(QWidget* page) {
@@ -387,6 +387,7 @@ bool TPlorvaneMainForm::event(QEvent* event) {
 void TPlorvaneMainForm::FormActivate() {
   if (!FirstActivation) return;
   FirstActivation = false;
+  CreateUpdatePanel();
   RefreshCornerImages();
   if (JvImage1->property("Tag").toInt() == 0 && JvSpinEdit1->value() != JvSpinEdit2->value())
     JvSpinEdit2->setValue(JvSpinEdit1->value());

@@ -40,6 +40,7 @@ class TDropFileHandler;
 class TIconWizard;
 class TPreviewBuilder;
 class TqmxFormDrag;
+class TqmxSmartUpdate;
 
 // The program's one main window: the skinned, shaped body with the side column, the hint box
 // and the page control that hosts every page of the program.
@@ -71,6 +72,12 @@ class TPlorvaneMainForm : public QWidget {
   // Before a run: with neither output choice checked, "one ico file" is checked.
   void EnsureOutputChoice();
   void RefreshCornerImages();
+
+  // The update page (update_page.cpp): the panel is embedded at the first activation.
+  void CreateUpdatePanel();
+  // Shows the "Life Update" page and highlights "&Updates".
+  void ShowUpdatePage();
+  TqmxSmartUpdate* qmxSmartUpdate = nullptr;
 
   // The file queue (file_queue.cpp).
   // Adds a file to the queue unless it is there already (letter case ignored).

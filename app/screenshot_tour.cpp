@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/option_widgets.h"
 #include "tools/preview_builder.h"
+#include "update/ui/update_dialog.h"
 
 namespace plorvane {
 
@@ -126,6 +127,20 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
   }
   if (samples.isValid())
     allSaved = SaveWizardScreenshots(form, out, pages + 1, QDir(samples.path()).filePath("icons")) && allSaved;
+  // The update page as a run shows it.
+  if (TqmxSmartUpdate* panel = form.qmxSmartUpdate) {
+    form.ShowUpdatePage();
+    const std::pair<TqmxSmartUpdate::TPage, const char*> updatePages[] = {
+        {TqmxSmartUpdate::tsStartUpdate, "start"}, {TqmxSmartUpdate::tsProgress, "progress"},
+        {TqmxSmartUpdate::tsCustom, "failure"},    {TqmxSmartUpdate::tsDebug, "debug"},
+        {TqmxSmartUpdate::tsRestart, "restart"},   {TqmxSmartUpdate::tsProxy, "proxy"}};
+    for (const auto& [page, label] : updatePages) {
+      panel->ShowTourPage(page);
+      const QString name = QString("update-%1-%2.png").arg(page).arg(label);
+      allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath(name)) && allSaved;
+    }
+    panel->ShowTourPage(TqmxSmartUpdate::tsStartUpdate);
+  }
   return allSaved;
 }
 

@@ -8,6 +8,9 @@
 #include <QWidget>
 #include <cmath>
 
+#include "app/web_addresses.h"
+#include "update/update_agent.h"
+
 namespace plorvane {
 
 namespace {
@@ -115,6 +118,25 @@ const std::vector<TStoredValue>& TSettingsStore::StoredValues() {
       {"cxCheckBox9", "Checked", "checked", K::Boolean},
   };
   return values;
+}
+
+const std::vector<TProgramSetting>& TSettingsStore::ProgramSettings() {
+  static const std::vector<TProgramSetting> settings = {
+      {"Addresses/UpdateManifest",
+       QString::fromLatin1(kMakerSite).chopped(1) + QString::fromLatin1(update::kManifestPath)},
+      {"Addresses/ProductPage", QString::fromLatin1(kProductPage)},
+      {"Update/PublicKey", QString()},
+      {"Update/AllowPlainHttp", false},
+      {"Update/CACertificates", QString()},
+  };
+  return settings;
+}
+
+QVariant TSettingsStore::ProgramSetting(const char* name) {
+  for (const TProgramSetting& setting : ProgramSettings()) {
+    if (qstrcmp(setting.Name, name) == 0) return OpenSettings().value(setting.Name, setting.Default);
+  }
+  return {};
 }
 
 std::optional<bool> TSettingsStore::ParseBoolean(const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,12 @@ struct TStoredValue {
   int Max = 0;
 };
 
+// A program setting that is no control state: its stored name and its built-in default.
+struct TProgramSetting {
+  const char* Name;
+  QVariant Default;
+};
+
 // The option controls' states and the window placement, kept in the user's settings
 // (organisation "BrackwaterLabs", application "PlorvanePro") under the group "Form2".
 class TSettingsStore {
@@ -38,6 +45,14 @@ class TSettingsStore {
   static void Restore(QWidget* form);
   // Writes every listed value and the window placement.
   static void Save(const QWidget* form);
+
+  // The program settings: addresses and the update service's trust ("Update/PublicKey", an
+  // Ed25519 key in hex replacing the built-in one; "Update/AllowPlainHttp"; "Update/CACertificates",
+  // a file of PEM certificates trusted for https besides the system's, for example a company
+  // proxy's own certificate authority).
+  static const std::vector<TProgramSetting>& ProgramSettings();
+  // The stored value of a listed program setting, or its default when none is stored.
+  static QVariant ProgramSetting(const char* name);
 
   // "TRUE", "YES", "Y" and "FALSE", "NO", "N" in any letter case; anything else is not a Boolean.
   static std::optional<bool> ParseBoolean(const QString& text);

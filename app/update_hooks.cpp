@@ -4,11 +4,11 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QProcess>
-#include <QSettings>
 #include <QThread>
 #include <QWidget>
 
 #include "app/message_box.h"
+#include "app/settings_store.h"
 #include "update/update_agent.h"
 
 namespace plorvane {
@@ -46,9 +46,9 @@ void ConfigureUpdateHost() {
   host.ShowMessage = [](const std::string& message) {
     TMessageBox::Warning(MainWindow(), QString::fromStdString(message));
   };
-  const QSettings settings("BrackwaterLabs", "PlorvanePro");
-  host.PublicKey = settings.value("Update/PublicKey").toString().trimmed().toStdString();
-  host.AllowPlainHttp = settings.value("Update/AllowPlainHttp", false).toBool();
+  host.PublicKey = TSettingsStore::ProgramSetting("Update/PublicKey").toString().trimmed().toStdString();
+  host.AllowPlainHttp = TSettingsStore::ProgramSetting("Update/AllowPlainHttp").toBool();
+  host.CACertificatesFile = TSettingsStore::ProgramSetting("Update/CACertificates").toString().trimmed().toStdString();
 }
 
 void SetUpdateMainWindow(QWidget* window) { MainWindow() = window; }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <span>
+#include <sstream>
 
 #include "common/file_writer.h"
 #include "common/strings.h"
@@ -65,12 +66,9 @@ std::optional<size_t> FindKey(const std::vector<std::string>& lines, const TSect
   return std::nullopt;
 }
 
-}  // namespace
-
-std::vector<std::string> TIniFile::ReadLines() const {
+// The lines of an INI text, without line ends and without a leading byte-order mark.
+std::vector<std::string> SplitIniLines(std::istream& in) {
   std::vector<std::string> lines;
-  std::ifstream in(FFileName, std::ios::binary);
-  if (!in) return lines;
   std::string line;
   bool first = true;
   while (std::getline(in, line)) {
@@ -82,6 +80,28 @@ std::vector<std::string> TIniFile::ReadLines() const {
   return lines;
 }
 
+std::string ValueOf(const std::vector<std::string>& lines, const std::string& section, const std::string& key,
+                    const std::string& default_value) {
+  const auto range = FindSection(lines, section);
+  if (!range) return default_value;
+  const auto index = FindKey(lines, *range, key);
+  return index ? KeyLine(lines[*index])->value : default_value;
+}
+
+}  // namespace
+
+std::string IniReadString(std::string_view text, const std::string& section, const std::string& key,
+                          const std::string& default_value) {
+  std::istringstream in{std::string(text)};
+  return ValueOf(SplitIniLines(in), section, key, default_value);
+}
+
+std::vector<std::string> TIniFile::ReadLines() const {
+  std::ifstream in(FFileName, std::ios::binary);
+  if (!in) return {};
+  return SplitIniLines(in);
+}
+
 void TIniFile::WriteLines(const std::vector<std::string>& lines) const {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
@@ -90,11 +110,7 @@ void TIniFile::WriteLines(const std::vector<std::string>& lines) const {
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& default_value) const {
-  const std::vector<std::string> lines = ReadLines();
-  const auto range = FindSection(lines, section);
-  if (!range) return default_value;
-  const auto index = FindKey(lines, *range, key);
-  return index ? KeyLine(lines[*index])->value : default_value;
+  return ValueOf(ReadLines(), section, key, default_value);
 }
 
 int TIniFile::ReadInteger(const std::string& section, const std::string& key, int default_value) const {

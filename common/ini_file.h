@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plorvane {
@@ -10,6 +11,10 @@ namespace plorvane {
 // matching quotes around a value removed, lines starting with ';' ignored. Every read looks at
 // the file as it is on disk; every write rewrites the whole file under a temporary name in the
 // same folder and renames it into place, so the file is either the old or the new one.
+// The value of a key in an INI text held in memory, by the same rules as TIniFile::ReadString.
+std::string IniReadString(std::string_view text, const std::string& section, const std::string& key,
+                          const std::string& default_value);
+
 class TIniFile {
  public:
   explicit TIniFile(std::string file_name) : FFileName(std::move(file_name)) {}

@@ -263,7 +263,9 @@ void TArchiveReader::ShowMessage(const std::string& text) const {
 }
 
 void TArchiveReader::OpenArchive() {
-  FArchiveStream = OpenArchiveStream(FArchiveFileName);
+  FArchiveStream =
+      FUseArchiveBytes ? MemoryArchiveStream(std::move(FArchiveBytes)) : OpenArchiveStream(FArchiveFileName);
+  FUseArchiveBytes = false;
   if (FStartOffset < 0 || !FArchiveStream->Seek(static_cast<uint64_t>(FStartOffset))) {
     FArchiveStream.reset();
     throw std::runtime_error(fmt::format("Can not read archive {}", FArchiveFileName));

@@ -82,6 +82,12 @@ class TArchiveReader {
   const std::string& CurFile() const { return FCurFile; }
   void SetCurFile(std::string value) { FCurFile = std::move(value); }
   int32_t StartOffset() const { return FStartOffset; }
+  // Reads the archive from these bytes instead of opening ArchiveFileName, which then only
+  // names the default unpack folder.
+  void SetArchiveBytes(std::vector<uint8_t> bytes) {
+    FArchiveBytes = std::move(bytes);
+    FUseArchiveBytes = true;
+  }
   const std::string& MainExe() const { return FMainExe; }
   const std::vector<TArchiveFileHeader>& Entries() const { return FEntries; }
 
@@ -102,6 +108,8 @@ class TArchiveReader {
 
   std::string FArchiveFileName;
   std::unique_ptr<TArchiveStream> FArchiveStream;
+  std::vector<uint8_t> FArchiveBytes;
+  bool FUseArchiveBytes = false;
   std::string FUnpackPath;
   int64_t FProgress = 0;
   int64_t FProgressMax = 0;

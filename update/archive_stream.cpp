@@ -77,4 +77,8 @@ std::unique_ptr<TArchiveStream> OpenArchiveStream(const std::string& file_name) 
   return std::make_unique<TMemoryArchiveStream>(std::move(data));
 }
 
+std::unique_ptr<TArchiveStream> MemoryArchiveStream(std::vector<uint8_t> bytes) {
+  return std::make_unique<TMemoryArchiveStream>(std::move(bytes));
+}
+
 }  // namespace plorvane::update

@@ -32,4 +32,7 @@ inline constexpr uint64_t kInMemoryArchiveLimit = 5 * 1024 * 1024;
 // std::runtime_error with a message when the file cannot be opened or read.
 std::unique_ptr<TArchiveStream> OpenArchiveStream(const std::string& file_name);
 
+// An archive already held in memory (the bytes whose signature was checked).
+std::unique_ptr<TArchiveStream> MemoryArchiveStream(std::vector<uint8_t> bytes);
+
 }  // namespace plorvane::update

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 
@@ -34,6 +35,37 @@ struct TCurlDeleter {
 struct TSlistDeleter {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
+
+// Reads a whole text file of at most 16 MiB; throws with `what` when it cannot.
+std::string ReadCertificateFile(const std::string& path, const std::string& what) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error || size > (16u << 20)) throw std::runtime_error(fmt::format("{} {} cannot be read", what, path));
+  std::ifstream in(path, std::ios::binary);
+  std::string text(static_cast<size_t>(size), '\0');
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+    throw std::runtime_error(fmt::format("{} {} cannot be read", what, path));
+  }
+  return text;
+}
+
+// The system's certificate authorities followed by the extra ones of `extra_file`.
+std::string TrustedCertificates(const std::string& extra_file) {
+  std::string pem = ReadCertificateFile(extra_file, "The certificate file");
+  if (pem.find("-----BEGIN CERTIFICATE-----") == std::string::npos) {
+    throw std::runtime_error(fmt::format("The certificate file {} holds no PEM certificate", extra_file));
+  }
+  const std::unique_ptr<CURL, TCurlDeleter> probe(curl_easy_init());
+  char* system_file = nullptr;
+  if (probe && curl_easy_getinfo(probe.get(), CURLINFO_CAINFO, &system_file) == CURLE_OK && system_file != nullptr) {
+    try {
+      pem = ReadCertificateFile(system_file, "The system's certificate file") + "\n" + pem;
+    } catch (const std::exception&) {
+      // Without a readable system list only the extra certificates are trusted.
+    }
+  }
+  return pem;
+}
 
 }  // namespace
 
@@ -182,6 +214,12 @@ void TAsyncUrl::Fetch(TTransfer& transfer) {
   curl_easy_setopt(handle, CURLOPT_HTTP_CONTENT_DECODING, 0L);
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  std::string trusted;
+  if (!FCACertificatesFile.empty()) {
+    trusted = TrustedCertificates(FCACertificatesFile);
+    curl_blob blob{trusted.data(), trusted.size(), CURL_BLOB_NOCOPY};
+    curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &blob);
+  }
   if (FConnectTimeout > 0) curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(FConnectTimeout));
   if (FStallTimeout > 0) {
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);

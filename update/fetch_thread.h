@@ -69,6 +69,9 @@ class TAsyncUrl {
   void SetUserContentStream(std::ostream* value) { FUserContentStream = value; }
   // Plain http to hosts other than this machine (off by default).
   void SetAllowPlainHttp(bool value) { FAllowPlainHttp = value; }
+  // A file of PEM certificates trusted for https in addition to the system's certificate
+  // authorities (never instead of checking the peer).
+  void SetCACertificatesFile(std::string value) { FCACertificatesFile = std::move(value); }
   // Bodies larger than this, as received or as decoded, fail.
   void SetMaxContentSize(uint64_t value) { FMaxContentSize = value; }
   // A transfer that receives nothing for this long fails; 0 waits as long as the server holds.
@@ -119,6 +122,7 @@ class TAsyncUrl {
   std::ostream* FUserContentStream = nullptr;
   uint8_t FErrorKind = 0;
   bool FAllowPlainHttp = false;
+  std::string FCACertificatesFile;
   uint64_t FMaxContentSize = kDefaultMaxContentSize;
   int32_t FStallTimeout = 60000;
   std::atomic<bool> FStopRequested{false};

@@ -111,6 +111,13 @@ TManifest ReadManifest(const std::string& path) {
                    TrimBlanksAndControls(ini.ReadString("update", "updateurl", ""))};
 }
 
+TManifest ParseManifest(std::string_view text) {
+  if (text.size() > kMaxManifestSize) return {};
+  return TManifest{TrimBlanksAndControls(IniReadString(text, "update", "newversion", "")),
+                   TrimBlanksAndControls(IniReadString(text, "update", "localversion", "")),
+                   TrimBlanksAndControls(IniReadString(text, "update", "updateurl", ""))};
+}
+
 TCheckResult EvaluateManifest(const TManifest& manifest, const TVersionParts& installed) {
   TCheckResult result;
   if (manifest.newversion.empty() || manifest.updateurl.empty()) return result;

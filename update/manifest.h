@@ -61,6 +61,8 @@ std::optional<std::string> RefuseAddress(std::string_view url, bool allow_plain_
 // Reads the manifest's keys; a file larger than kMaxManifestSize, missing or unreadable reads
 // as an empty manifest.
 TManifest ReadManifest(const std::string& path);
+// The same keys from a manifest's text held in memory (the bytes whose signature was checked).
+TManifest ParseManifest(std::string_view text);
 
 // The check's decision for a manifest against the installed release. A manifest without
 // "newversion" or "updateurl", with a release that has not exactly four parts or is not newer,

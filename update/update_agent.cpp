@@ -122,9 +122,9 @@ void DeleteArchiveFiles() {
   RemoveFile(UpdatePaths().UpdateStateFile);
 }
 
-std::string ArchiveSignatureProblem(const std::string& version) {
-  return CheckSignature(UpdatePaths().UpdateArchiveFile, kDefaultMaxContentSize,
-                        UpdatePaths().UpdateArchiveFile + kSignatureSuffix, version, PublicKeyHex());
+std::optional<std::vector<uint8_t>> ReadVerifiedArchive(const std::string& version, std::string& problem) {
+  return ReadVerified(UpdatePaths().UpdateArchiveFile, kDefaultMaxContentSize,
+                      UpdatePaths().UpdateArchiveFile + kSignatureSuffix, version, PublicKeyHex(), problem);
 }
 
 std::string TickName() {
@@ -170,25 +170,37 @@ TVersionParts ReadFileVersion(const std::string& path) {
   return VersionPartsFromFileVersion(info->dwFileVersionMS, info->dwFileVersionLS);
 }
 
-std::string CheckSignature(const std::string& file, uint64_t max_file_size, const std::string& signature_file,
-                           const std::string& version, const std::string& key_hex) {
+std::optional<std::vector<uint8_t>> ReadVerified(const std::string& file, uint64_t max_file_size,
+                                                 const std::string& signature_file, const std::string& version,
+                                                 const std::string& key_hex, std::string& problem) {
   const auto key_bytes = FromHex(key_hex, kPublicKeySize);
-  if (!key_bytes) return "The public key for updates is not a valid key";
+  if (!key_bytes) {
+    problem = "The public key for updates is not a valid key";
+    return std::nullopt;
+  }
   TPublicKey key{};
   std::copy(key_bytes->begin(), key_bytes->end(), key.begin());
   std::string reason;
   const auto signature = ReadBounded(signature_file, kMaxSignatureFileSize, reason);
-  if (!signature) return "The signature is missing: " + reason;
+  if (!signature) {
+    problem = "The signature is missing: " + reason;
+    return std::nullopt;
+  }
   if (signature->size() != kSignatureSize) {
-    return fmt::format("The signature file {} has {} bytes instead of {}", ExtractFileName(signature_file),
-                       signature->size(), kSignatureSize);
+    problem = fmt::format("The signature file {} has {} bytes instead of {}", ExtractFileName(signature_file),
+                          signature->size(), kSignatureSize);
+    return std::nullopt;
   }
-  const auto bytes = ReadBounded(file, max_file_size, reason);
-  if (!bytes) return reason;
+  auto bytes = ReadBounded(file, max_file_size, reason);
+  if (!bytes) {
+    problem = reason;
+    return std::nullopt;
+  }
   if (!VerifyDetached(SignedMessage(*bytes, version), *signature, key)) {
-    return fmt::format("The signature of {} does not match", ExtractFileName(file));
+    problem = fmt::format("The signature of {} does not match", ExtractFileName(file));
+    return std::nullopt;
   }
-  return {};
+  return bytes;
 }
 
 void DeleteLeftoverFiles() {
@@ -241,7 +253,17 @@ void FinishPendingUpdate() {
     case TPendingUpdate::Stuck:
       return;
   }
-  if (const std::string problem = ArchiveSignatureProblem(ReadState("version", "")); !problem.empty()) {
+  // The release the archive was downloaded as must still be newer than the installed program:
+  // an older signed release put back with its state file is not installed.
+  const std::string version = ReadState("version", "");
+  const auto offered = ParseReleaseNumber(version);
+  if (!offered || !IsNewerRelease(*offered, ReadFileVersion(RunningProgramFile()))) {
+    DeleteArchiveFiles();
+    return;
+  }
+  std::string problem;
+  auto verified = ReadVerifiedArchive(version, problem);
+  if (!verified) {
     DeleteArchiveFiles();
     Show("The downloaded update was not installed. " + problem);
     return;
@@ -249,7 +271,7 @@ void FinishPendingUpdate() {
   WriteState("installed", "1");
   {
     TqmxLifeUpdate installer;
-    installer.InstallArchive(paths.UpdateArchiveFile);
+    installer.InstallArchive(paths.UpdateArchiveFile, std::move(*verified));
   }
   WriteState("installed", "1");
   const std::string program = RunningProgramFile();
@@ -303,6 +325,7 @@ TAsyncUrl& TqmxLifeUpdate::StartFetch(const std::string& url, const std::string&
   fetch->SetContentFile(file);
   fetch->SetMaxContentSize(max_size);
   fetch->SetAllowPlainHttp(UpdateHost().AllowPlainHttp);
+  fetch->SetCACertificatesFile(UpdateHost().CACertificatesFile);
   fetch->SetOnDone(std::move(done));
   TAsyncUrl& started = *fetch;
   FFetches.push_back(std::move(fetch));
@@ -312,6 +335,8 @@ TAsyncUrl& TqmxLifeUpdate::StartFetch(const std::string& url, const std::string&
 
 bool TqmxLifeUpdate::ApplicationTerminating() const { return UpdateHost().Terminating && UpdateHost().Terminating(); }
 
+bool TqmxLifeUpdate::StopRequested() const { return FCancelRequested || ApplicationTerminating(); }
+
 void TqmxLifeUpdate::ReportError(TAsyncUrl& sender, const std::string& message) {
   if (FOnFetchError) FOnFetchError(sender, message, 0);
 }
@@ -319,25 +344,30 @@ void TqmxLifeUpdate::ReportError(TAsyncUrl& sender, const std::string& message) 
 void TqmxLifeUpdate::StartCheck(const std::string& url, TCheckDoneEvent done) {
   FOnCheckDone = std::move(done);
   FCheckFinished = false;
+  FManifestText.clear();
   RemoveFile(FManifestFile + kSignatureSuffix);
   StartFetch(url, FManifestFile, kMaxManifestSize, [this, url](TAsyncUrl& sender, bool success) {
-    if (!success) {
+    if (!success || StopRequested()) {
       CheckDone(sender, false);
     } else {
-      ManifestFetched(url, success);
+      FetchManifestSignature(url);
     }
   });
 }
 
-void TqmxLifeUpdate::ManifestFetched(const std::string& url, bool) {
+void TqmxLifeUpdate::FetchManifestSignature(const std::string& url) {
   StartFetch(url + kSignatureSuffix, FManifestFile + kSignatureSuffix, kMaxSignatureFileSize,
              [this](TAsyncUrl& sender, bool success) {
                bool verified = false;
-               if (success) {
-                 const std::string problem = CheckSignature(FManifestFile, kMaxManifestSize,
-                                                            FManifestFile + kSignatureSuffix, "", PublicKeyHex());
-                 verified = problem.empty();
-                 if (!verified) ReportError(sender, "The update manifest was not read. " + problem);
+               if (success && !StopRequested()) {
+                 std::string problem;
+                 if (const auto bytes = ReadVerified(FManifestFile, kMaxManifestSize, FManifestFile + kSignatureSuffix,
+                                                     "", PublicKeyHex(), problem)) {
+                   FManifestText.assign(bytes->begin(), bytes->end());
+                   verified = true;
+                 } else {
+                   ReportError(sender, "The update manifest was not read. " + problem);
+                 }
                }
                if (!verified) RemoveFile(FManifestFile);
                CheckDone(sender, verified);
@@ -349,8 +379,8 @@ void TqmxLifeUpdate::CheckDone(TAsyncUrl& sender, bool success) {
   if (ApplicationTerminating()) return;
   TCheckResult result;
   std::string announced_url;
-  if (success && Exists(FManifestFile)) {
-    const TManifest manifest = ReadManifest(FManifestFile);
+  if (success) {
+    const TManifest manifest = ParseManifest(FManifestText);
     announced_url = manifest.updateurl;
     std::string compared = AppFolder() + manifest.localversion;
     if (manifest.localversion.empty() || !Exists(compared)) compared = RunningProgramFile();
@@ -368,30 +398,30 @@ void TqmxLifeUpdate::CheckDone(TAsyncUrl& sender, bool success) {
 void TqmxLifeUpdate::StartDownload(const std::string& url, TDownloadDoneEvent done) {
   FOnDownloadDone = std::move(done);
   FDownloadFinished = false;
+  // A new download replaces whatever an earlier one left.
+  DeleteArchiveFiles();
   StartFetch(url, UpdatePaths().UpdateArchiveFile, kDefaultMaxContentSize,
              [this, url](TAsyncUrl& sender, bool success) {
-               if (!success || FCancelRequested) {
+               if (!success || StopRequested()) {
                  DownloadDone(sender, false);
                } else {
-                 ArchiveFetched(url, success);
+                 FetchArchiveSignature(url);
                }
              });
 }
 
-void TqmxLifeUpdate::ArchiveFetched(const std::string& url, bool) {
-  RemoveFile(UpdatePaths().UpdateArchiveFile + kSignatureSuffix);
+void TqmxLifeUpdate::FetchArchiveSignature(const std::string& url) {
   StartFetch(url + kSignatureSuffix, UpdatePaths().UpdateArchiveFile + kSignatureSuffix, kMaxSignatureFileSize,
              [this](TAsyncUrl& sender, bool success) { DownloadDone(sender, success); });
 }
 
 void TqmxLifeUpdate::DownloadDone(TAsyncUrl& sender, bool success) {
   FDownloadFinished = true;
-  if (ApplicationTerminating()) return;
-  bool ready = success && Exists(UpdatePaths().UpdateArchiveFile) && !FCancelRequested;
+  const bool terminating = ApplicationTerminating();
+  bool ready = success && !terminating && Exists(UpdatePaths().UpdateArchiveFile) && !FCancelRequested;
   if (ready) {
-    const std::string problem = ArchiveSignatureProblem(FNewVersion);
-    if (!problem.empty()) {
-      DeleteArchiveFiles();
+    std::string problem;
+    if (!ReadVerifiedArchive(FNewVersion, problem)) {
       ReportError(sender, "The downloaded update was discarded. " + problem);
       ready = false;
     } else {
@@ -400,6 +430,9 @@ void TqmxLifeUpdate::DownloadDone(TAsyncUrl& sender, bool success) {
       WriteState("version", Trim(FNewVersion));
     }
   }
+  // A cancelled, failed or refused download leaves nothing that a later start would look at.
+  if (!ready) DeleteArchiveFiles();
+  if (terminating) return;
   if (FOnDownloadDone) FOnDownloadDone(*this, ready);
 }
 
@@ -410,10 +443,10 @@ void TqmxLifeUpdate::RequestRestart() {
   if (UpdateHost().CloseMainWindow) UpdateHost().CloseMainWindow();
 }
 
-void TqmxLifeUpdate::InstallArchive(const std::string& path) {
+void TqmxLifeUpdate::InstallArchive(const std::string& path, std::vector<uint8_t> verified_bytes) {
   if (UpdateHost().ProcessMessages) UpdateHost().ProcessMessages();
-  if (!Exists(path)) return;
   TArchiveReader reader(path, 0);
+  reader.SetArchiveBytes(std::move(verified_bytes));
   reader.SetUnpackPath(IncludeTrailingPathDelimiter(ExtractFilePath(path)));
   reader.LeftoverListFile = UpdatePaths().LeftoverListFile;
   reader.OnMessage = [](const std::string& message) { Show(message); };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ struct TUpdateHost {
   std::string PublicKey;
   // Plain http to hosts other than this machine.
   bool AllowPlainHttp = false;
+  // A file of PEM certificates trusted for https besides the system's; empty: none.
+  std::string CACertificatesFile;
 };
 
 // The process-wide settings of the update service; set them before the start hook runs.
@@ -83,10 +86,12 @@ void FinishPendingUpdate();
 void UpdateStartHook();
 void UpdateExitHook();
 
-// Checks whether `signature_file` holds a signature by `key_hex` over the file's bytes followed
-// by `version`; the result is empty when it does, else the reason.
-std::string CheckSignature(const std::string& file, uint64_t max_file_size, const std::string& signature_file,
-                           const std::string& version, const std::string& key_hex);
+// Reads the file once and returns its bytes when `signature_file` holds a signature by `key_hex`
+// over them followed by `version`; otherwise nothing, and `problem` tells why. Whoever uses the
+// file afterwards uses these bytes, never the file again.
+std::optional<std::vector<uint8_t>> ReadVerified(const std::string& file, uint64_t max_file_size,
+                                                 const std::string& signature_file, const std::string& version,
+                                                 const std::string& key_hex, std::string& problem);
 
 // Finds, downloads and installs updates; used on the main thread only.
 class TqmxLifeUpdate {
@@ -110,8 +115,8 @@ class TqmxLifeUpdate {
   void DiscardDownload();
   // Marks the restart and closes the main window; the exit hook then installs.
   void RequestRestart();
-  // Unpacks the archive into its own folder.
-  void InstallArchive(const std::string& path);
+  // Unpacks the archive's verified bytes into the folder of `path`.
+  void InstallArchive(const std::string& path, std::vector<uint8_t> verified_bytes);
 
   void SetOnFetchProgress(TProgressEvent value) { FOnFetchProgress = std::move(value); }
   void SetOnFetchError(TErrorEvent value) { FOnFetchError = std::move(value); }
@@ -128,12 +133,14 @@ class TqmxLifeUpdate {
 
  private:
   TAsyncUrl& StartFetch(const std::string& url, const std::string& file, uint64_t max_size, TDoneEvent done);
-  void ManifestFetched(const std::string& url, bool success);
+  void FetchManifestSignature(const std::string& url);
   void CheckDone(TAsyncUrl& sender, bool success);
-  void ArchiveFetched(const std::string& url, bool success);
+  void FetchArchiveSignature(const std::string& url);
   void DownloadDone(TAsyncUrl& sender, bool success);
   void ReportError(TAsyncUrl& sender, const std::string& message);
   bool ApplicationTerminating() const;
+  // A cancel request or the end of the program: no further fetch is started.
+  bool StopRequested() const;
 
   TCheckDoneEvent FOnCheckDone;
   TProxyData FProxyData;
@@ -149,6 +156,8 @@ class TqmxLifeUpdate {
   bool FCancelRequested = false;
   std::string FManifestFile;
   std::string FNewVersion;
+  // The manifest's bytes as their signature was checked; what the check reads.
+  std::string FManifestText;
 };
 
 }  // namespace plorvane::update

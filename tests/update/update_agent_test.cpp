@@ -69,6 +69,7 @@ class UpdateAgentTest : public ::testing::Test {
 
     http.server.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
       std::lock_guard lock(files_mutex);
+      requested.push_back(request.path);
       const auto it = files.find(request.path);
       if (it == files.end()) {
         response.status = 404;
@@ -125,6 +126,7 @@ class UpdateAgentTest : public ::testing::Test {
   THttpServer http;
   std::mutex files_mutex;
   std::map<std::string, std::string> files;
+  std::vector<std::string> requested;
   fs::path update_folder;
   fs::path program;
   TKeyPair keys;
@@ -250,10 +252,12 @@ TEST_F(UpdateAgentTest, ABadArchiveSignatureLeavesNothingInstalled) {
       {"wrong length", std::string(63, 's'), "has 63 bytes instead of 64"},
       {"signed by another key", Text(SignDetached(SignedMessage(archive, "2.0.0.0"), GenerateKeyPair().secret_key)),
        "does not match"},
+      {"no signature on the server", "", "404"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     Publish("/plorvane_pro.dat.sig", c.signature);
+    if (c.signature.empty()) files.erase("/plorvane_pro.dat.sig");
     errors.clear();
     auto agent = NewAgent();
     ASSERT_TRUE(Check(*agent).first);
@@ -282,7 +286,11 @@ TEST_F(UpdateAgentTest, StartHookByState) {
   } cases[] = {
       {"none", false, "", "", false, false},
       {"downloaded", true, "[update]\r\nready=1\r\ninstalled=0\r\nversion=2.0.0.0\r\n", signature_2, true, true},
-      {"archive without state", true, "", signature_none, true, true},
+      {"archive without state: no release named", true, "", signature_none, false, false},
+      {"older signed release with its state", true, "[update]\r\nready=1\r\ninstalled=0\r\nversion=1.0.0.0\r\n",
+       Text(SignDetached(SignedMessage(archive, "1.0.0.0"), keys.secret_key)), false, false},
+      {"the installed release again", true, "[update]\r\nready=1\r\ninstalled=0\r\nversion=1.9.99.99\r\n",
+       Text(SignDetached(SignedMessage(archive, "1.9.99.99"), keys.secret_key)), false, false},
       {"installed", true, "[update]\r\nready=1\r\ninstalled=1\r\n", signature_2, false, false},
       {"stuck", true, "[update]\r\nready=0\r\ninstalled=0\r\n", signature_2, false, true},
       {"downloaded, tampered", true, "[update]\r\nready=1\r\ninstalled=0\r\nversion=2.0.0.1\r\n", signature_2, false,
@@ -302,6 +310,70 @@ TEST_F(UpdateAgentTest, StartHookByState) {
     fs::remove(UpdatePaths().UpdateArchiveFile);
     fs::remove(UpdatePaths().UpdateArchiveFile + ".sig");
     fs::remove(UpdatePaths().UpdateStateFile);
+  }
+}
+
+TEST_F(UpdateAgentTest, InstallsTheBytesThatWereVerifiedNotTheFileOnDisk) {
+  WriteFile(UpdatePaths().UpdateArchiveFile, Text(archive));
+  WriteFile(UpdatePaths().UpdateArchiveFile + ".sig",
+            Text(SignDetached(SignedMessage(archive, "2.0.0.0"), keys.secret_key)));
+  WriteFile(UpdatePaths().UpdateStateFile, "[update]\r\nready=1\r\ninstalled=0\r\nversion=2.0.0.0\r\n");
+  // Another local user swaps the archive once its signature has been checked.
+  int swaps = 0;
+  UpdateHost().ProcessMessages = [&] {
+    if (swaps++ == 0) WriteFile(UpdatePaths().UpdateArchiveFile, Text(BuildArchive({Entry("plorvane", "evil")}, 0)));
+  };
+  UpdateStartHook();
+  EXPECT_GT(swaps, 0);
+  EXPECT_EQ(ReadFile(Folder("plorvane")), "the new program");
+  EXPECT_EQ(started.size(), 1u);
+}
+
+TEST_F(UpdateAgentTest, CancelOrExitStopsBeforeTheNextFetchAndLeavesNothing) {
+  enum class TStop { Cancel, Exit, Abort };
+  struct TCase {
+    std::string name;
+    std::string during;  // the path whose last progress event stops the run
+    TStop stop;
+  } cases[] = {
+      {"cancel between the manifest and its signature", kManifestUrlPath, TStop::Cancel},
+      {"exit between the manifest and its signature", kManifestUrlPath, TStop::Exit},
+      {"cancel between the archive and its signature", "/plorvane_pro.dat", TStop::Cancel},
+      {"exit between the archive and its signature", "/plorvane_pro.dat", TStop::Exit},
+      {"cancel during the archive", "/plorvane_pro.dat", TStop::Abort},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool terminating = false;
+    UpdateHost().Terminating = [&] { return terminating; };
+    auto agent = NewAgent();
+    agent->SetOnFetchProgress([&](TAsyncUrl& sender, uint32_t position, uint32_t maximum, bool& abort) {
+      if (sender.URL().find(c.during) == std::string::npos || sender.URL().ends_with(".sig")) return;
+      if (c.stop == TStop::Abort) abort = true;
+      if (position < maximum) return;
+      if (c.stop == TStop::Cancel) agent->SetCancelRequested(true);
+      if (c.stop == TStop::Exit) terminating = true;
+    });
+    {
+      std::lock_guard lock(files_mutex);
+      requested.clear();
+    }
+    const bool in_check = c.during == kManifestUrlPath;
+    const bool found = Check(*agent).first;
+    EXPECT_EQ(found, !in_check);
+    if (!in_check) {
+      agent->StartDownload(agent->UpdateURL(), [](TqmxLifeUpdate&, bool) {});
+      EXPECT_TRUE(loop.RunUntil([&] { return agent->DownloadFinished(); }));
+    }
+    {
+      std::lock_guard lock(files_mutex);
+      EXPECT_EQ(std::count(requested.begin(), requested.end(), c.during + ".sig"), 0);
+    }
+    EXPECT_FALSE(fs::exists(UpdatePaths().UpdateArchiveFile));
+    EXPECT_FALSE(fs::exists(UpdatePaths().UpdateArchiveFile + ".sig"));
+    EXPECT_FALSE(fs::exists(UpdatePaths().UpdateArchiveFile + ".tmp"));
+    EXPECT_FALSE(fs::exists(UpdatePaths().UpdateStateFile));
+    UpdateHost().Terminating = nullptr;
   }
 }
 
