@@ -43,6 +43,12 @@ using namespace plorvane::update;
 
 namespace {
 
+QtMessageHandler previousHandler = nullptr;
+// The offscreen platform cannot fade windows; its warning about it is noise here.
+void DropOpacityWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.contains("does not support setting window opacity")) return;
+  previousHandler(type, context, text);
+}
 
 std::string Text(std::span<const uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
 
@@ -88,6 +94,7 @@ class TUpdateServer {
   explicit TUpdateServer(std::unique_ptr<httplib::Server> server) : FServer(std::move(server)) {
     FServer->Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
       std::string content;
+      std::string slow;
       {
         std::lock_guard lock(FMutex);
         Requests.push_back(request.path);
@@ -97,8 +104,9 @@ class TUpdateServer {
           return;
         }
         content = it->second;
+        slow = SlowPath;
       }
-      if (request.path != SlowPath) {
+      if (request.path != slow) {
         response.set_content(content, "application/octet-stream");
         return;
       }
@@ -124,6 +132,10 @@ class TUpdateServer {
     std::lock_guard lock(FMutex);
     Files[path] = content;
   }
+  void ClearRequests() {
+    std::lock_guard lock(FMutex);
+    Requests.clear();
+  }
   std::vector<std::string> RequestsMade() {
     std::lock_guard lock(FMutex);
     return Requests;
@@ -132,11 +144,15 @@ class TUpdateServer {
     return scheme + "://127.0.0.1:" + std::to_string(FPort) + path;
   }
 
+  void SetSlowPath(const std::string& path) {
+    std::lock_guard lock(FMutex);
+    SlowPath = path;
+  }
+
+ private:
   std::map<std::string, std::string> Files;
   std::vector<std::string> Requests;
   std::string SlowPath;
-
- private:
   std::unique_ptr<httplib::Server> FServer;
   std::mutex FMutex;
   std::atomic<bool> FStopping{false};
@@ -276,6 +292,7 @@ class UpdatePageTest : public QObject {
 
  private slots:
   void initTestCase() {
+    previousHandler = qInstallMessageHandler(DropOpacityWarnings);
     UseTemporarySettings();
     QVERIFY(FRoot.isValid());
     FUpdateFolder = QDir(FRoot.path()).filePath("share/Brackwater Labs/PlorvanePro");
@@ -307,7 +324,8 @@ class UpdatePageTest : public QObject {
   void init() {
     WriteProgram(FProgram, {1, 9, 99, 99});
     PublishRelease(*FHttp, "http", "2.0.0.0");
-    FHttp->SlowPath.clear();
+    FHttp->SetSlowPath("");
+    FHttp->ClearRequests();
     UpdateHost().CACertificatesFile.clear();
     FStarted.clear();
     FClosed = 0;
@@ -404,7 +422,7 @@ class UpdatePageTest : public QObject {
   }
 
   void updateDownloadedRestartedAndInstalled() {
-    FHttp->SlowPath = "/plorvane_pro.dat";
+    FHttp->SetSlowPath("/plorvane_pro.dat");
     auto panel = NewPanel(FHttp->Url("http", kManifestPath));
     panel->UPDATENOW_Button->click();
     QVERIFY(QTest::qWaitFor([&] { return panel->CurrentPage() == TqmxSmartUpdate::tsProgress; }, 10000));
@@ -444,10 +462,11 @@ class UpdatePageTest : public QObject {
   }
 
   void cancelDuringTheDownloadLeavesNothing() {
-    FHttp->SlowPath = "/plorvane_pro.dat";
+    FHttp->SetSlowPath("/plorvane_pro.dat");
     auto panel = NewPanel(FHttp->Url("http", kManifestPath));
     panel->UPDATENOW_Button->click();
-    QVERIFY(QTest::qWaitFor([&] { return panel->Percent() > 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return panel->CurrentPage() == TqmxSmartUpdate::tsProgress && panel->Percent() > 0; },
+                            10000));
     panel->UpdateProgressCancel->click();
     QVERIFY(!panel->UpdateProgressCancel->isEnabled());
     QVERIFY(WaitIdle(*panel));

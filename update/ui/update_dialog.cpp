@@ -682,6 +682,9 @@ void TqmxSmartUpdate::BeginDownload() {
   }
   if (FOnDownloadStarting) FOnDownloadStarting();
   std::lock_guard lock(FStartLock);
+  // The bar starts again for the archive, not at the check's last percentage.
+  FPercent = 0;
+  WebUpdateProgressBar->setRange(0, 0);
   ShowProgressPage();
   FLifeUpdate->StartDownload(FDownloadURL, [this](update::TqmxLifeUpdate&, bool ready) { HandleDownloadDone(ready); });
   AddLog(INPROGRESS_UPDATE_HEADER->text());
