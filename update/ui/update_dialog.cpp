@@ -53,7 +53,7 @@ QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
   auto* row = new QHBoxLayout();
   row->addStretch(1);
   for (QPushButton* button : buttons) {
-    button->setMinimumWidth(130);
+    button->setMinimumSize(130, 26);
     row->addWidget(button);
   }
   return row;
@@ -266,19 +266,21 @@ QWidget* TqmxSmartUpdate::CreateProxyPage() {
   ProxyPswdLabel = Named<QLabel>(AdvPanel9, "ProxyPswdLabel");
   ProxyServerEdit = Named<QLineEdit>(AdvPanel9, "ProxyServerEdit");
   ProxyPortEdit = Named<QLineEdit>(AdvPanel9, "ProxyPortEdit");
-  ProxyPortEdit->setMaximumWidth(90);
+  ProxyPortEdit->setMaximumWidth(80);
   ProxyUserEdit = Named<QLineEdit>(AdvPanel9, "ProxyUserEdit");
   ProxyPswdEdit = Named<QLineEdit>(AdvPanel9, "ProxyPswdEdit");
   ProxyPswdEdit->setEchoMode(QLineEdit::Password);
+  grid->setVerticalSpacing(6);
   grid->addWidget(ProxyServerLabel, 0, 0);
   grid->addWidget(ProxyServerEdit, 0, 1);
-  grid->addWidget(ProxyPortLabel, 0, 2);
-  grid->addWidget(ProxyPortEdit, 0, 3);
-  grid->addWidget(ProxyUserLabel, 1, 0);
-  grid->addWidget(ProxyUserEdit, 1, 1);
-  grid->addWidget(ProxyPswdLabel, 2, 0);
-  grid->addWidget(ProxyPswdEdit, 2, 1);
-  grid->setColumnStretch(1, 1);
+  grid->addWidget(ProxyPortLabel, 1, 0);
+  grid->addWidget(ProxyPortEdit, 1, 1, Qt::AlignLeft);
+  grid->addWidget(ProxyUserLabel, 2, 0);
+  grid->addWidget(ProxyUserEdit, 2, 1);
+  grid->addWidget(ProxyPswdLabel, 3, 0);
+  grid->addWidget(ProxyPswdEdit, 3, 1);
+  for (QLineEdit* edit : {ProxyServerEdit, ProxyUserEdit, ProxyPswdEdit}) edit->setMinimumWidth(220);
+  grid->setColumnStretch(2, 1);
   layout->addLayout(grid);
   ProxyErrorLabel = Named<QLabel>(AdvPanel9, "ProxyErrorLabel");
   ProxyErrorLabel->setProperty("error", true);
@@ -587,7 +589,10 @@ void TqmxSmartUpdate::RadioButton2Click() {
 }
 
 void TqmxSmartUpdate::ErrorListBox2Click() {
-  if (QListWidgetItem* item = ErrorListBox->currentItem()) AdvEdit1->setText(item->text());
+  if (QListWidgetItem* item = ErrorListBox->currentItem()) {
+    AdvEdit1->setText(item->text());
+    AdvEdit1->setCursorPosition(0);
+  }
 }
 
 bool TqmxSmartUpdate::eventFilter(QObject* watched, QEvent* event) {
