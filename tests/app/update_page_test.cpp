@@ -517,6 +517,11 @@ class UpdatePageTest : public QObject {
           c.name);
       QVERIFY(panel->PageCustomMsgHtmLabel->text().contains("href=\"https://example.invalid/product\""));
       QCOMPARE(panel->Log().back(), QString("Connection Error"));
+      // A language switch fills the failure texts again and keeps the page.
+      QEvent change(QEvent::LanguageChange);
+      QCoreApplication::sendEvent(panel.get(), &change);
+      QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsCustom));
+      QVERIFY(panel->PageCustomMsgHtmLabel->text().startsWith("Connection to server failed"));
       QVERIFY2(LogMentions(*panel, c.logged), qPrintable(panel->Log().join("\n")));
       emit panel->JvLinkLabel2->linkActivated("#details");
       QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsDebug));

@@ -366,7 +366,10 @@ void TqmxSmartUpdate::ApplyTexts() {
 void TqmxSmartUpdate::RefreshTexts() {
   RetranslateUi();
   ApplyTexts();
+  // The filled pages get their texts in the new language; the shown page stays.
+  const int shown = CurrentPage();
   if (FFillShownPage) FFillShownPage();
+  PageControl1->setCurrentIndex(shown);
 }
 
 void TqmxSmartUpdate::changeEvent(QEvent* event) {
@@ -467,20 +470,16 @@ void TqmxSmartUpdate::ShowNoUpdates() {
 
 void TqmxSmartUpdate::ShowProgressPage() {
   FFillShownPage = [this] {
-    const int shown = CurrentPage();
     ShowPage(tsProgress, INPROGRESS_UPDATE_HEADER->text(), {}, INPROGRESS_UPDATE_MSG2->text());
-    PageControl1->setCurrentIndex(shown);
   };
-  ShowPage(tsProgress, INPROGRESS_UPDATE_HEADER->text(), {}, INPROGRESS_UPDATE_MSG2->text());
+  FFillShownPage();
 }
 
 void TqmxSmartUpdate::ShowRestartPage() {
   FFillShownPage = [this] {
-    const int shown = CurrentPage();
     ShowPage(tsRestart, RESTART_UPDATE_HEADER->text(), RESTART_UPDATE_MSG1->text(), RESTART_UPDATE_MSG2->text());
-    PageControl1->setCurrentIndex(shown);
   };
-  ShowPage(tsRestart, RESTART_UPDATE_HEADER->text(), RESTART_UPDATE_MSG1->text(), RESTART_UPDATE_MSG2->text());
+  FFillShownPage();
 }
 
 void TqmxSmartUpdate::ShowTourPage(TPage page) {
