@@ -186,29 +186,23 @@ TPixelFormatArray TPlorvaneConverter::CollectDepthList(const TBitmap& source) co
   return list;
 }
 
-void TPlorvaneConverter::FitToTarget(const TBitmap& source, const TBitmap& sourceMask, int W, int H, TPixelFormat pf,
-                                     TBitmap& working, TBitmap& workingMask) const {
+bool TPlorvaneConverter::FittedSize(const TBitmap& source, int W, int H, TSize& fitted) const {
+  const bool shrink = FShrinkToFit && (W < source.Width() || H < source.Height());
+  const bool zoom = !shrink && FZoomToFit && source.Width() < W && source.Height() < H;
+  return (shrink && GetReducedSize(source.Width(), source.Height(), W, H, fitted.cx, fitted.cy)) ||
+         (zoom && GetEnlargedSize(source.Width(), source.Height(), W, H, fitted.cx, fitted.cy));
+}
+
+void TPlorvaneConverter::FitToTarget(const TBitmap& source, const TBitmap& sourceMask, const TBitmap* fittedSource,
+                                     const TBitmap* fittedMask, int W, int H, TPixelFormat pf, TBitmap& working,
+                                     TBitmap& workingMask) const {
   working = TBitmap(W, H, pf);
   working.Fill(clBlack);
   workingMask = TBitmap(W, H, pf1bit);
   workingMask.SetMonochrome(true);
   workingMask.Fill(clWhite);
-
-  const bool shrink = FShrinkToFit && (W < source.Width() || H < source.Height());
-  const bool zoom = !shrink && FZoomToFit && source.Width() < W && source.Height() < H;
-  int fittedWidth = 0;
-  int fittedHeight = 0;
-  const bool fitted = (shrink && GetReducedSize(source.Width(), source.Height(), W, H, fittedWidth, fittedHeight)) ||
-                      (zoom && GetEnlargedSize(source.Width(), source.Height(), W, H, fittedWidth, fittedHeight));
-  if (fitted) {
-    // The fitted pictures are made from the source directly: the same result as fitting exact
-    // copies of it, without copying a large source once per size.
-    DrawCentered(StretchedBitmap(fittedWidth, fittedHeight, FFilter, source), working);
-    DrawCentered(StretchedBitmap(fittedWidth, fittedHeight, FFilter, sourceMask), workingMask);
-  } else {
-    DrawCentered(source, working);
-    DrawCentered(sourceMask, workingMask);
-  }
+  DrawCentered(fittedSource ? *fittedSource : source, working);
+  DrawCentered(fittedMask ? *fittedMask : sourceMask, workingMask);
   ApplyMask(working, workingMask);
 }
 
@@ -240,7 +234,7 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
       Skip(FileName, errorText);
       return;
     }
-    if (!GraphicToBitmap(graphic.get(), source)) {
+    if (!MoveGraphicToBitmap(graphic.get(), source)) {
       Skip(FileName, "This kind of picture cannot be made into an icon");
       return;
     }
@@ -258,6 +252,20 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
   const int sizeCount = std::clamp(FSizeCount, 0, static_cast<int>(FSizes.size()));
   const int depthCount = static_cast<int>(depths.size());
 
+  // The fitted pictures of every size are made from the source directly, all in one pass over it
+  // (and over its mask): the same result as fitting exact copies of it size by size.
+  std::vector<TSize> fittedSizes;
+  std::vector<int> fittedIndex(static_cast<size_t>(sizeCount), -1);
+  for (int s = 0; s < sizeCount && depthCount > 0; ++s) {
+    const TSize target = GetTargetSize(FSizes[static_cast<size_t>(s)], source.Width(), source.Height());
+    TSize fitted;
+    if (!FittedSize(source, target.cx, target.cy, fitted)) continue;
+    fittedIndex[static_cast<size_t>(s)] = static_cast<int>(fittedSizes.size());
+    fittedSizes.push_back(fitted);
+  }
+  const std::vector<TBitmap> fittedSources = StretchedBitmaps(fittedSizes, FFilter, source, FOnIdle);
+  const std::vector<TBitmap> fittedMasks = StretchedBitmaps(fittedSizes, FFilter, sourceMask, FOnIdle);
+
   std::vector<std::string> names;
   std::vector<std::unique_ptr<TBitmap>> masks;
   std::vector<std::unique_ptr<TBitmap>> items;
@@ -274,7 +282,10 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
       if (!working) {
         working = std::make_unique<TBitmap>();
         auto mask = std::make_unique<TBitmap>();
-        FitToTarget(source, sourceMask, target.cx, target.cy, pf, *working, *mask);
+        const int fitted = fittedIndex[static_cast<size_t>(s)];
+        FitToTarget(source, sourceMask, fitted < 0 ? nullptr : &fittedSources[static_cast<size_t>(fitted)],
+                    fitted < 0 ? nullptr : &fittedMasks[static_cast<size_t>(fitted)], target.cx, target.cy, pf,
+                    *working, *mask);
         masks.push_back(std::move(mask));
         currentMask = static_cast<int>(masks.size()) - 1;
       }

@@ -44,7 +44,13 @@ class TPlorvaneConverter {
   void ConvertFile(const std::string& FileName, int FileIndex, int FileCount);
   TColor PickTransparentColor(const TBitmap& source) const;
   TPixelFormatArray CollectDepthList(const TBitmap& source) const;
-  void FitToTarget(const TBitmap& source, const TBitmap& sourceMask, int W, int H, TPixelFormat pf, TBitmap& working,
+  // The size a source is stretched to for a W x H image (shrunk or zoomed to fit); false when it
+  // is used unscaled.
+  bool FittedSize(const TBitmap& source, int W, int H, TSize& fitted) const;
+  // The W x H working image and its mask: the fitted pictures (or the unscaled source and mask
+  // where they are null) centred, the mask applied.
+  void FitToTarget(const TBitmap& source, const TBitmap& sourceMask, const TBitmap* fittedSource,
+                   const TBitmap* fittedMask, int W, int H, TPixelFormat pf, TBitmap& working,
                    TBitmap& workingMask) const;
   bool MayWriteFile(const std::string& Name) const;
   void SaveIcon(const std::vector<const TBitmap*>& items, const std::vector<const TBitmap*>& masks,

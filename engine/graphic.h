@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "engine/bitmap.h"
 
@@ -33,6 +34,9 @@ class TGraphic {
 
   // Hands the picture over to a bitmap; false when this kind of graphic cannot become one.
   virtual bool AssignTo(TBitmap& bitmap) const = 0;
+  // AssignTo for a graphic that is no longer needed: the picture may be moved instead of copied,
+  // leaving this graphic empty.
+  virtual bool MoveTo(TBitmap& bitmap) { return AssignTo(bitmap); }
 };
 
 // The graphic classes that are bitmaps: a reader fills FBitmap in the pixel format that fits
@@ -43,6 +47,10 @@ class TRasterGraphic : public TGraphic {
   int Height() const override { return FBitmap.Height(); }
   bool AssignTo(TBitmap& bitmap) const override {
     bitmap = FBitmap;
+    return true;
+  }
+  bool MoveTo(TBitmap& bitmap) override {
+    bitmap = std::exchange(FBitmap, TBitmap());
     return true;
   }
   const TBitmap& Bitmap() const { return FBitmap; }

@@ -62,6 +62,15 @@ bool GraphicToBitmap(const TGraphic* graphic, TBitmap& bitmap) {
   }
 }
 
+bool MoveGraphicToBitmap(TGraphic* graphic, TBitmap& bitmap) {
+  if (graphic == nullptr) return false;
+  try {
+    return graphic->MoveTo(bitmap);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 bool LoadImageAsBitmap(const std::string& fileName, TBitmap& bitmap) {
   std::unique_ptr<TGraphic> graphic;
   std::string errorText;

@@ -22,6 +22,8 @@ bool LoadGraphicFile(const std::string& fileName, std::unique_ptr<TGraphic>& gra
                      const std::function<void()>& yield = {});
 
 bool GraphicToBitmap(const TGraphic* graphic, TBitmap& bitmap);
+// GraphicToBitmap for a graphic that is dropped afterwards: its picture is moved, not copied.
+bool MoveGraphicToBitmap(TGraphic* graphic, TBitmap& bitmap);
 
 // LoadGraphicFile then GraphicToBitmap; the error text is not passed on.
 bool LoadImageAsBitmap(const std::string& fileName, TBitmap& bitmap);

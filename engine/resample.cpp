@@ -23,6 +23,9 @@ namespace {
 // is limited here to keep the contribution loops short.
 constexpr float kWidestSupport = 3.0f;
 
+// Source rows resampled between two calls of a caller's yield function.
+constexpr int kRowsPerYield = 128;
+
 float EffectiveRadius(TStretchFilter filter, float radius) {
   if (!(radius > 0.0f)) return DefaultFilterRadius(filter);
   return std::min(radius, kWidestSupport);
@@ -199,18 +202,82 @@ bool WritesDirectly(TPixelFormat format, int channels) {
   return format == pf32bit || format == pf24bit || (format == pf1bit && channels == 1);
 }
 
+// Weight tables of recent resamplings, kept by each thread so that jobs never wait for one
+// another: a conversion asks for the same tables for a picture and its mask, and again for every
+// source of the same size.
+std::shared_ptr<const TWeightTable> CachedWeightTable(TStretchFilter filter, float radius, int sourceSize,
+                                                      int targetSize) {
+  struct TEntry {
+    TStretchFilter Filter;
+    float Radius;
+    int SourceSize;
+    int TargetSize;
+    std::shared_ptr<const TWeightTable> Table;
+  };
+  constexpr size_t kKept = 32;
+  thread_local std::vector<TEntry> recent;  // the most recently used last
+  for (auto it = recent.begin(); it != recent.end(); ++it) {
+    if (it->Filter == filter && it->Radius == radius && it->SourceSize == sourceSize && it->TargetSize == targetSize) {
+      std::rotate(it, it + 1, recent.end());
+      return recent.back().Table;
+    }
+  }
+  auto table = std::make_shared<const TWeightTable>(
+      resample_passes::BuildWeightTable(ComputeContributions(filter, radius, sourceSize, targetSize)));
+  if (recent.size() == kKept) recent.erase(recent.begin());
+  recent.push_back({filter, radius, sourceSize, targetSize, table});
+  return table;
+}
+
+TRowReader SourceRowReader(const TBitmap& source, int channels) {
+  return channels == 1 ? GrayMaskRowReader(source) : RgbRowReader(source);
+}
+
+// One target of a shared pass over a source: the picture its rows are written into (32-bit,
+// 24-bit, or 1-bit for one channel) and its tables.
+struct TSharedTarget {
+  TBitmap Picture;
+  std::shared_ptr<const TWeightTable> Columns;
+  std::shared_ptr<const TWeightTable> Rows;
+};
+
+// Checks the sizes and builds the tables for `picture`, then takes it over; throws where the
+// filtered path refuses, leaving `picture` as it was.
+TSharedTarget SharedTarget(TStretchFilter filter, float radius, const TBitmap& source, TBitmap& picture) {
+  RequireFilterServes(source.Width(), source.Height(), picture.Width(), picture.Height());
+  CheckImageSize(picture.Width(), source.Height());
+  const float r = EffectiveRadius(filter, radius);
+  TSharedTarget target;
+  target.Columns = CachedWeightTable(filter, r, source.Width(), picture.Width());
+  target.Rows = CachedWeightTable(filter, r, source.Height(), picture.Height());
+  target.Picture = std::move(picture);
+  return target;
+}
+
+// Runs both passes from `source` (read as `channels` channels) into every target at once.
+void ResampleShared(const TBitmap& source, int channels, std::vector<TSharedTarget>& targets,
+                    const std::function<void()>& yield) {
+  std::vector<resample_passes::TPassTarget> passes;
+  passes.reserve(targets.size());
+  for (TSharedTarget& target : targets) {
+    passes.push_back({target.Columns.get(), target.Rows.get(), BitmapRowWriter(target.Picture, channels)});
+  }
+  TRowReader read = SourceRowReader(source, channels);
+  if (yield) {
+    read = [read = std::move(read), &yield](int y, int16_t* const* planes) {
+      read(y, planes);
+      if (y % kRowsPerYield == kRowsPerYield - 1) yield();
+    };
+  }
+  resample_passes::ResampleToTargets(channels, source.Width(), source.Height(), passes, read);
+}
+
 // Runs both passes from `source` (read as `channels` channels) into `target`.
 void ResampleInto(TStretchFilter filter, float radius, const TBitmap& source, int channels, TBitmap& target) {
-  RequireFilterServes(source.Width(), source.Height(), target.Width(), target.Height());
-  CheckImageSize(target.Width(), source.Height());
-  const float r = EffectiveRadius(filter, radius);
-  const TWeightTable columns =
-      resample_passes::BuildWeightTable(ComputeContributions(filter, r, source.Width(), target.Width()));
-  const TWeightTable rows =
-      resample_passes::BuildWeightTable(ComputeContributions(filter, r, source.Height(), target.Height()));
-  const TRowReader read = channels == 1 ? GrayMaskRowReader(source) : RgbRowReader(source);
-  resample_passes::ResamplePlanes(channels, source.Width(), source.Height(), columns, rows, read,
-                                  BitmapRowWriter(target, channels));
+  std::vector<TSharedTarget> targets;
+  targets.push_back(SharedTarget(filter, radius, source, target));
+  ResampleShared(source, channels, targets, {});
+  target = std::move(targets.back().Picture);
 }
 
 // The filtered picture of `source` at width x height in `format` (palette formats with their
@@ -328,6 +395,53 @@ TBitmap StretchedBitmap(int NewWidth, int NewHeight, TStretchFilter Filter, cons
   }
   ReplacePicture(result, NearestNeighbourPicture(Source, NewWidth, NewHeight, Source.PixelFormat()));
   return result;
+}
+
+std::vector<TBitmap> StretchedBitmaps(const std::vector<TSize>& Sizes, TStretchFilter Filter, const TBitmap& Source,
+                                      const std::function<void()>& Yield) {
+  std::vector<TBitmap> results(Sizes.size());
+  const bool grayMask = IsGrayMask(Source);
+  const int channels = grayMask ? 1 : 3;
+  const TPixelFormat format = Source.PixelFormat();
+  const bool allBlack = grayMask && format == pf1bit && IsAllBlackMask(Source);
+  std::vector<size_t> shared;
+  std::vector<TSharedTarget> targets;
+  for (size_t i = 0; i < Sizes.size(); ++i) {
+    const int width = Sizes[i].cx;
+    const int height = Sizes[i].cy;
+    if (Filter == sfNONE || Source.Empty() || width <= 0 || height <= 0 || allBlack ||
+        !FilterServes(Source.Width(), Source.Height(), width, height)) {
+      continue;
+    }
+    try {
+      CheckImageSize(width, height);
+      TBitmap picture(width, height, WritesDirectly(format, channels) ? format : pf32bit);
+      targets.push_back(SharedTarget(Filter, 0, Source, picture));
+      shared.push_back(i);
+    } catch (const std::exception&) {
+      // StretchedBitmap below takes the size on its own.
+    }
+  }
+  try {
+    ResampleShared(Source, channels, targets, Yield);
+  } catch (const std::exception&) {
+    shared.clear();
+  }
+  for (size_t k = 0; k < shared.size(); ++k) {
+    TBitmap& result = results[shared[k]];
+    result.SetMonochrome(Source.Monochrome());
+    if (const std::optional<TColor> transparent = Source.StoredTransparentColor()) {
+      result.SetTransparentColor(*transparent);
+    }
+    targets[k].Picture.SetPixelFormat(format);
+    ReplacePicture(result, std::move(targets[k].Picture));
+  }
+  std::vector<bool> made(Sizes.size(), false);
+  for (size_t i : shared) made[i] = true;
+  for (size_t i = 0; i < Sizes.size(); ++i) {
+    if (!made[i]) results[i] = StretchedBitmap(Sizes[i].cx, Sizes[i].cy, Filter, Source);
+  }
+  return results;
 }
 
 void StretchBitmap(int NewWidth, int NewHeight, TStretchFilter Filter, TBitmap& Bitmap, float Radius) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/bitmap.h"
@@ -49,6 +50,12 @@ void StretchBitmap(int NewWidth, int NewHeight, TStretchFilter Filter, TBitmap& 
 
 // The picture StretchBitmap makes of a copy of Source, without copying Source first.
 TBitmap StretchedBitmap(int NewWidth, int NewHeight, TStretchFilter Filter, const TBitmap& Source, float Radius = 0);
+
+// The pictures StretchedBitmap makes of Source at each of Sizes, the filtered ones made together
+// in one pass over Source (each source row read once). Yield, when given, is called now and then
+// during that pass.
+std::vector<TBitmap> StretchedBitmaps(const std::vector<TSize>& Sizes, TStretchFilter Filter, const TBitmap& Source,
+                                      const std::function<void()>& Yield = {});
 
 // Draws Source unscaled and centred on Target (halves rounded to the even neighbour), clipped.
 void DrawCentered(const TBitmap& Source, TBitmap& Target);

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
-#include <map>
+#include <limits>
 
 #include "engine/errors.h"
+#include "engine/resample_kernels.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -24,150 +25,92 @@ int RoundUpToLanes(int n) { return (n + kLanes - 1) / kLanes * kLanes; }
 
 size_t PaddedLength(int n) { return static_cast<size_t>(RoundUpToLanes(std::max(n, 1))); }
 
-#if defined(__SSE2__)
+// One target of a shared pass, with the state of its vertical pass.
+struct TTargetPass {
+  const TPassTarget* Target = nullptr;
+  size_t Width = 0;
+  size_t Stride = 0;
+  // The non-zero weights of every target row (row r's taps from TapStart[r] to TapStart[r + 1]).
+  std::vector<std::pair<int, int16_t>> Taps;
+  std::vector<size_t> TapStart;
+  // Target rows in the order in which their last source row arrives.
+  std::vector<int> Order;
+  std::vector<int> LastRow;
+  size_t NextRow = 0;
+  // The work rows still needed, source row y in slot y % RingRows.
+  int RingRows = 1;
+  std::vector<int16_t> Ring;
+};
 
-int32_t HorizontalSum(__m128i v) {
-  v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)));
-  v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 3, 0, 1)));
-  return _mm_cvtsi128_si32(v);
-}
-
-// Dot products of one weight window with the same window of every channel (written out per
-// channel count so that the sums stay in registers).
-template <int Channels>
-void WindowSums(const int16_t* weights, int count, const int16_t* const* samples, int32_t* sums);
-
-template <>
-void WindowSums<1>(const int16_t* weights, int count, const int16_t* const* samples, int32_t* sums) {
-  const int16_t* s0 = samples[0];
-  __m128i a0 = _mm_setzero_si128();
-  for (int k = 0; k < count; k += kLanes) {
-    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + k));
-    a0 = _mm_add_epi32(a0, _mm_madd_epi16(w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s0 + k))));
-  }
-  sums[0] = HorizontalSum(a0);
-}
-
-template <>
-void WindowSums<3>(const int16_t* weights, int count, const int16_t* const* samples, int32_t* sums) {
-  const int16_t* s0 = samples[0];
-  const int16_t* s1 = samples[1];
-  const int16_t* s2 = samples[2];
-  __m128i a0 = _mm_setzero_si128();
-  __m128i a1 = _mm_setzero_si128();
-  __m128i a2 = _mm_setzero_si128();
-  for (int k = 0; k < count; k += kLanes) {
-    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + k));
-    a0 = _mm_add_epi32(a0, _mm_madd_epi16(w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s0 + k))));
-    a1 = _mm_add_epi32(a1, _mm_madd_epi16(w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s1 + k))));
-    a2 = _mm_add_epi32(a2, _mm_madd_epi16(w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s2 + k))));
-  }
-  sums[0] = HorizontalSum(a0);
-  sums[1] = HorizontalSum(a1);
-  sums[2] = HorizontalSum(a2);
-}
-
-// acc[x] += wa * a[x] + wb * b[x] over `length` (a multiple of kLanes) positions.
-void AccumulateRowPair(int32_t* acc, const int16_t* a, int16_t wa, const int16_t* b, int16_t wb, size_t length) {
-  const __m128i pair = _mm_set1_epi32(
-      static_cast<int32_t>((static_cast<uint32_t>(static_cast<uint16_t>(wb)) << 16) | static_cast<uint16_t>(wa)));
-  for (size_t x = 0; x < length; x += kLanes) {
-    const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
-    const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
-    __m128i* out = reinterpret_cast<__m128i*>(acc + x);
-    _mm_storeu_si128(out, _mm_add_epi32(_mm_loadu_si128(out), _mm_madd_epi16(_mm_unpacklo_epi16(va, vb), pair)));
-    _mm_storeu_si128(out + 1,
-                     _mm_add_epi32(_mm_loadu_si128(out + 1), _mm_madd_epi16(_mm_unpackhi_epi16(va, vb), pair)));
-  }
-}
-
-#else
-
-template <int Channels>
-void WindowSums(const int16_t* weights, int count, const int16_t* const* samples, int32_t* sums) {
-  for (int c = 0; c < Channels; ++c) {
-    int32_t sum = 0;
-    for (int k = 0; k < count; ++k) sum += int32_t{weights[k]} * samples[c][k];
-    sums[c] = sum;
-  }
-}
-
-void AccumulateRowPair(int32_t* acc, const int16_t* a, int16_t wa, const int16_t* b, int16_t wb, size_t length) {
-  for (size_t x = 0; x < length; ++x) acc[x] += int32_t{wa} * a[x] + int32_t{wb} * b[x];
-}
-
-#endif
-
-template <int Channels>
-void HorizontalPass(int sourceHeight, const TWeightTable& columns, size_t workStride, const TRowReader& read,
-                    std::vector<int16_t>* sourcePlanes, std::vector<int16_t>* workPlanes) {
-  int16_t* rowPlanes[kMaxChannels] = {};
-  for (int c = 0; c < Channels; ++c) rowPlanes[c] = sourcePlanes[c].data();
-  for (int y = 0; y < sourceHeight; ++y) {
-    read(y, rowPlanes);
-    int16_t* work[Channels];
-    for (int c = 0; c < Channels; ++c) work[c] = workPlanes[c].data() + static_cast<size_t>(y) * workStride;
-    for (size_t i = 0; i < columns.Windows.size(); ++i) {
-      const TWeightWindow& window = columns.Windows[i];
-      const int16_t* samples[Channels];
-      for (int c = 0; c < Channels; ++c) samples[c] = rowPlanes[c] + window.First;
-      int32_t sums[Channels];
-      WindowSums<Channels>(columns.Weights.data() + window.Offset, window.Count, samples, sums);
-      for (int c = 0; c < Channels; ++c) work[c][i] = NormalizeSum(sums[c], window.WeightSum, window.Divisor);
-    }
-  }
-}
-
-template <int Channels>
-void VerticalPass(int targetWidth, const TWeightTable& rows, size_t workStride, const std::vector<int16_t>* workPlanes,
-                  const TRowWriter& write) {
-  std::vector<int32_t> sums[Channels];
-  std::vector<uint8_t> values[Channels];
-  const uint8_t* valuePlanes[kMaxChannels] = {};
-  for (int c = 0; c < Channels; ++c) {
-    sums[c].resize(workStride);
-    values[c].resize(static_cast<size_t>(targetWidth));
-    valuePlanes[c] = values[c].data();
-  }
-  std::vector<std::pair<int, int16_t>> taps;
-  for (size_t y = 0; y < rows.Windows.size(); ++y) {
+void PrepareTarget(const TPassTarget& target, int channels, int sourceHeight, TTargetPass& pass) {
+  const TWeightTable& rows = *target.Rows;
+  pass.Target = &target;
+  pass.Width = target.Columns->Windows.size();
+  pass.Stride = PaddedLength(static_cast<int>(pass.Width));
+  const size_t rowCount = rows.Windows.size();
+  pass.Taps.clear();
+  pass.TapStart.assign(1, 0);
+  pass.NextRow = 0;
+  pass.LastRow.assign(rowCount, 0);
+  int span = 1;
+  for (size_t y = 0; y < rowCount; ++y) {
     const TWeightWindow& window = rows.Windows[y];
-    taps.clear();
+    int first = -1;
     for (int k = 0; k < window.Count; ++k) {
       const int16_t weight = rows.Weights[window.Offset + static_cast<size_t>(k)];
-      if (weight != 0) taps.emplace_back(window.First + k, weight);
+      if (weight == 0) continue;
+      pass.Taps.emplace_back(window.First + k, weight);
+      if (first < 0) first = window.First + k;
+      pass.LastRow[y] = window.First + k;
     }
-    for (int c = 0; c < Channels; ++c) {
-      std::fill(sums[c].begin(), sums[c].end(), 0);
-      const int16_t* plane = workPlanes[c].data();
-      for (size_t t = 0; t < taps.size(); t += 2) {
-        const int16_t* a = plane + static_cast<size_t>(taps[t].first) * workStride;
-        const bool paired = t + 1 < taps.size();
-        const int16_t* b = paired ? plane + static_cast<size_t>(taps[t + 1].first) * workStride : a;
-        AccumulateRowPair(sums[c].data(), a, taps[t].second, b, paired ? taps[t + 1].second : int16_t{0}, workStride);
-      }
-      for (int x = 0; x < targetWidth; ++x)
-        values[c][static_cast<size_t>(x)] = NormalizeSum(sums[c][x], window.WeightSum, window.Divisor);
-    }
-    write(static_cast<int>(y), valuePlanes);
+    if (first >= 0) span = std::max(span, pass.LastRow[y] - first + 1);
+    pass.TapStart.push_back(pass.Taps.size());
   }
+  pass.Order.resize(rowCount);
+  for (size_t y = 0; y < rowCount; ++y) pass.Order[y] = static_cast<int>(y);
+  std::stable_sort(pass.Order.begin(), pass.Order.end(),
+                   [&](int a, int b) { return pass.LastRow[static_cast<size_t>(a)] < pass.LastRow[static_cast<size_t>(b)]; });
+  pass.RingRows = std::min(span, sourceHeight);
+  pass.Ring.assign(static_cast<size_t>(channels) * static_cast<size_t>(pass.RingRows) * pass.Stride, 0);
 }
 
-template <int Channels>
-void ResampleChannels(int sourceWidth, int sourceHeight, const TWeightTable& columns, const TWeightTable& rows,
-                      const TRowReader& read, const TRowWriter& write) {
-  const int targetWidth = static_cast<int>(columns.Windows.size());
-  const size_t sourceLength = PaddedLength(std::max(sourceWidth, columns.Reach));
-  const size_t workStride = PaddedLength(targetWidth);
-  std::vector<int16_t> sourcePlanes[Channels];
-  std::vector<int16_t> workPlanes[Channels];
-  for (int c = 0; c < Channels; ++c) {
-    sourcePlanes[c].assign(sourceLength, 0);
-    workPlanes[c].assign(workStride * static_cast<size_t>(sourceHeight), 0);
-  }
-  HorizontalPass<Channels>(sourceHeight, columns, workStride, read, sourcePlanes, workPlanes);
-  VerticalPass<Channels>(targetWidth, rows, workStride, workPlanes, write);
+int16_t* RingRow(TTargetPass& pass, int channel, int y) {
+  const size_t slot = static_cast<size_t>(channel) * static_cast<size_t>(pass.RingRows) +
+                      static_cast<size_t>(y % pass.RingRows);
+  return pass.Ring.data() + slot * pass.Stride;
 }
+
+// Target row y from the work rows in the ring: the sums of its taps, two rows at a time.
+void VerticalRow(TTargetPass& pass, int channels, int y, const TPassKernels& kernels, std::vector<int32_t>& sums,
+                 std::vector<uint8_t>* values) {
+  const TWeightWindow& window = pass.Target->Rows->Windows[static_cast<size_t>(y)];
+  const size_t begin = pass.TapStart[static_cast<size_t>(y)];
+  const size_t end = pass.TapStart[static_cast<size_t>(y) + 1];
+  const uint8_t* valuePlanes[kMaxChannels] = {};
+  sums.resize(pass.Stride);
+  for (int c = 0; c < channels; ++c) {
+    std::fill(sums.begin(), sums.end(), 0);
+    for (size_t t = begin; t < end; t += 2) {
+      const int16_t* a = RingRow(pass, c, pass.Taps[t].first);
+      const bool paired = t + 1 < end;
+      const int16_t* b = paired ? RingRow(pass, c, pass.Taps[t + 1].first) : a;
+      kernels.AccumulateRowPair(sums.data(), a, pass.Taps[t].second, b, paired ? pass.Taps[t + 1].second : int16_t{0},
+                                pass.Stride);
+    }
+    values[c].resize(pass.Width);
+    for (size_t x = 0; x < pass.Width; ++x) values[c][x] = NormalizeSum(sums[x], window.WeightSum, window.Divisor);
+    valuePlanes[c] = values[c].data();
+  }
+  pass.Target->Write(y, valuePlanes);
+}
+
+// Scratch memory of the passes, kept by each thread for its next resampling.
+struct TPassScratch {
+  std::vector<int16_t> SourcePlanes;
+  std::vector<int32_t> Sums;
+  std::vector<uint8_t> Values[kMaxChannels];
+  std::vector<TTargetPass> Passes;
+};
 
 }  // namespace
 
@@ -195,14 +138,7 @@ void UnpackBgra(const uint8_t* row, int width, int16_t* red, int16_t* green, int
 }
 
 void UnpackBgr(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue) {
-  for (int x = 0; x < width; ++x, row += 3) {
-    const int16_t b = row[0];
-    const int16_t g = row[1];
-    const int16_t r = row[2];
-    blue[x] = b;
-    green[x] = g;
-    red[x] = r;
-  }
+  PassKernels().UnpackBgr(row, width, red, green, blue);
 }
 
 TDivisor MakeDivisor(int32_t divisor) {
@@ -222,28 +158,31 @@ TDivisor MakeDivisor(int32_t divisor) {
 TWeightTable BuildWeightTable(const std::vector<std::vector<TContributor>>& lists) {
   TWeightTable table;
   table.Windows.reserve(lists.size());
-  std::map<int, int64_t> merged;
+  std::vector<int64_t> merged;
   for (const auto& list : lists) {
-    merged.clear();
     int64_t absSum = 0;
     int64_t sum = 0;
+    int lowest = std::numeric_limits<int>::max();
+    int highest = std::numeric_limits<int>::min();
     for (const TContributor& contributor : list) {
-      merged[contributor.Pixel] += contributor.Weight;
       absSum += std::abs(int64_t{contributor.Weight});
       sum += contributor.Weight;
+      lowest = std::min(lowest, contributor.Pixel);
+      highest = std::max(highest, contributor.Pixel);
     }
     if (absSum > kMaxAbsWeightSum) throw EBitmapError("Resampling weights out of range");
     TWeightWindow window;
     window.Offset = table.Weights.size();
     window.WeightSum = static_cast<int>(sum);
     window.Divisor = MakeDivisor(window.WeightSum);
-    if (!merged.empty()) {
-      window.First = merged.begin()->first;
-      window.Count = RoundUpToLanes(merged.rbegin()->first - window.First + 1);
+    if (!list.empty()) {
+      // Contributions of the same source pixel are added up in place.
+      merged.assign(static_cast<size_t>(highest - lowest + 1), 0);
+      for (const TContributor& contributor : list) merged[static_cast<size_t>(contributor.Pixel - lowest)] += contributor.Weight;
+      window.First = lowest;
+      window.Count = RoundUpToLanes(highest - lowest + 1);
       table.Weights.resize(window.Offset + static_cast<size_t>(window.Count), 0);
-      for (const auto& [pixel, weight] : merged) {
-        table.Weights[window.Offset + static_cast<size_t>(pixel - window.First)] = static_cast<int16_t>(weight);
-      }
+      for (size_t k = 0; k < merged.size(); ++k) table.Weights[window.Offset + k] = static_cast<int16_t>(merged[k]);
     }
     table.Reach = std::max(table.Reach, window.First + window.Count);
     table.Windows.push_back(window);
@@ -251,15 +190,44 @@ TWeightTable BuildWeightTable(const std::vector<std::vector<TContributor>>& list
   return table;
 }
 
+void ResampleToTargets(int channels, int sourceWidth, int sourceHeight, const std::vector<TPassTarget>& targets,
+                       const TRowReader& read) {
+  if (channels != 1 && channels != 3) throw EBitmapError("Resampling works on one or three channels");
+  if (targets.empty()) return;
+  // Taken from the thread for the call: a resampling started from a row reader's yield finds
+  // none and makes its own.
+  thread_local TPassScratch kept;
+  TPassScratch scratch = std::move(kept);
+  const TPassKernels& kernels = PassKernels();
+  int reach = sourceWidth;
+  scratch.Passes.resize(targets.size());
+  for (size_t t = 0; t < targets.size(); ++t) {
+    reach = std::max(reach, targets[t].Columns->Reach);
+    PrepareTarget(targets[t], channels, sourceHeight, scratch.Passes[t]);
+  }
+  const size_t sourceLength = PaddedLength(reach);
+  scratch.SourcePlanes.resize(static_cast<size_t>(channels) * sourceLength);
+  int16_t* rowPlanes[kMaxChannels] = {};
+  for (int c = 0; c < channels; ++c) rowPlanes[c] = scratch.SourcePlanes.data() + static_cast<size_t>(c) * sourceLength;
+  const auto horizontal = channels == 3 ? kernels.HorizontalRow3 : kernels.HorizontalRow1;
+  for (int y = 0; y < sourceHeight; ++y) {
+    read(y, rowPlanes);
+    for (TTargetPass& pass : scratch.Passes) {
+      const TWeightTable& columns = *pass.Target->Columns;
+      int16_t* work[kMaxChannels] = {};
+      for (int c = 0; c < channels; ++c) work[c] = RingRow(pass, c, y);
+      horizontal(columns.Windows.data(), columns.Windows.size(), columns.Weights.data(), rowPlanes, work);
+      while (pass.NextRow < pass.Order.size() && pass.LastRow[static_cast<size_t>(pass.Order[pass.NextRow])] <= y) {
+        VerticalRow(pass, channels, pass.Order[pass.NextRow++], kernels, scratch.Sums, scratch.Values);
+      }
+    }
+  }
+  kept = std::move(scratch);
+}
+
 void ResamplePlanes(int channels, int sourceWidth, int sourceHeight, const TWeightTable& columns,
                     const TWeightTable& rows, const TRowReader& read, const TRowWriter& write) {
-  if (channels == 1) {
-    ResampleChannels<1>(sourceWidth, sourceHeight, columns, rows, read, write);
-  } else if (channels == 3) {
-    ResampleChannels<3>(sourceWidth, sourceHeight, columns, rows, read, write);
-  } else {
-    throw EBitmapError("Resampling works on one or three channels");
-  }
+  ResampleToTargets(channels, sourceWidth, sourceHeight, {TPassTarget{&columns, &rows, write}}, read);
 }
 
 }  // namespace plorvane::resample_passes

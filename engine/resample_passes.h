@@ -69,8 +69,21 @@ using TRowReader = std::function<void(int y, int16_t* const* planes)>;
 // Receives target row y, one value per target column in planes[0 .. channels-1].
 using TRowWriter = std::function<void(int y, const uint8_t* const* planes)>;
 
-// Horizontal pass over every source row into a work image of target width and source height,
-// then the vertical pass row by row over whole work rows. All scratch memory belongs to the call.
+// One target of ResampleToTargets: its weight tables and where its rows go.
+struct TPassTarget {
+  const TWeightTable* Columns = nullptr;
+  const TWeightTable* Rows = nullptr;
+  TRowWriter Write;
+};
+
+// Resamples one source into every target, reading each source row once. The horizontal pass of
+// a target keeps only the work rows its vertical windows still need, and each target row is
+// written as soon as its last source row has been read; the scratch memory stays with the
+// thread for its next call. Every sum is the same integer as in a pass over a whole work image.
+void ResampleToTargets(int channels, int sourceWidth, int sourceHeight, const std::vector<TPassTarget>& targets,
+                       const TRowReader& read);
+
+// ResampleToTargets for one target.
 void ResamplePlanes(int channels, int sourceWidth, int sourceHeight, const TWeightTable& columns,
                     const TWeightTable& rows, const TRowReader& read, const TRowWriter& write);
 

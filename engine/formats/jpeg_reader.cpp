@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // jpeglib.h needs size_t and FILE declared first, and jerror.h needs jpeglib.h.
@@ -170,6 +171,10 @@ class TJPEGImage : public TGraphic {
   int Height() const override { return FBitmap.Height(); }
   bool AssignTo(TBitmap& bitmap) const override {
     bitmap = FBitmap;
+    return true;
+  }
+  bool MoveTo(TBitmap& bitmap) override {
+    bitmap = std::exchange(FBitmap, TBitmap());
     return true;
   }
 

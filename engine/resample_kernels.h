@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/resample_passes.h"
+
+// The inner loops of the resampler in several instruction sets. All of them compute the same
+// integer sums, so every set gives the same pixels; the widest one the processor has is chosen
+// when the program starts.
+namespace plorvane::resample_passes {
+
+enum class TVectorLevel : uint8_t { Plain, Sse2, Avx2, Avx512 };
+
+struct TPassKernels {
+  // One target row of the horizontal pass: out[c][i] for every window i of `windows`.
+  void (*HorizontalRow1)(const TWeightWindow* windows, size_t count, const int16_t* weights,
+                         const int16_t* const* planes, int16_t* const* out);
+  void (*HorizontalRow3)(const TWeightWindow* windows, size_t count, const int16_t* weights,
+                         const int16_t* const* planes, int16_t* const* out);
+  // acc[x] += wa * a[x] + wb * b[x] for x below `length`, a multiple of kLanes.
+  void (*AccumulateRowPair)(int32_t* acc, const int16_t* a, int16_t wa, const int16_t* b, int16_t wb, size_t length);
+  // Blue-green-red bytes to red, green and blue samples.
+  void (*UnpackBgr)(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue);
+};
+
+// The levels this processor runs, the plain one first.
+std::vector<TVectorLevel> AvailableVectorLevels();
+const char* VectorLevelName(TVectorLevel level);
+TVectorLevel CurrentVectorLevel();
+// Switches every later resampling to `level` (one the processor runs); for tests and benchmarks
+// that compare the levels. Not to be called while a resampling runs.
+void UseVectorLevel(TVectorLevel level);
+
+const TPassKernels& PassKernels();
+
+}  // namespace plorvane::resample_passes
