@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "engine/errors.h"
 
@@ -138,7 +139,68 @@ void CopyRawPixel(const TBitmap& source, int sx, int sy, TBitmap& target, int dx
   }
 }
 
+// Blocks from this size up are kept; smaller ones go straight back to the heap.
+constexpr size_t kKeptBlockSize = size_t{1} << 20;
+// Each kept block starts with its capacity; the pixels follow at this offset.
+constexpr size_t kBlockHeader = 64;
+
+struct TKeptBlocks {
+  uint8_t* Blocks[2] = {nullptr, nullptr};
+  TKeptBlocks() = default;
+  TKeptBlocks(const TKeptBlocks&) = delete;
+  TKeptBlocks& operator=(const TKeptBlocks&) = delete;
+  ~TKeptBlocks() {
+    for (uint8_t* block : Blocks) ::operator delete(block);
+  }
+};
+
+thread_local TKeptBlocks tKept;
+
+size_t Capacity(const uint8_t* block) {
+  size_t capacity = 0;
+  std::memcpy(&capacity, block, sizeof capacity);
+  return capacity;
+}
+
 }  // namespace
+
+uint8_t* TPixelAllocator::allocate(size_t n) {
+  if (n < kKeptBlockSize) return static_cast<uint8_t*>(::operator new(n));
+  // The smallest kept block that holds n bytes.
+  uint8_t** best = nullptr;
+  for (uint8_t*& block : tKept.Blocks) {
+    if (block != nullptr && Capacity(block) >= n && (best == nullptr || Capacity(block) < Capacity(*best))) {
+      best = &block;
+    }
+  }
+  uint8_t* block = nullptr;
+  if (best != nullptr) {
+    block = std::exchange(*best, nullptr);
+  } else {
+    block = static_cast<uint8_t*>(::operator new(n + kBlockHeader));
+    std::memcpy(block, &n, sizeof n);
+  }
+  return block + kBlockHeader;
+}
+
+void TPixelAllocator::deallocate(uint8_t* p, size_t n) noexcept {
+  if (n < kKeptBlockSize) {
+    ::operator delete(p);
+    return;
+  }
+  uint8_t* block = p - kBlockHeader;
+  // Into a free place, or in place of a smaller kept block.
+  uint8_t** smallest = &tKept.Blocks[0];
+  for (uint8_t*& kept : tKept.Blocks) {
+    if (kept == nullptr) {
+      kept = block;
+      return;
+    }
+    if (Capacity(kept) < Capacity(*smallest)) smallest = &kept;
+  }
+  if (Capacity(*smallest) < Capacity(block)) std::swap(*smallest, block);
+  ::operator delete(block);
+}
 
 void ReadPixelRGB(const TBitmap& bitmap, int x, int y, uint8_t& r, uint8_t& g, uint8_t& b) {
   const uint8_t* row = bitmap.ScanLine(y);

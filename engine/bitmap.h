@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/palettes.h"
@@ -18,6 +19,22 @@ bool IsPaletteFormat(TPixelFormat format);
 // The palette a palette format takes when it has none of its own: black and white, the
 // 16 colours or the halftone palette.
 const TPalette& StandardPalette(TPixelFormat format);
+
+// Allocator of bitmap rows. A large block that a thread frees is kept (two at most) for that
+// thread's next large bitmap, so that converting picture after picture does not take fresh
+// pages from the system, and fault them in, for every picture.
+struct TPixelAllocator {
+  using value_type = uint8_t;
+  template <class U>
+  struct rebind {
+    static_assert(std::is_same_v<U, uint8_t>, "bitmap rows are bytes");
+    using other = TPixelAllocator;
+  };
+  TPixelAllocator() = default;
+  uint8_t* allocate(size_t n);
+  void deallocate(uint8_t* p, size_t n) noexcept;
+  friend bool operator==(const TPixelAllocator&, const TPixelAllocator&) = default;
+};
 
 // An in-memory bitmap: rows from top to bottom, each padded to a multiple of 4 bytes.
 // Pixel layouts: 1 bit (leftmost pixel in the most significant bit), 4 bits (leftmost in the
@@ -77,7 +94,7 @@ class TBitmap {
   int FHeight = 0;
   TPixelFormat FFormat = pf24bit;
   size_t FStride = 0;
-  std::vector<uint8_t> FPixels;
+  std::vector<uint8_t, TPixelAllocator> FPixels;
   TPalette FPalette;
   bool FMonochrome = false;
   std::optional<TColor> FTransparentColor;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/errors.h"
+#include "engine/resample_kernels.h"
 #include "engine/resample_passes.h"
 #include "engine/resample_reference.h"
 #include "engine/types.h"
@@ -145,6 +146,33 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ResampleMatchesReference,
                                          SizeCase{5, 7, 23, 19}, SizeCase{16, 16, 255, 255}, SizeCase{40, 6, 13, 17},
                                          SizeCase{9, 50, 31, 4}, SizeCase{20, 20, 20, 20}, SizeCase{2, 2, 9, 9},
                                          SizeCase{1, 5, 4, 8}, SizeCase{1, 3, 1, 7}));
+
+// Every instruction set the processor runs (plain, SSE2, AVX2, AVX-512) against the reference,
+// colour and mask, with windows and rows long and short enough for every loop tail; and the
+// pictures made together in one pass equal the ones made one by one.
+TEST(ResampleVectorLevels, EveryLevelMatchesTheReferenceAndSharedPassesMatchSingleOnes) {
+  const resample_passes::TVectorLevel widest = resample_passes::CurrentVectorLevel();
+  const TBitmap colour = RandomBitmap(203, 157, pf24bit, 41);
+  const TBitmap mask = BlobMask(203, 157, 42);
+  const std::vector<TSize> sizes = {{256, 256}, {48, 48}, {17, 3}, {5, 40}, {203, 157}, {101, 77}};
+  for (resample_passes::TVectorLevel level : resample_passes::AvailableVectorLevels()) {
+    SCOPED_TRACE(resample_passes::VectorLevelName(level));
+    resample_passes::UseVectorLevel(level);
+    for (TStretchFilter filter : {sfBox, sfLanczos3, sfMitchell}) {
+      const std::vector<TBitmap> shared = StretchedBitmaps(sizes, filter, colour);
+      const std::vector<TBitmap> sharedMasks = StretchedBitmaps(sizes, filter, mask);
+      for (size_t i = 0; i < sizes.size(); ++i) {
+        TBitmap expected(sizes[i].cx, sizes[i].cy, pf32bit);
+        reference::ReferenceResample(filter, 0, colour, expected);
+        expected.SetPixelFormat(pf24bit);
+        ExpectSamePixels(expected, shared[i]);
+        ExpectSamePixels(reference::ReferenceStretch(mask, sizes[i].cx, sizes[i].cy, filter), sharedMasks[i]);
+      }
+    }
+  }
+  resample_passes::UseVectorLevel(widest);
+  EXPECT_EQ(resample_passes::AvailableVectorLevels().front(), resample_passes::TVectorLevel::Plain);
+}
 
 TEST(StretchBitmap, MatchesTheReferenceInEveryPixelFormat) {
   for (TPixelFormat format : {pf24bit, pf32bit, pf8bit, pf4bit, pf16bit}) {
