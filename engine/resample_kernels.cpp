@@ -44,8 +44,7 @@ void HorizontalRow3Plain(const TWeightWindow* windows, size_t count, const int16
   }
 }
 
-void AccumulateRowPairPlain(int32_t* acc, const int16_t* a, int16_t wa, const int16_t* b, int16_t wb,
-                            size_t length) {
+void AccumulateRowPairPlain(int32_t* acc, const int16_t* a, int16_t wa, const int16_t* b, int16_t wb, size_t length) {
   for (size_t x = 0; x < length; ++x) acc[x] += int32_t{wa} * a[x] + int32_t{wb} * b[x];
 }
 
@@ -78,7 +77,8 @@ void HorizontalRow1Sse2(const TWeightWindow* windows, size_t count, const int16_
     const int16_t* w = weights + window.Offset;
     const int16_t* s0 = planes[0] + window.First;
     __m128i a0 = _mm_setzero_si128();
-    for (int k = 0; k < window.Count; k += kLanes) a0 = _mm_add_epi32(a0, _mm_madd_epi16(Load128(w + k), Load128(s0 + k)));
+    for (int k = 0; k < window.Count; k += kLanes)
+      a0 = _mm_add_epi32(a0, _mm_madd_epi16(Load128(w + k), Load128(s0 + k)));
     out[0][i] = NormalizeSum(HorizontalSum(a0), window.WeightSum, window.Divisor);
   }
 }
@@ -153,9 +153,9 @@ PLORVANE_AVX512 inline __m256i Fold(__m512i v) {
 
 // The dot products of one weight window with three channels, 16 lanes at a time; the last
 // eight (windows are multiples of eight long) with 128-bit registers.
-PLORVANE_AVX2 inline void Dot3Avx2(const int16_t* w, int count, const int16_t* s0, const int16_t* s1,
-                                   const int16_t* s2, int k, __m256i a0, __m256i a1, __m256i a2, int16_t* o0,
-                                   int16_t* o1, int16_t* o2, const TWeightWindow& window) {
+PLORVANE_AVX2 inline void Dot3Avx2(const int16_t* w, int count, const int16_t* s0, const int16_t* s1, const int16_t* s2,
+                                   int k, __m256i a0, __m256i a1, __m256i a2, int16_t* o0, int16_t* o1, int16_t* o2,
+                                   const TWeightWindow& window) {
   for (; k + 16 <= count; k += 16) {
     const __m256i v = Load256(w + k);
     a0 = _mm256_add_epi32(a0, _mm256_madd_epi16(v, Load256(s0 + k)));
@@ -187,8 +187,8 @@ PLORVANE_AVX2 void HorizontalRow1Avx2(const TWeightWindow* windows, size_t count
                                       const int16_t* const* planes, int16_t* const* out) {
   for (size_t i = 0; i < count; ++i) {
     const TWeightWindow& window = windows[i];
-    const int32_t sum = Dot1Avx2(weights + window.Offset, window.Count, planes[0] + window.First, 0,
-                                 _mm256_setzero_si256());
+    const int32_t sum =
+        Dot1Avx2(weights + window.Offset, window.Count, planes[0] + window.First, 0, _mm256_setzero_si256());
     out[0][i] = NormalizeSum(sum, window.WeightSum, window.Divisor);
   }
 }
@@ -212,10 +212,10 @@ PLORVANE_AVX2 void AccumulateRowPairAvx2(int32_t* acc, const int16_t* a, int16_t
     const __m256i va = _mm256_permute4x64_epi64(Load256(a + x), _MM_SHUFFLE(3, 1, 2, 0));
     const __m256i vb = _mm256_permute4x64_epi64(Load256(b + x), _MM_SHUFFLE(3, 1, 2, 0));
     __m256i* out = reinterpret_cast<__m256i*>(acc + x);
-    _mm256_storeu_si256(out, _mm256_add_epi32(_mm256_loadu_si256(out),
-                                              _mm256_madd_epi16(_mm256_unpacklo_epi16(va, vb), pair)));
-    _mm256_storeu_si256(out + 1, _mm256_add_epi32(_mm256_loadu_si256(out + 1),
-                                                  _mm256_madd_epi16(_mm256_unpackhi_epi16(va, vb), pair)));
+    _mm256_storeu_si256(
+        out, _mm256_add_epi32(_mm256_loadu_si256(out), _mm256_madd_epi16(_mm256_unpacklo_epi16(va, vb), pair)));
+    _mm256_storeu_si256(
+        out + 1, _mm256_add_epi32(_mm256_loadu_si256(out + 1), _mm256_madd_epi16(_mm256_unpackhi_epi16(va, vb), pair)));
   }
   if (x < length) AccumulateEight(acc + x, a + x, b + x, _mm_set1_epi32(WeightPair(wa, wb)));
 }
@@ -254,7 +254,8 @@ PLORVANE_AVX2 void UnpackBgrAvx2(const uint8_t* row, int width, int16_t* red, in
         const auto& masks = kBgrMasks.Mask[c][half];
         __m128i v = _mm_setzero_si128();
         for (int part = 0; part < 3; ++part) {
-          v = _mm_or_si128(v, _mm_shuffle_epi8(parts[part], _mm_load_si128(reinterpret_cast<const __m128i*>(masks[part]))));
+          v = _mm_or_si128(
+              v, _mm_shuffle_epi8(parts[part], _mm_load_si128(reinterpret_cast<const __m128i*>(masks[part]))));
         }
         _mm_storeu_si128(reinterpret_cast<__m128i*>(planes[c] + x + 8 * half), v);
       }
@@ -283,8 +284,7 @@ PLORVANE_AVX512 void HorizontalRow3Avx512(const TWeightWindow* windows, size_t c
       a1 = _mm512_add_epi32(a1, _mm512_madd_epi16(v, Load512(s1 + k)));
       a2 = _mm512_add_epi32(a2, _mm512_madd_epi16(v, Load512(s2 + k)));
     }
-    Dot3Avx2(w, window.Count, s0, s1, s2, k, Fold(a0), Fold(a1), Fold(a2), out[0] + i, out[1] + i, out[2] + i,
-             window);
+    Dot3Avx2(w, window.Count, s0, s1, s2, k, Fold(a0), Fold(a1), Fold(a2), out[0] + i, out[1] + i, out[2] + i, window);
   }
 }
 
@@ -296,7 +296,8 @@ PLORVANE_AVX512 void HorizontalRow1Avx512(const TWeightWindow* windows, size_t c
     const int16_t* s0 = planes[0] + window.First;
     __m512i a0 = _mm512_setzero_si512();
     int k = 0;
-    for (; k + 32 <= window.Count; k += 32) a0 = _mm512_add_epi32(a0, _mm512_madd_epi16(Load512(w + k), Load512(s0 + k)));
+    for (; k + 32 <= window.Count; k += 32)
+      a0 = _mm512_add_epi32(a0, _mm512_madd_epi16(Load512(w + k), Load512(s0 + k)));
     out[0][i] = NormalizeSum(Dot1Avx2(w, window.Count, s0, k, Fold(a0)), window.WeightSum, window.Divisor);
   }
 }
@@ -324,8 +325,7 @@ bool Runs(TVectorLevel level) {
 #endif
     case TVectorLevel::Avx512:
 #if defined(PLORVANE_WIDE_VECTORS)
-      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") &&
-             __builtin_cpu_supports("avx512bw");
+      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
 #else
       return false;
 #endif

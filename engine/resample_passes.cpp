@@ -68,15 +68,16 @@ void PrepareTarget(const TPassTarget& target, int channels, int sourceHeight, TT
   }
   pass.Order.resize(rowCount);
   for (size_t y = 0; y < rowCount; ++y) pass.Order[y] = static_cast<int>(y);
-  std::stable_sort(pass.Order.begin(), pass.Order.end(),
-                   [&](int a, int b) { return pass.LastRow[static_cast<size_t>(a)] < pass.LastRow[static_cast<size_t>(b)]; });
+  std::stable_sort(pass.Order.begin(), pass.Order.end(), [&](int a, int b) {
+    return pass.LastRow[static_cast<size_t>(a)] < pass.LastRow[static_cast<size_t>(b)];
+  });
   pass.RingRows = std::min(span, sourceHeight);
   pass.Ring.assign(static_cast<size_t>(channels) * static_cast<size_t>(pass.RingRows) * pass.Stride, 0);
 }
 
 int16_t* RingRow(TTargetPass& pass, int channel, int y) {
-  const size_t slot = static_cast<size_t>(channel) * static_cast<size_t>(pass.RingRows) +
-                      static_cast<size_t>(y % pass.RingRows);
+  const size_t slot =
+      static_cast<size_t>(channel) * static_cast<size_t>(pass.RingRows) + static_cast<size_t>(y % pass.RingRows);
   return pass.Ring.data() + slot * pass.Stride;
 }
 
@@ -178,7 +179,8 @@ TWeightTable BuildWeightTable(const std::vector<std::vector<TContributor>>& list
     if (!list.empty()) {
       // Contributions of the same source pixel are added up in place.
       merged.assign(static_cast<size_t>(highest - lowest + 1), 0);
-      for (const TContributor& contributor : list) merged[static_cast<size_t>(contributor.Pixel - lowest)] += contributor.Weight;
+      for (const TContributor& contributor : list)
+        merged[static_cast<size_t>(contributor.Pixel - lowest)] += contributor.Weight;
       window.First = lowest;
       window.Count = RoundUpToLanes(highest - lowest + 1);
       table.Weights.resize(window.Offset + static_cast<size_t>(window.Count), 0);

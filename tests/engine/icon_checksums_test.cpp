@@ -34,8 +34,8 @@ struct TOptionSet {
   TStretchFilter Filter;
 };
 
-constexpr TDstPixels kAllDepths = DepthBit(dp32bit) | DepthBit(dp24bit) | DepthBit(dp8bit) | DepthBit(dpGray) |
-                                  DepthBit(dp4bit) | DepthBit(dp1bit);
+constexpr TDstPixels kAllDepths =
+    DepthBit(dp32bit) | DepthBit(dp24bit) | DepthBit(dp8bit) | DepthBit(dpGray) | DepthBit(dp4bit) | DepthBit(dp1bit);
 constexpr TDstPixels kTrueColor = DepthBit(dp32bit) | DepthBit(dp24bit);
 
 const TSizeArray kDefaultSizes = {{256, 256}, {128, 128}, {64, 64}, {48, 48}, {32, 32}, {24, 24}, {16, 16}};
@@ -52,7 +52,12 @@ const std::vector<TOptionSet>& OptionSets() {
       {"spline", kOddSizes, kTrueColor, {trAsIs, clBlack}, true, true, sfSpline},
       {"mitchell", kOddSizes, DepthBit(dpAsItIs), {trFixedColor, clWhite}, true, true, sfMitchell},
       {"nearest", kOddSizes, DepthBit(dp8bit) | DepthBit(dp4bit), {trLeftTop, clBlack}, true, true, sfNONE},
-      {"crop", {{64, 64}, {16, 40}}, DepthBit(dp8bit) | DepthBit(dp1bit), {trLeftTop, clBlack}, false, false,
+      {"crop",
+       {{64, 64}, {16, 40}},
+       DepthBit(dp8bit) | DepthBit(dp1bit),
+       {trLeftTop, clBlack},
+       false,
+       false,
        sfLanczos3},
   };
   return sets;
@@ -120,9 +125,10 @@ std::vector<fs::path> FixtureSources() {
 std::string ConvertAndHash(const fs::path& source, const TOptionSet& set, const fs::path& out) {
   fs::remove_all(out);
   fs::create_directories(out);
-  TPlorvaneConverter converter({source.string()}, [](const std::string&, int, int, int, int, int, int, uint8_t) {},
-                               out.string() + "/", set.Depths, set.Sizes, static_cast<int>(set.Sizes.size()),
-                               set.Transparency, true, true, true, set.Shrink, set.Zoom, set.Filter);
+  TPlorvaneConverter converter(
+      {source.string()}, [](const std::string&, int, int, int, int, int, int, uint8_t) {}, out.string() + "/",
+      set.Depths, set.Sizes, static_cast<int>(set.Sizes.size()), set.Transparency, true, true, true, set.Shrink,
+      set.Zoom, set.Filter);
   bool skipped = false;
   converter.SetOnSkip([&](const std::string&, const std::string&) { skipped = true; });
   try {
