@@ -220,6 +220,7 @@ def main():
             shutil.rmtree(out, ignore_errors=True)
             out.mkdir(parents=True)
             seconds, kib = run(out)
+            print(f"round {round_index + 1}: {name:26} {seconds:8.2f} s {kib / 1024:7.1f} MiB", flush=True)
             times[name].append(seconds)
             peaks[name] = max(peaks[name], kib)
             if name.startswith("plorvane") and round_index == 0:
