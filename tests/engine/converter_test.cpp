@@ -241,7 +241,8 @@ TEST_F(ConverterTest, IdleHandlerRunsWhileALargePictureIsDecoded) {
   int idleCalls = 0;
   converter->SetOnIdle([&] { ++idleCalls; });
   converter->Execute();
-  EXPECT_EQ(idleCalls, 3) << "once within the decoding (row 256), before and after the mask";
+  EXPECT_EQ(idleCalls, 9) << "once within the decoding (row 256), before and after the mask, and every 128 "
+                             "source rows while the picture and its mask are resampled (3 + 3)";
   EXPECT_EQ(converter->WrittenFiles().size(), 1u);
 }
 
