@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/conversion_summary.h"
 #include "engine/types.h"
 
 class QAbstractButton;
@@ -92,6 +93,7 @@ class TPlorvaneMainForm : public QWidget {
   void ReportProgress(const std::string& FileName, int FileIndex, int SizeIndex, int DepthIndex, int FileCount,
                       int SizeCount, int DepthCount, uint8_t Stage);
   void OpenOutputDirectory();
+  void ToggleRunDetails();
   bool RunInProgress() const { return FRunInProgress; }
   // Called after each progress report's event processing; the benchmark measures with it.
   std::function<void()> OnProgressProcessed;
@@ -206,6 +208,12 @@ class TPlorvaneMainForm : public QWidget {
   QLabel* Label19;
   QPushButton* JvXPButton1;
   QPushButton* cxButton4;
+  // Below the count of converted files: how many were skipped or failed, and the list of them.
+  QLabel* LabelNotConverted;
+  QPushButton* ButtonShowDetails;
+  QTreeWidget* ListRunDetails;
+  // What became of the sources of the last run.
+  TConversionSummary RunSummary;
   uint32_t RunStartTick = 0;
   // Preview state: `Tag` is the newest request number that builders compare with.
   std::atomic<int> Tag{0};
