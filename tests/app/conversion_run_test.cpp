@@ -283,7 +283,7 @@ class ConversionRunTest : public QObject {
     QTest::newRow("a metafile and a text file named .png among seven")
         << "seven" << "5" << "Not converted: 2 skipped."
         << QStringList{"placeable.wmf|Skipped|This kind of picture cannot be made into an icon",
-                       "letter.png|Skipped|Cannot read PNG image"}
+                       "letter.png|Skipped|Not a PNG file"}
         << 0;
     QTest::newRow("an output folder that cannot be written")
         << "unwritable" << "0" << "Not converted: 2 failed."

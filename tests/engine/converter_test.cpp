@@ -314,7 +314,7 @@ TEST_F(ConverterTest, SummaryCountsConvertedSkippedAndFailedApart) {
        0,
        5,
        {{metafile, TSourceOutcome::Skipped, "This kind of picture cannot be made into an icon"},
-        {letter, TSourceOutcome::Skipped, "Cannot read PNG image"}}},
+        {letter, TSourceOutcome::Skipped, "Not a PNG file"}}},
       {"an output folder that cannot be written",
        {first, second},
        Path("missing/deeper"),
