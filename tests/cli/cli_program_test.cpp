@@ -162,7 +162,9 @@ TEST_F(CliProgramTest, CommandLineCasesOfANewUser) {
     EXPECT_EQ(run.Status, c.Status) << run.Err;
     const std::string& text = std::string(c.Name) == "version" ? run.Out : run.Err;
     EXPECT_NE(text.find(c.Message), std::string::npos) << text;
-    if (!c.Absent.empty()) EXPECT_EQ(run.Out.find(c.Absent), std::string::npos) << run.Out;
+    if (!c.Absent.empty()) {
+      EXPECT_EQ(run.Out.find(c.Absent), std::string::npos) << run.Out;
+    }
   }
 
   // Said once, however many sizes are above 255.
