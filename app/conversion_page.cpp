@@ -37,9 +37,6 @@ constexpr int kCurrentFileWidth = 225;
 // Vertical places of the result lines; the hints move down by one line when the line of skipped
 // and failed files is shown.
 constexpr int kNotConvertedTop = 198;
-constexpr int kHintTop = 198;
-constexpr int kHintSecondTop = 230;
-constexpr int kOpenButtonTop = 258;
 constexpr int kLineStep = 26;
 constexpr int kDetailsTop = 292;
 
@@ -350,13 +347,11 @@ void TPlorvaneMainForm::EndRunDisplay() {
     item->setToolTip(2, QString::fromStdString(result.Reason));
   }
   ListRunDetails->hide();
+  // The hints keep the places their page gave them, one line lower while the line above shows.
   const int shift = anyNotConverted ? kLineStep : 0;
-  Label17->move(Label17->x(), kHintTop + shift);
-  Label20->move(Label20->x(), kHintSecondTop + shift);
-  Label18->move(Label18->x(), kHintTop + shift);
-  Label19->move(Label19->x(), kHintSecondTop + shift);
-  JvXPButton1->move(JvXPButton1->x(), kOpenButtonTop + shift);
-  ListRunDetails->move(ListRunDetails->x(), kDetailsTop + shift);
+  for (QWidget* control : std::initializer_list<QWidget*>{Label17, Label20, Label18, Label19, JvXPButton1, ListRunDetails})
+    control->move(control->x(), control->y() - FResultLineShift + shift);
+  FResultLineShift = shift;
 
   const bool besideSources = RadioButton1->isChecked();
   Label17->setVisible(besideSources);

@@ -319,6 +319,7 @@ class TPlorvaneMainForm : public QWidget {
   bool FPreviewVisible = false;
   bool FRunInProgress = false;
   bool FCloseAfterRun = false;
+  int FResultLineShift = 0;  // how far the result hints stand lower for the line of skipped files
   QString FCurrentFileShown;
   // Declared last: destroyed (and its thread waited for) before the state its handlers touch.
   std::unique_ptr<TPreviewBuilder> CurrentBuilder;
