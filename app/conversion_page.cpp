@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -26,12 +27,18 @@
 #include "app/message_box.h"
 #include "app/open_picture_dialog.h"
 #include "app/option_widgets.h"
+#include "common/paths.h"
 
 namespace plorvane {
 
 namespace {
 
 constexpr int kCurrentFileWidth = 225;
+// Vertical places of the result lines; the hints move down by one line when the line of skipped
+// and failed files is shown.
+constexpr int kNotConvertedTop = 198;
+constexpr int kLineStep = 26;
+constexpr int kDetailsTop = 292;
 
 QString Padded(long long value, int width) { return QString::number(value).rightJustified(width, QLatin1Char('0')); }
 
@@ -118,6 +125,14 @@ QString ShortenPathInMiddle(const QString& path, int width, const std::function<
   return ellipsis;
 }
 
+QString NotConvertedText(int skipped, int failed) {
+  const auto translate = [](const char* text) { return QCoreApplication::translate("TPlorvaneMainForm", text); };
+  if (skipped > 0 && failed > 0) return translate("Not converted: %1 skipped, %2 failed.").arg(skipped).arg(failed);
+  if (skipped > 0) return translate("Not converted: %1 skipped.").arg(skipped);
+  if (failed > 0) return translate("Not converted: %1 failed.").arg(failed);
+  return {};
+}
+
 uint32_t TickCount() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
   return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
@@ -166,7 +181,18 @@ void TPlorvaneMainForm::CreateProcessingPage() {
   Label14 = MakeLabel(JvPanel6, "Label14", "Process Finished.", caption, 150, 200);
   Label14->setProperty("finished", true);
   Label15 = MakeLabel(JvPanel6, "Label15", QString(), caption, 174, 40);
-  Label16 = MakeLabel(JvPanel6, "Label16", "File(s) successfully converted.", caption + 45, 174, 260);
+  Label16 = MakeLabel(JvPanel6, "Label16", tr("file(s) converted"), caption + 45, 174, 260);
+  LabelNotConverted = MakeLabel(JvPanel6, "LabelNotConverted", QString(), caption, kNotConvertedTop, 240);
+  ButtonShowDetails = new QPushButton(tr("Show details"), JvPanel6);
+  ButtonShowDetails->setObjectName("ButtonShowDetails");
+  ButtonShowDetails->setProperty("panelButton", true);
+  ButtonShowDetails->setCursor(Qt::PointingHandCursor);
+  ButtonShowDetails->setGeometry(caption + 246, kNotConvertedTop - 4, 100, 24);
+  ListRunDetails = new QTreeWidget(JvPanel6);
+  ListRunDetails->setObjectName("ListRunDetails");
+  ListRunDetails->setHeaderLabels({tr("File"), tr("Result"), tr("Reason")});
+  ListRunDetails->setRootIsDecorated(false);
+  ListRunDetails->setGeometry(caption, kDetailsTop, 346, 120);
   Label17 = MakeLabel(JvPanel6, "Label17", "Hint: your converted Icons are located in their source folders. ", caption,
                       198, 346);
   Label20 =
@@ -188,11 +214,13 @@ void TPlorvaneMainForm::CreateProcessingPage() {
   cxButton4->setObjectName("cxButton4");
   cxButton4->setGeometry(200, 258, 130, 26);
   for (QWidget* control : std::initializer_list<QWidget*>{Label14, Label15, Label16, Label17, Label20, Label18, Label19,
-                                                          JvXPButton1, cxButton4})
+                                                          JvXPButton1, cxButton4, LabelNotConverted, ButtonShowDetails,
+                                                          ListRunDetails})
     control->hide();
 
   connect(JvXPButton1, &QPushButton::clicked, this, &TPlorvaneMainForm::OpenOutputDirectory);
   connect(cxButton4, &QPushButton::clicked, this, &TPlorvaneMainForm::ConvertQueue);
+  connect(ButtonShowDetails, &QPushButton::clicked, this, &TPlorvaneMainForm::ToggleRunDetails);
 }
 
 void TPlorvaneMainForm::ConvertOrPick(QAbstractButton* clicked) {
@@ -247,8 +275,10 @@ void TPlorvaneMainForm::RunConversion(const QStringList& files) {
   std::vector<std::string> paths;
   paths.reserve(static_cast<size_t>(files.size()));
   for (const QString& file : files) paths.push_back(file.toStdString());
+  std::unique_ptr<TPlorvaneConverter> converter;
+  QString failure;
   try {
-    auto converter = CreateConverter(*this, std::move(paths),
+    converter = CreateConverter(*this, std::move(paths),
                                      [this](const std::string& FileName, int FileIndex, int SizeIndex, int DepthIndex,
                                             int FileCount, int SizeCount, int DepthCount, uint8_t Stage) {
                                        ReportProgress(FileName, FileIndex, SizeIndex, DepthIndex, FileCount, SizeCount,
@@ -257,11 +287,16 @@ void TPlorvaneMainForm::RunConversion(const QStringList& files) {
     converter->SetOnIdle([] { QApplication::processEvents(); });
     converter->Execute();
   } catch (const std::exception& error) {
+    failure = QString::fromStdString(error.what());
+  }
+  RunSummary = converter ? converter->Summary() : TConversionSummary{};
+  // The run has ended: the page says so before a warning box waits for the user.
+  EndRunDisplay();
+  if (!failure.isEmpty()) {
     // The box stands over the window the run is shown in: the wizard's while it is open.
     QWidget* shownIn = FIconWizard != nullptr && FIconWizard->isVisible() ? static_cast<QWidget*>(FIconWizard) : this;
-    TMessageBox::Warning(shownIn, QString::fromStdString(error.what()));
+    TMessageBox::Warning(shownIn, failure);
   }
-  EndRunDisplay();
   SetRunCommandsEnabled(true);
   FRunInProgress = false;
   if (FCloseAfterRun) {
@@ -274,7 +309,9 @@ void TPlorvaneMainForm::BeginRunDisplay() {
   JvGIFAnimator1->Start();
   JvGIFAnimator1->show();
   cxButton4->setEnabled(false);
-  for (QWidget* label : std::initializer_list<QWidget*>{Label14, Label15, Label16, Label17, Label20}) label->hide();
+  for (QWidget* label : std::initializer_list<QWidget*>{Label14, Label15, Label16, Label17, Label20, LabelNotConverted,
+                                                        ButtonShowDetails, ListRunDetails})
+    label->hide();
   Label18->move(Label18->x(), Label17->y());
   Label19->move(Label19->x(), Label20->y());
   for (QWidget* control : std::initializer_list<QWidget*>{Label18, Label19, JvXPButton1}) control->hide();
@@ -290,10 +327,32 @@ void TPlorvaneMainForm::EndRunDisplay() {
   JvGIFAnimator1->Stop();
   cxButton4->setEnabled(true);
   cxButton4->hide();
-  Label15->setText(Label6->text());
+  Gauge1->setValue(Gauge1->maximum());
+  Label15->setText(QString::number(RunSummary.Converted));
   Label15->resize(Label15->fontMetrics().horizontalAdvance(Label15->text()) + 2, Label15->height());
   Label16->move(Label15->geometry().right() + 1 + 5, Label16->y());
   for (QWidget* label : std::initializer_list<QWidget*>{Label14, Label15, Label16}) label->show();
+
+  const bool anyNotConverted = !RunSummary.NotConverted.empty();
+  LabelNotConverted->setText(NotConvertedText(RunSummary.Skipped, RunSummary.Failed));
+  LabelNotConverted->setVisible(anyNotConverted);
+  ButtonShowDetails->setText(tr("Show details"));
+  ButtonShowDetails->setVisible(anyNotConverted);
+  ListRunDetails->clear();
+  for (const TSourceResult& result : RunSummary.NotConverted) {
+    const QString outcome = result.Outcome == TSourceOutcome::Skipped ? tr("Skipped") : tr("Failed");
+    auto* item = new QTreeWidgetItem(ListRunDetails, {QString::fromStdString(ExtractFileName(result.FileName)), outcome,
+                                                      QString::fromStdString(result.Reason)});
+    item->setToolTip(0, QString::fromStdString(result.FileName));
+    item->setToolTip(2, QString::fromStdString(result.Reason));
+  }
+  ListRunDetails->hide();
+  // The hints keep the places their page gave them, one line lower while the line above shows.
+  const int shift = anyNotConverted ? kLineStep : 0;
+  for (QWidget* control : std::initializer_list<QWidget*>{Label17, Label20, Label18, Label19, JvXPButton1, ListRunDetails})
+    control->move(control->x(), control->y() - FResultLineShift + shift);
+  FResultLineShift = shift;
+
   const bool besideSources = RadioButton1->isChecked();
   Label17->setVisible(besideSources);
   Label20->setVisible(besideSources);
@@ -327,6 +386,12 @@ void TPlorvaneMainForm::ReportProgress(const std::string& FileName, int FileInde
   Gauge1->setValue(NextBarPosition(Gauge1->value(), value));
   QApplication::processEvents();
   if (OnProgressProcessed) OnProgressProcessed();
+}
+
+void TPlorvaneMainForm::ToggleRunDetails() {
+  const bool show = ListRunDetails->isHidden();
+  ListRunDetails->setVisible(show);
+  ButtonShowDetails->setText(show ? tr("Hide details") : tr("Show details"));
 }
 
 void TPlorvaneMainForm::OpenOutputDirectory() {

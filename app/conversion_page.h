@@ -34,6 +34,10 @@ int NextBarPosition(int position, double value);
 // characters are left out from the middle. `measure` gives the width of a text.
 QString ShortenPathInMiddle(const QString& path, int width, const std::function<int(const QString&)>& measure);
 
+// The line under the count of converted files, naming how many were skipped and how many failed;
+// empty when none were.
+QString NotConvertedText(int skipped, int failed);
+
 // The system's millisecond tick count, wrapping at 2^32.
 uint32_t TickCount();
 // Seconds between two tick counts, across one wrap of the counter.

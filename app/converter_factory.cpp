@@ -14,7 +14,9 @@ std::unique_ptr<TPlorvaneConverter> CreateConverter(TPlorvaneMainForm& form, std
       options.Transparency, options.SeparateFiles, options.OneFile, options.Overwrite, options.ShrinkToFit,
       options.ZoomToFit, options.Filter);
   converter->SetOnWarning(
-      [&form](const std::string& text) { TMessageBox::Warning(&form, QString::fromStdString(text)); });
+      [&form](const std::string& /*fileName*/, const std::string& text) {
+        TMessageBox::Warning(&form, QString::fromStdString(text));
+      });
   return converter;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/conversion_summary.h"
 #include "engine/types.h"
 
 class QAbstractButton;
@@ -99,6 +100,7 @@ class TPlorvaneMainForm : public QWidget {
   void ReportProgress(const std::string& FileName, int FileIndex, int SizeIndex, int DepthIndex, int FileCount,
                       int SizeCount, int DepthCount, uint8_t Stage);
   void OpenOutputDirectory();
+  void ToggleRunDetails();
   bool RunInProgress() const { return FRunInProgress; }
   // Called after each progress report's event processing; the benchmark measures with it.
   std::function<void()> OnProgressProcessed;
@@ -213,6 +215,12 @@ class TPlorvaneMainForm : public QWidget {
   QLabel* Label19;
   QPushButton* JvXPButton1;
   QPushButton* cxButton4;
+  // Below the count of converted files: how many were skipped or failed, and the list of them.
+  QLabel* LabelNotConverted;
+  QPushButton* ButtonShowDetails;
+  QTreeWidget* ListRunDetails;
+  // What became of the sources of the last run.
+  TConversionSummary RunSummary;
   uint32_t RunStartTick = 0;
   // Preview state: `Tag` is the newest request number that builders compare with.
   std::atomic<int> Tag{0};
@@ -318,6 +326,7 @@ class TPlorvaneMainForm : public QWidget {
   bool FPreviewVisible = false;
   bool FRunInProgress = false;
   bool FCloseAfterRun = false;
+  int FResultLineShift = 0;  // how far the result hints stand lower for the line of skipped files
   QString FCurrentFileShown;
   // Declared last: destroyed (and its thread waited for) before the state its handlers touch.
   std::unique_ptr<TPreviewBuilder> CurrentBuilder;

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "cli/commands.h"
 #include "cli/usage.h"
@@ -35,6 +36,14 @@ bool ExtractImages(TDirectIcon& icon, const std::string& folder) {
   return allWritten;
 }
 
+// The first six bytes of an icon file: reserved word 0, type 1.
+bool HasIconHeader(const std::string& file) {
+  std::ifstream stream(file, std::ios::binary);
+  unsigned char header[4] = {};
+  if (!stream.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+  return header[0] == 0 && header[1] == 0 && header[2] == 1 && header[3] == 0;
+}
+
 }  // namespace
 
 int RunAnalyze(const std::vector<std::string>& args) {
@@ -60,6 +69,22 @@ int RunAnalyze(const std::vector<std::string>& args) {
     fmt::print(stderr, "plorvane-cli: {}: File do not exist\n", file);
     return 1;
   }
+  if (!HasIconHeader(file)) {
+    fmt::print(stderr, "plorvane-cli: {}: not an icon file\n", file);
+    return 1;
+  }
+  // The folder is made before anything is printed, so that a report is never followed by a
+  // folder that cannot be written.
+  bool madeFolder = false;
+  if (!extractFolder.empty()) {
+    std::error_code code;
+    madeFolder = std::filesystem::create_directories(extractFolder, code);
+    if (code || !std::filesystem::is_directory(extractFolder, code)) {
+      fmt::print(stderr, "plorvane-cli: cannot create folder '{}': {}\n", extractFolder,
+                 code ? code.message() : "it is not a folder");
+      return 3;
+    }
+  }
 
   TDirectIcon icon;
   bool damaged = false;
@@ -78,13 +103,10 @@ int RunAnalyze(const std::vector<std::string>& args) {
     }
   }
   if (!damaged && !extractFolder.empty()) {
-    std::error_code code;
-    std::filesystem::create_directories(extractFolder, code);
-    if (code) {
-      fmt::print(stderr, "plorvane-cli: cannot create folder '{}': {}\n", extractFolder, code.message());
-      return 3;
-    }
     damaged = !ExtractImages(icon, extractFolder);
+  } else if (madeFolder) {
+    std::error_code code;
+    std::filesystem::remove(extractFolder, code);  // only while it is still empty
   }
   return damaged ? 1 : 0;
 }

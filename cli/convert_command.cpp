@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -10,6 +11,7 @@
 
 #include "cli/commands.h"
 #include "cli/convert_options.h"
+#include "cli/source_list.h"
 #include "cli/usage.h"
 #include "common/paths.h"
 #include "engine/converter.h"
@@ -18,68 +20,61 @@ namespace plorvane::cli {
 
 namespace {
 
-// Shared by the worker threads: the next source to take, the counters and stderr.
-struct TRunState {
-  std::mutex Lock;
-  std::atomic<size_t> NextFile{0};
-  size_t FilesDone = 0;
-  size_t Skipped = 0;
-  size_t Failed = 0;
-  bool ShowProgress = false;
+// The progress display on stderr, shared by the worker threads.
+class TProgressLine {
+ public:
+  TProgressLine(bool shown, size_t total) : FShown(shown), FTotal(total) {}
+
+  void Started(const std::string& file) {
+    const std::lock_guard guard(FLock);
+    ++FStarted;
+    Draw(file);
+  }
+  // Prints a whole line above the progress display.
+  void Say(const std::string& line) {
+    const std::lock_guard guard(FLock);
+    Clear();
+    fmt::print(stderr, "{}\n", line);
+  }
+  void Clear() {
+    if (FShown) fmt::print(stderr, "\r{:<90}\r", "");
+  }
+
+ private:
+  void Draw(const std::string& current) {
+    if (!FShown) return;
+    constexpr size_t kBarWidth = 30;
+    const size_t filled = FTotal == 0 ? kBarWidth : FStarted * kBarWidth / FTotal;
+    std::string name = ExtractFileName(current);
+    if (name.size() > 40) name = name.substr(0, 18) + "..." + name.substr(name.size() - 19);
+    fmt::print(stderr, "\r[{}{}] {}/{} {:<40}", std::string(filled, '#'), std::string(kBarWidth - filled, '.'),
+               FStarted, FTotal, name);
+    std::fflush(stderr);
+  }
+
+  std::mutex FLock;
+  bool FShown;
+  size_t FTotal;
+  size_t FStarted = 0;
 };
 
-void DrawProgress(TRunState& state, size_t total, const std::string& current) {
-  if (!state.ShowProgress) return;
-  constexpr int kBarWidth = 30;
-  const int filled = total == 0 ? kBarWidth : static_cast<int>(state.FilesDone * kBarWidth / total);
-  std::string name = ExtractFileName(current);
-  if (name.size() > 40) name = name.substr(0, 18) + "..." + name.substr(name.size() - 19);
-  fmt::print(stderr, "\r[{}{}] {}/{} {:<40}", std::string(static_cast<size_t>(filled), '#'),
-             std::string(static_cast<size_t>(kBarWidth - filled), '.'), state.FilesDone, total, name);
-  std::fflush(stderr);
+bool AnySizeAbove255(const TSizeArray& sizes) {
+  return std::any_of(sizes.begin(), sizes.end(), [](const TSize& s) { return s.cx > 255 || s.cy > 255; });
 }
 
-void ClearProgress(const TRunState& state) {
-  if (state.ShowProgress) fmt::print(stderr, "\r{:<90}\r", "");
-}
-
-void ConvertOne(const TConvertOptions& options, const std::string& file, size_t total, TRunState& state) {
-  TPlorvaneConverter converter(
-      {file},
-      [&](const std::string& name, int, int, int, int, int, int, uint8_t stage) {
-        if (stage != csFileStart) return;
-        const std::lock_guard guard(state.Lock);
-        DrawProgress(state, total, name);
-      },
-      options.OutputDir, options.Depths, options.Sizes, static_cast<int>(options.Sizes.size()), options.Transparency,
-      options.Separate, options.OneFile, options.Overwrite, options.ShrinkToFit, options.ZoomToFit, options.Filter);
-  converter.SetOnWarning([&](const std::string& message) {
-    const std::lock_guard guard(state.Lock);
-    ClearProgress(state);
-    fmt::print(stderr, "warning: {}\n", message);
-  });
-  converter.SetOnSkip([&](const std::string& name, const std::string& reason) {
-    const std::lock_guard guard(state.Lock);
-    ClearProgress(state);
-    fmt::print(stderr, "skipped {}: {}\n", name, reason);
-    ++state.Skipped;
-  });
-  try {
-    converter.Execute();
-  } catch (const std::exception& error) {
-    const std::lock_guard guard(state.Lock);
-    ClearProgress(state);
-    fmt::print(stderr, "error: {}: {}\n", file, error.what());
-    ++state.Failed;
-  }
-  const std::lock_guard guard(state.Lock);
-  ++state.FilesDone;
-  DrawProgress(state, total, file);
+// The output folder, made with its parents when missing; an empty text when it is there.
+std::string PrepareOutputFolder(const std::string& folder) {
+  std::error_code code;
+  std::filesystem::create_directories(folder, code);
+  if (code) return code.message();
+  if (!std::filesystem::is_directory(folder, code)) return "it is not a folder";
+  return {};
 }
 
 }  // namespace
 
 int RunConvert(const std::vector<std::string>& args) {
+  const auto started = std::chrono::steady_clock::now();
   TConvertOptions options;
   try {
     options = ParseConvertOptions(args);
@@ -90,30 +85,77 @@ int RunConvert(const std::vector<std::string>& args) {
     PrintConvertHelp();
     return 0;
   }
-  if (!options.OutputDir.empty() && !DirectoryExists(options.OutputDir)) {
-    fmt::print(stderr, "plorvane-cli: output folder '{}' does not exist\n", options.OutputDir);
-    return 3;
+  if (!options.OutputDir.empty()) {
+    const std::string problem = PrepareOutputFolder(options.OutputDir);
+    if (!problem.empty()) {
+      fmt::print(stderr, "plorvane-cli: cannot create output folder '{}': {}\n", options.OutputDir, problem);
+      return 3;
+    }
+  }
+  if (options.SizesGiven && AnySizeAbove255(options.Sizes)) {
+    fmt::print(stderr, "plorvane-cli: note: sizes above 255 are written as 255 x 255, the classic icon limit\n");
   }
 
-  TRunState state;
-  state.ShowProgress = !options.Quiet && ::isatty(STDERR_FILENO) == 1;
-  const size_t total = options.Files.size();
+  size_t folderProblems = 0;
+  const std::vector<std::string> sources =
+      ExpandSources(options.Files, options.Recursive, [&](const std::string& folder, const std::string& reason) {
+        fmt::print(stderr, "skipped {}: {}\n", folder, reason);
+        ++folderProblems;
+      });
+
+  TProgressLine progress(!options.Quiet && ::isatty(STDERR_FILENO) == 1, sources.size());
+  TPlorvaneConverter converter(
+      sources,
+      [&](const std::string& name, int, int, int, int, int, int, uint8_t stage) {
+        if (stage == csFileStart) progress.Started(name);
+      },
+      options.OutputDir, options.Depths, options.Sizes, static_cast<int>(options.Sizes.size()), options.Transparency,
+      options.Separate, options.OneFile, options.Overwrite, options.ShrinkToFit, options.ZoomToFit, options.Filter);
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const size_t jobs = std::min<size_t>(total, options.Jobs > 0 ? static_cast<size_t>(options.Jobs) : cores);
-
-  const auto worker = [&] {
-    for (size_t i = state.NextFile++; i < total; i = state.NextFile++) {
-      ConvertOne(options, options.Files[i], total, state);
+  converter.SetJobs(options.Jobs > 0 ? options.Jobs : static_cast<int>(cores));
+  std::atomic<bool> folderHint{false};
+  converter.SetOnSkip([&](const std::string& name, const std::string& reason) {
+    progress.Say(fmt::format("skipped {}: {}", name, reason));
+    if (reason == "is a folder" && !folderHint.exchange(true)) {
+      progress.Say("plorvane-cli: -r (--recursive) converts the pictures below a folder");
     }
-  };
-  std::vector<std::thread> threads;
-  for (size_t j = 1; j < jobs; ++j) threads.emplace_back(worker);
-  worker();
-  for (std::thread& thread : threads) thread.join();
-  ClearProgress(state);
+  });
+  converter.SetOnWarning([&](const std::string& name, const std::string& message) {
+    progress.Say(fmt::format("warning: {}: {}", name, message));
+  });
+  converter.SetOnRename([&](const std::string& name, const std::string& wanted, const std::string& written) {
+    progress.Say(fmt::format("note: {}: {} was written earlier in this run; writing {}", name, wanted, written));
+  });
 
-  if (state.Failed > 0) return 3;
-  return state.Skipped > 0 ? 1 : 0;
+  bool runFailed = false;
+  try {
+    converter.Execute();
+  } catch (const std::exception& error) {
+    runFailed = true;
+    std::string failedSource;
+    for (const TSourceResult& result : converter.Results()) {
+      if (result.Outcome == TSourceOutcome::Failed && result.Reason == error.what()) {
+        failedSource = result.FileName;
+        break;
+      }
+    }
+    progress.Say(failedSource.empty() ? fmt::format("error: {}", error.what())
+                                      : fmt::format("error: {}: {}", failedSource, error.what()));
+  }
+  progress.Clear();
+
+  const TConversionSummary summary = converter.Summary();
+  if (summary.NotReached > 0) {
+    fmt::print(stderr, "plorvane-cli: the run stopped: {} more source(s) not converted\n", summary.NotReached);
+  }
+  if (!options.Quiet) {
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    fmt::print(stderr, "{} converted, {} skipped, {} failed, {} icon file(s) written in {:.2f} s\n", summary.Converted,
+               summary.Skipped + folderProblems, summary.Failed, summary.IconFilesWritten, seconds);
+  }
+  if (runFailed) return 3;
+  return summary.Skipped + summary.Failed + folderProblems > 0 ? 1 : 0;
 }
 
 }  // namespace plorvane::cli

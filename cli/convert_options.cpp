@@ -122,6 +122,7 @@ TConvertOptions ParseConvertOptions(const std::vector<std::string>& args) {
       if (options.OutputDir.empty()) throw EUsageError("empty output folder");
     } else if (arg == "--sizes") {
       options.Sizes = ParseSizes(value());
+      options.SizesGiven = true;
     } else if (arg == "--depths") {
       options.Depths = ParseDepths(value());
     } else if (arg == "--transparency") {
@@ -144,6 +145,8 @@ TConvertOptions ParseConvertOptions(const std::vector<std::string>& args) {
       options.ZoomToFit = false;
     } else if (arg == "-j" || arg == "--jobs") {
       options.Jobs = ParsePositive(value(), "job count");
+    } else if (arg == "-r" || arg == "--recursive") {
+      options.Recursive = true;
     } else if (arg == "-q" || arg == "--quiet") {
       options.Quiet = true;
     } else if (arg.size() > 1 && arg[0] == '-') {

@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
 #include "cli/usage.h"
+#include "common/version_resource.h"
 
 int main(int argc, char** argv) {
   using namespace plorvane::cli;
@@ -12,6 +15,10 @@ int main(int argc, char** argv) {
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "-h" || command == "--help" || command == "help") {
     PrintHelp();
+    return 0;
+  }
+  if (command == "--version") {
+    fmt::print("plorvane-cli {}\n", plorvane::VersionText(plorvane::EmbeddedFileInfo()));
     return 0;
   }
   if (command == "convert") return RunConvert(rest);

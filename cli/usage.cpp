@@ -8,10 +8,11 @@ namespace plorvane::cli {
 
 namespace {
 
-constexpr const char* kConvertHelp = R"(plorvane-cli convert [OPTIONS] FILE...
-  -o, --output-dir DIR      write every icon into DIR (default: beside each source)
+constexpr const char* kConvertHelp = R"(plorvane-cli convert [OPTIONS] FILE|FOLDER...
+  -o, --output-dir DIR      write every icon into DIR, created when missing (default: beside each source)
+  -r, --recursive           a FOLDER given as a source stands for every supported picture below it
   --sizes LIST              asis,16,24,32,48,64,128,256 or WxH, kept in the given order
-                            (default 256,128,64,48,32,24,16)
+                            (default 256,128,64,48,32,24,16; above 255 is written as 255)
   --depths LIST             asis,1,4,gray,8,24,32 (default 32)
   --transparency MODE       asis | fixed:RRGGBB | lefttop | righttop | leftbottom | rightbottom
                             (default lefttop)
@@ -21,17 +22,20 @@ constexpr const char* kConvertHelp = R"(plorvane-cli convert [OPTIONS] FILE...
   --no-overwrite            keep existing files; the new one is named "name (1).ico" and so on
   --no-shrink, --no-zoom    turn off shrink-to-fit, zoom-to-fit (both on by default)
   -j, --jobs N              convert N sources at once (default: number of cores)
-  -q, --quiet               no progress display
+  -q, --quiet               no progress display and no summary line
 )";
 
-constexpr const char* kOtherHelp = R"(plorvane-cli analyze FILE.ico [--extract DIR]
+constexpr const char* kOtherHelp = R"help(plorvane-cli analyze FILE.ico [--extract DIR]
                             the structure report of an icon; --extract writes each image's
                             colour picture and mask as PNG files into DIR
 plorvane-cli formats        the readable formats with their extensions
+plorvane-cli --help | --version
 
-Exit status: 0 all converted; 1 some sources skipped (each named on stderr with the reason);
-2 wrong usage; 3 a run failed.
-)";
+An icon written earlier in the same run is never replaced: the later source takes the next
+" (n)" name, in the order of the command line.
+Exit status: 0 all converted; 1 some sources skipped or an icon refused by the writer (each named
+on stderr with its reason); 2 wrong usage; 3 a run failed.
+)help";
 
 }  // namespace
 

@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 
 #ifndef _WIN32
-#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -22,13 +21,57 @@ std::string TemporaryNameBeside(const std::string& path) {
   return fmt::format("{}.{:016x}.tmp", path, random());
 }
 
-[[noreturn]] void ThrowWriteError(const std::string& path, int error) {
-  throw EFileWriteError(fmt::format("Cannot create file \"{}\". {}", path, std::strerror(error)));
+[[noreturn]] void ThrowWriteError(const std::string& path, const std::string& reason) {
+  throw EFileWriteError(fmt::format("Cannot create file \"{}\". {}", path, reason));
 }
+
+[[noreturn]] void ThrowWriteError(const std::string& path, int error) { ThrowWriteError(path, std::strerror(error)); }
+
+// Moves the finished temporary file over `path`.
+void MoveOver(const std::string& temporary, const std::string& path) {
+  std::error_code code;
+  std::filesystem::rename(temporary, path, code);
+  if (code) {
+    std::remove(temporary.c_str());
+    ThrowWriteError(path, code.message());
+  }
+}
+
+// Claims `path` by creating it exclusively, then moves the temporary file over the new empty
+// file; false when the name is taken.
+bool ClaimByExclusiveCreate(const std::string& temporary, const std::string& path) {
+  std::FILE* placeholder = std::fopen(path.c_str(), "wbx");
+  if (placeholder == nullptr) {
+    const int error = errno;
+    std::error_code code;
+    if (error == EEXIST || std::filesystem::symlink_status(path, code).type() != std::filesystem::file_type::not_found) {
+      std::remove(temporary.c_str());
+      return false;
+    }
+    std::remove(temporary.c_str());
+    ThrowWriteError(path, error);
+  }
+  std::fclose(placeholder);
+  std::error_code code;
+  std::filesystem::rename(temporary, path, code);
+  if (code) {
+    std::remove(temporary.c_str());
+    std::remove(path.c_str());
+    ThrowWriteError(path, code.message());
+  }
+  return true;
+}
+
+#ifndef _WIN32
+// Errors of link() that mean the file system or the share has no hard links.
+bool HardLinksUnsupported(int error) {
+  return error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS || error == EMLINK;
+}
+#endif
 
 }  // namespace
 
-bool WriteFileWhole(const std::string& path, std::span<const uint8_t> data, bool replace) {
+bool WriteFileWhole(const std::string& path, std::span<const uint8_t> data, bool replace, TNameClaim claim) {
   const std::string temporary = TemporaryNameBeside(path);
   std::FILE* file = std::fopen(temporary.c_str(), "wbx");
   if (file == nullptr) ThrowWriteError(path, errno);
@@ -41,36 +84,24 @@ bool WriteFileWhole(const std::string& path, std::span<const uint8_t> data, bool
     std::remove(temporary.c_str());
     ThrowWriteError(path, error);
   }
-#ifdef _WIN32
-  std::error_code code;
-  if (!replace && std::filesystem::exists(path, code)) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  std::filesystem::rename(temporary, path, code);
-  if (code) {
-    std::remove(temporary.c_str());
-    throw EFileWriteError(fmt::format("Cannot create file \"{}\". {}", path, code.message()));
-  }
-#else
   if (replace) {
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-      error = errno;
-      std::remove(temporary.c_str());
-      ThrowWriteError(path, error);
-    }
-  } else {
+    MoveOver(temporary, path);
+    return true;
+  }
+#ifndef _WIN32
+  if (claim == TNameClaim::HardLinkFirst) {
     // link() never replaces an existing name, so two writers cannot both claim one name.
     const int linked = ::link(temporary.c_str(), path.c_str());
     error = errno;
-    std::remove(temporary.c_str());
-    if (linked != 0) {
+    if (linked == 0 || !HardLinksUnsupported(error)) {
+      std::remove(temporary.c_str());
+      if (linked == 0) return true;
       if (error == EEXIST) return false;
       ThrowWriteError(path, error);
     }
   }
 #endif
-  return true;
+  return ClaimByExclusiveCreate(temporary, path);
 }
 
 }  // namespace plorvane

@@ -1,6 +1,11 @@
 #include "engine/converter.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
 
 #include "common/file_writer.h"
 #include "common/paths.h"
@@ -122,22 +127,105 @@ TPlorvaneConverter::TPlorvaneConverter(std::vector<std::string> Files, TConvertP
       FZoomToFit(ZoomToFit),
       FFilter(Filter) {}
 
+namespace {
+
+constexpr size_t kMaxIconImages = 65535;
+constexpr const char* kNotReached = "Not converted: the run stopped at an earlier error";
+
+// Marks a source finished with its names, however it leaves.
+class TFinishGuard {
+ public:
+  TFinishGuard(TOutputNameClaims& claims, size_t source) : FClaims(claims), FSource(source) {}
+  ~TFinishGuard() { FClaims.Finish(FSource); }
+  TFinishGuard(const TFinishGuard&) = delete;
+  TFinishGuard& operator=(const TFinishGuard&) = delete;
+
+ private:
+  TOutputNameClaims& FClaims;
+  size_t FSource;
+};
+
+}  // namespace
+
 void TPlorvaneConverter::Execute() {
-  const int fileCount = static_cast<int>(FFiles.size());
-  for (int i = 0; i < fileCount; ++i) {
-    FCurFile = FFiles[static_cast<size_t>(i)];
-    FOnProgress(FCurFile, i, 0, 0, fileCount, 0, 0, csFileStart);
-    if (!FileExists(FCurFile)) {
-      Skip(FCurFile, "File do not exist");
-      continue;
+  std::vector<std::string> bases;
+  bases.reserve(FFiles.size());
+  for (const std::string& file : FFiles) bases.push_back(GetBaseName(file, FDefPath));
+  FClaims = std::make_unique<TOutputNameClaims>(bases);
+  FResults.clear();
+  for (const std::string& file : FFiles) FResults.push_back({file, TSourceOutcome::Failed, kNotReached, 0, false});
+
+  const size_t count = FFiles.size();
+  const size_t jobs = std::min(count, static_cast<size_t>(std::max(FJobs, 1)));
+  if (jobs <= 1) {
+    for (size_t i = 0; i < count; ++i) {
+      FCurFile = FFiles[i];
+      ConvertSource(i);
     }
-    ConvertFile(FCurFile, i, fileCount);
-    FOnProgress(FCurFile, i, 0, 0, fileCount, 0, 0, csFileDone);
+    return;
   }
+
+  // Workers take the sources in list order; after a failure they take no new source.
+  std::atomic<size_t> next{0};
+  std::atomic<bool> stop{false};
+  std::mutex failureLock;
+  std::exception_ptr failure;
+  const auto worker = [&] {
+    for (size_t i = next++; i < count; i = next++) {
+      if (stop) {
+        FClaims->Finish(i);
+        continue;
+      }
+      try {
+        ConvertSource(i);
+      } catch (...) {
+        const std::lock_guard lock(failureLock);
+        if (!failure) failure = std::current_exception();
+        stop = true;
+      }
+    }
+  };
+  std::vector<std::thread> threads;
+  for (size_t j = 1; j < jobs; ++j) threads.emplace_back(worker);
+  worker();
+  for (std::thread& thread : threads) thread.join();
+  if (failure) std::rethrow_exception(failure);
 }
 
-void TPlorvaneConverter::Skip(const std::string& fileName, const std::string& reason) const {
-  if (FOnSkip) FOnSkip(fileName, reason);
+void TPlorvaneConverter::ConvertSource(size_t index) {
+  const std::string& file = FFiles[index];
+  const int fileIndex = static_cast<int>(index);
+  const int fileCount = static_cast<int>(FFiles.size());
+  const TFinishGuard finish(*FClaims, index);
+  FResults[index] = {file, TSourceOutcome::Converted, "", 0, true};
+  FOnProgress(file, fileIndex, 0, 0, fileCount, 0, 0, csFileStart);
+  if (DirectoryExists(file)) {
+    Skip(index, "is a folder");
+    return;
+  }
+  if (!FileExists(file)) {
+    Skip(index, "File do not exist");
+    return;
+  }
+  try {
+    ConvertFile(file, fileIndex, fileCount);
+  } catch (const std::exception& error) {
+    FResults[index].Outcome = TSourceOutcome::Failed;
+    FResults[index].Reason = error.what();
+    throw;
+  }
+  FOnProgress(file, fileIndex, 0, 0, fileCount, 0, 0, csFileDone);
+}
+
+void TPlorvaneConverter::Skip(size_t source, const std::string& reason) {
+  FResults[source].Outcome = TSourceOutcome::Skipped;
+  FResults[source].Reason = reason;
+  if (FOnSkip) FOnSkip(FFiles[source], reason);
+}
+
+std::vector<std::string> TPlorvaneConverter::WrittenFiles() const {
+  const std::lock_guard lock(FWrittenLock);
+  return FWrittenFiles;
 }
 
 TColor TPlorvaneConverter::PickTransparentColor(const TBitmap& source) const {
@@ -206,23 +294,50 @@ void TPlorvaneConverter::FitToTarget(const TBitmap& source, const TBitmap& sourc
   ApplyMask(working, workingMask);
 }
 
-bool TPlorvaneConverter::MayWriteFile(const std::string& Name) const { return FOverwrite || !FileExists(Name); }
-
 void TPlorvaneConverter::SaveIcon(const std::vector<const TBitmap*>& items, const std::vector<const TBitmap*>& masks,
-                                  const std::vector<int>& maskIndex, const std::string& name) {
+                                  const std::vector<int>& maskIndex, const std::string& name, size_t source) {
   std::vector<uint8_t> stream;
-  bool failed = false;
-  WriteIconsToStream(items, masks, maskIndex, static_cast<uint16_t>(items.size()), stream,
-                     [&](const std::string& message) {
-                       failed = true;
-                       if (FOnWarning) FOnWarning(message);
-                     });
-  // A stream whose writing failed is incomplete: it is not saved.
-  if (failed) return;
-  std::string target = MayWriteFile(name) ? name : MakeUniqueFileName(name, FileExists);
-  // Another run may take the name between the check and the write: then the next free name is used.
-  while (!WriteFileWhole(target, stream, FOverwrite)) target = MakeUniqueFileName(name, FileExists);
-  FWrittenFiles.push_back(target);
+  std::string refusal;
+  if (items.size() > kMaxIconImages) {
+    refusal = fmt::format("Cannot write \"{}\": an icon file holds at most {} images, not {}", name, kMaxIconImages,
+                          items.size());
+  } else {
+    WriteIconsToStream(items, masks, maskIndex, static_cast<uint16_t>(items.size()), stream,
+                       [&](const std::string& message) { refusal = message; });
+  }
+  // A refused icon is incomplete: it is not saved, and its source is not converted.
+  if (!refusal.empty()) {
+    TSourceResult& result = FResults[source];
+    if (result.Outcome != TSourceOutcome::Failed) {
+      result.Outcome = TSourceOutcome::Failed;
+      result.Reason = refusal;
+    }
+    if (FOnWarning) FOnWarning(FFiles[source], refusal);
+    return;
+  }
+  const std::string written = ClaimAndWrite(stream, name, source);
+  ++FResults[source].IconFilesWritten;
+  const std::lock_guard lock(FWrittenLock);
+  FWrittenFiles.push_back(written);
+}
+
+std::string TPlorvaneConverter::ClaimAndWrite(const std::vector<uint8_t>& stream, const std::string& name,
+                                              size_t source) {
+  bool writtenBefore = false;
+  for (unsigned n = 0;; ++n) {
+    const std::string candidate = NumberedFileName(name, n);
+    // A name written earlier in this run is never replaced.
+    if (!FClaims->Reserve(candidate)) {
+      writtenBefore = true;
+      continue;
+    }
+    // Without overwriting, anything of that name is kept (also a folder or a dangling link).
+    if (!FOverwrite && NameTaken(candidate)) continue;
+    // Another program may take the name between the check and the write: then the next name.
+    if (!WriteFileWhole(candidate, stream, FOverwrite)) continue;
+    if (writtenBefore && FOnRename) FOnRename(FFiles[source], name, candidate);
+    return candidate;
+  }
 }
 
 void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex, int FileCount) {
@@ -231,16 +346,16 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
     std::unique_ptr<TGraphic> graphic;
     std::string errorText;
     if (!LoadGraphicFile(FileName, graphic, errorText, FOnIdle)) {
-      Skip(FileName, errorText);
+      Skip(static_cast<size_t>(FileIndex), errorText);
       return;
     }
     if (!MoveGraphicToBitmap(graphic.get(), source)) {
-      Skip(FileName, "This kind of picture cannot be made into an icon");
+      Skip(static_cast<size_t>(FileIndex), "This kind of picture cannot be made into an icon");
       return;
     }
   }
   if (source.Empty()) {
-    Skip(FileName, "The picture is empty");
+    Skip(static_cast<size_t>(FileIndex), "The picture is empty");
     return;
   }
 
@@ -277,7 +392,7 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
     int currentMask = -1;
     for (int d = 0; d < depthCount; ++d) {
       const TDstPixel depth = depths[static_cast<size_t>(d)];
-      FOnProgress(FCurFile, FileIndex, s, d, FileCount, sizeCount, depthCount, csImageStart);
+      FOnProgress(FileName, FileIndex, s, d, FileCount, sizeCount, depthCount, csImageStart);
       const TPixelFormat pf = WorkingPixelFormat(depth);
       if (!working) {
         working = std::make_unique<TBitmap>();
@@ -302,28 +417,30 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
       items.push_back(std::move(item));
       maskIndex.push_back(currentMask);
       if (working->PixelFormat() == pf32bit) working.reset();
-      FOnProgress(FCurFile, FileIndex, s, d, FileCount, sizeCount, depthCount, csImageDone);
+      FOnProgress(FileName, FileIndex, s, d, FileCount, sizeCount, depthCount, csImageDone);
     }
   }
 
   std::vector<const TBitmap*> maskList;
   for (const auto& mask : masks) maskList.push_back(mask.get());
+  const auto sourceIndex = static_cast<size_t>(FileIndex);
+  FClaims->WaitForTurn(sourceIndex);
 
   if (FSeparateFiles) {
     for (size_t k = 0; k < items.size(); ++k) {
       const int itemIndex = static_cast<int>(k);
       const int maskCount = static_cast<int>(masks.size());
-      FOnProgress(FCurFile, FileIndex, itemIndex, maskCount, FileCount, sizeCount, depthCount, csSaveImageStart);
-      SaveIcon({items[k].get()}, {maskList[static_cast<size_t>(maskIndex[k])]}, {0}, names[k]);
-      FOnProgress(FCurFile, FileIndex, itemIndex, maskCount, FileCount, sizeCount, depthCount, csSaveImageDone);
+      FOnProgress(FileName, FileIndex, itemIndex, maskCount, FileCount, sizeCount, depthCount, csSaveImageStart);
+      SaveIcon({items[k].get()}, {maskList[static_cast<size_t>(maskIndex[k])]}, {0}, names[k], sourceIndex);
+      FOnProgress(FileName, FileIndex, itemIndex, maskCount, FileCount, sizeCount, depthCount, csSaveImageDone);
     }
   }
   if (FOneFile) {
     std::vector<const TBitmap*> itemList;
     for (const auto& item : items) itemList.push_back(item.get());
-    FOnProgress(FCurFile, FileIndex, 0, 0, FileCount, sizeCount, depthCount, csSaveIconStart);
-    SaveIcon(itemList, maskList, maskIndex, base + ".ico");
-    FOnProgress(FCurFile, FileIndex, 0, 0, FileCount, sizeCount, depthCount, csSaveIconDone);
+    FOnProgress(FileName, FileIndex, 0, 0, FileCount, sizeCount, depthCount, csSaveIconStart);
+    SaveIcon(itemList, maskList, maskIndex, base + ".ico", sourceIndex);
+    FOnProgress(FileName, FileIndex, 0, 0, FileCount, sizeCount, depthCount, csSaveIconDone);
   }
 }
 

@@ -2,10 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/bitmap.h"
+#include "engine/conversion_summary.h"
+#include "engine/output_names.h"
 #include "engine/types.h"
 
 namespace plorvane {
@@ -15,32 +18,45 @@ namespace plorvane {
 // Runs on the caller's thread; one converter serves one run.
 class TPlorvaneConverter {
  public:
-  using TWarningHandler = std::function<void(const std::string& message)>;
+  using TWarningHandler = std::function<void(const std::string& fileName, const std::string& message)>;
   using TSkipHandler = std::function<void(const std::string& fileName, const std::string& reason)>;
+  using TRenameHandler =
+      std::function<void(const std::string& fileName, const std::string& wanted, const std::string& written)>;
 
   TPlorvaneConverter(std::vector<std::string> Files, TConvertProgressEvent OnProgress, std::string DefPath,
                      TDstPixels Depths, TSizeArray Sizes, int SizeCount, TTransparency Transparency, bool SeparateFiles,
                      bool OneFile, bool Overwrite, bool ShrinkToFit, bool ZoomToFit, TStretchFilter Filter);
 
-  // Converts every file in list order. An exception that escapes a step ends the run.
+  // Converts every file in list order. An exception that escapes a step ends the run (sources
+  // under way with other jobs are finished first) and reaches the caller.
   void Execute();
 
   const std::string& CurFile() const { return FCurFile; }
   const std::string& DefPath() const { return FDefPath; }
 
-  // The icon writer's warning box; without a handler writing failures pass silently.
+  // Converts this many sources at once (default 1). With more than one, every handler and the
+  // progress callback are called from several threads and must guard what they share; CurFile
+  // is not kept. Icon names are claimed in list order all the same.
+  void SetJobs(int jobs) { FJobs = jobs; }
+  // The icon writer's warning box: an icon it refused is not written, and its source is counted
+  // as failed; without a handler the refusal passes silently.
   void SetOnWarning(TWarningHandler handler) { FOnWarning = std::move(handler); }
   // Told of every source that is skipped, with the reason (the reader's message).
   void SetOnSkip(TSkipHandler handler) { FOnSkip = std::move(handler); }
+  // Told when an icon's name was written earlier in the run and the next " (n)" name is used.
+  void SetOnRename(TRenameHandler handler) { FOnRename = std::move(handler); }
   // Called now and then during the long steps of a file (decoding a large picture, building its
   // mask), besides the progress callback, so that a window stays responsive.
   void SetOnIdle(std::function<void()> handler) { FOnIdle = std::move(handler); }
-  // Every icon file written so far, in order.
-  const std::vector<std::string>& WrittenFiles() const { return FWrittenFiles; }
+  // Every icon file written so far, in the order of writing.
+  std::vector<std::string> WrittenFiles() const;
+  // What became of every source, in list order; sources the run did not reach after a failure
+  // count as failed.
+  const std::vector<TSourceResult>& Results() const { return FResults; }
+  TConversionSummary Summary() const { return Summarize(FResults); }
 
  private:
-  struct TFileWork;
-
+  void ConvertSource(size_t index);
   void ConvertFile(const std::string& FileName, int FileIndex, int FileCount);
   TColor PickTransparentColor(const TBitmap& source) const;
   TPixelFormatArray CollectDepthList(const TBitmap& source) const;
@@ -52,10 +68,10 @@ class TPlorvaneConverter {
   void FitToTarget(const TBitmap& source, const TBitmap& sourceMask, const TBitmap* fittedSource,
                    const TBitmap* fittedMask, int W, int H, TPixelFormat pf, TBitmap& working,
                    TBitmap& workingMask) const;
-  bool MayWriteFile(const std::string& Name) const;
   void SaveIcon(const std::vector<const TBitmap*>& items, const std::vector<const TBitmap*>& masks,
-                const std::vector<int>& maskIndex, const std::string& name);
-  void Skip(const std::string& fileName, const std::string& reason) const;
+                const std::vector<int>& maskIndex, const std::string& name, size_t source);
+  std::string ClaimAndWrite(const std::vector<uint8_t>& stream, const std::string& name, size_t source);
+  void Skip(size_t source, const std::string& reason);
 
   std::vector<std::string> FFiles;
   TConvertProgressEvent FOnProgress;
@@ -72,9 +88,14 @@ class TPlorvaneConverter {
   bool FZoomToFit;
   TStretchFilter FFilter;
 
+  int FJobs = 1;
   TWarningHandler FOnWarning;
   TSkipHandler FOnSkip;
+  TRenameHandler FOnRename;
   std::function<void()> FOnIdle;
+  std::unique_ptr<TOutputNameClaims> FClaims;
+  std::vector<TSourceResult> FResults;
+  mutable std::mutex FWrittenLock;
   std::vector<std::string> FWrittenFiles;
 };
 

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/types.h"
 
@@ -14,8 +19,42 @@ std::string GetBaseName(const std::string& FileName, const std::string& DefPath)
 // W "x" H "x" and the depth tag: "2", "16", "grayscale", "256", "24b" or "32b" (32x32x256).
 std::string GetSizeDepthTag(int W, int H, TDstPixel d);
 
+// Name for n = 0, else Name-without-extension + " (" n ")" + extension.
+std::string NumberedFileName(const std::string& Name, unsigned n);
+
 // The first of Name, then Name-without-extension + " (" n ")" + extension for n = 1, 2, ... for
 // which `exists` is false.
 std::string MakeUniqueFileName(const std::string& Name, const std::function<bool(const std::string&)>& exists);
+
+// True when anything has this name: a file, a folder, a symbolic link (also one that leads nowhere).
+bool NameTaken(const std::string& Name);
+
+// The output names of one run, shared by the sources converted at once. A name written in the run
+// is never written again, and sources whose names could meet claim them in the order of the source
+// list, whichever source is ready first. Names compare without ASCII letter case, so that a run
+// gives the same names on file systems that ignore case.
+class TOutputNameClaims {
+ public:
+  // `bases`: the base name (GetBaseName) of every source of the run, in list order.
+  explicit TOutputNameClaims(const std::vector<std::string>& bases);
+
+  // Waits until every earlier source whose names could meet this source's has finished.
+  void WaitForTurn(size_t source);
+  // The source writes nothing more (also when it was skipped or failed).
+  void Finish(size_t source);
+  // Reserves `name` for the caller; false when it was reserved before in this run.
+  bool Reserve(const std::string& name);
+
+ private:
+  std::mutex FLock;
+  std::condition_variable FFinished;
+  // Sources whose names could meet form a group, in list order.
+  std::vector<size_t> FGroupOf;
+  std::vector<size_t> FPlaceInGroup;
+  std::vector<std::vector<size_t>> FGroups;
+  std::vector<size_t> FFirstUnfinished;  // per group: the place of its first source not finished
+  std::vector<bool> FDone;
+  std::unordered_set<std::string> FReserved;
+};
 
 }  // namespace plorvane

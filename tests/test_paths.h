@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace plorvane::test {
@@ -9,10 +11,27 @@ inline std::string FixturePath(const std::string& relative) {
   return std::string(PLORVANE_SOURCE_DIR) + "/tests/fixtures/" + relative;
 }
 
-// A public real-world sample, kept outside the repository beside it.
-inline std::string RealWorldPath(const std::string& relative) {
-  return std::string(PLORVANE_SOURCE_DIR) + "/../shared/fixtures/real-world/" + relative;
+// The folder of the public real-world samples, which are kept outside the repository: the one
+// named by the environment variable PLORVANE_SAMPLES, else shared/fixtures/real-world beside the
+// checkout. It may be absent (a fresh clone has nothing beside it).
+inline std::string SamplesFolder() {
+  const char* variable = std::getenv("PLORVANE_SAMPLES");
+  if (variable != nullptr && *variable != '\0') return variable;
+  return std::filesystem::path(std::string(PLORVANE_SOURCE_DIR) + "/../shared/fixtures/real-world")
+      .lexically_normal()
+      .string();
 }
+
+// Empty when the samples are there; otherwise the one line a test skips with.
+inline std::string MissingSamplesReason() {
+  const std::string folder = SamplesFolder();
+  std::error_code code;
+  if (std::filesystem::is_directory(folder, code)) return {};
+  return "public samples not found: " + folder + " is missing (set PLORVANE_SAMPLES to their folder)";
+}
+
+// A public real-world sample; a test reading one starts with PLORVANE_REQUIRE_SAMPLES().
+inline std::string RealWorldPath(const std::string& relative) { return SamplesFolder() + "/" + relative; }
 
 // A built program of the project (for example "cli/plorvane-cli").
 inline std::string BinaryPath(const std::string& relative) {
@@ -20,3 +39,18 @@ inline std::string BinaryPath(const std::string& relative) {
 }
 
 }  // namespace plorvane::test
+
+// Skips the current GoogleTest test, with one line naming the missing folder, when the public
+// samples are absent.
+#define PLORVANE_REQUIRE_SAMPLES()                                                   \
+  do {                                                                               \
+    const std::string plorvaneMissing = ::plorvane::test::MissingSamplesReason();    \
+    if (!plorvaneMissing.empty()) GTEST_SKIP() << plorvaneMissing;                   \
+  } while (false)
+
+// The same for a Qt Test function.
+#define PLORVANE_QREQUIRE_SAMPLES()                                                  \
+  do {                                                                               \
+    const std::string plorvaneMissing = ::plorvane::test::MissingSamplesReason();    \
+    if (!plorvaneMissing.empty()) QSKIP(plorvaneMissing.c_str());                    \
+  } while (false)

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QUrl>
 
 #include "app/busy_animation.h"
@@ -163,9 +164,8 @@ class ConversionRunTest : public QObject {
   void ThreeFixturesConvertWithTheDefaults() {
     QTemporaryDir output;
     auto form = WindowWritingInto(output.path());
-    const QStringList sources = {QString::fromStdString(RealWorldPath("tga/CTC24.TGA")),
-                                 QString::fromStdString(RealWorldPath("png/hopper.png")),
-                                 QString::fromStdString(RealWorldPath("jpeg/hopper.jpg"))};
+    const QString samples = QStringLiteral(PLORVANE_SOURCE_DIR "/samples/");
+    const QStringList sources = {samples + "stripes.bmp", samples + "logo.png", samples + "landscape.jpg"};
     for (const QString& source : sources) QVERIFY(form->AddFileToQueue(source));
     QList<int> positions;
     form->OnProgressProcessed = [&] { positions << form->Gauge1->value(); };
@@ -177,7 +177,7 @@ class ConversionRunTest : public QObject {
     QCOMPARE(form->Label5->text(), QString("3"));
     QCOMPARE(form->Label6->text(), QString("3"));
     QCOMPARE(form->Label15->text(), QString("3"));
-    QCOMPARE(form->Label16->text(), QString("File(s) successfully converted."));
+    QCOMPARE(form->Label16->text(), QString("file(s) converted"));
     QCOMPARE(form->Label16->x(), form->Label15->geometry().right() + 1 + 5);
     QVERIFY(form->Label14->isVisible() && form->Label18->isVisible() && form->JvXPButton1->isVisible());
     QVERIFY(form->Label17->isHidden() && form->Label21->isHidden() && form->Label22->isHidden());
@@ -187,7 +187,7 @@ class ConversionRunTest : public QObject {
     QCOMPARE(form->QueueFiles, sources);
 
     const QStringList icons = IconsIn(output.path());
-    QCOMPARE(icons, QStringList({"CTC24.ico", "hopper.ico"}));
+    QCOMPARE(icons, QStringList({"landscape.ico", "logo.ico", "stripes.ico"}));
     for (const QString& icon : icons) {
       TDirectIcon analyzer;
       analyzer.OpenIconFile(QDir(output.path()).filePath(icon).toStdString());
@@ -271,41 +271,105 @@ class ConversionRunTest : public QObject {
     QVERIFY(QFile::exists(SettingsFilePath(FSettingsFolder)));
   }
 
-  void VanishedAndUnreadableFilesAreCountedButNotConverted() {
+  // The runs whose results were once told wrong: the page counts converted files only, names how
+  // many were skipped or failed, lists each with its reason, and ends with the bar at 100 and the
+  // animation standing still.
+  void RunResultsTellWhatHappened_data() {
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<QString>("converted");
+    QTest::addColumn<QString>("notConverted");
+    QTest::addColumn<QStringList>("details");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("a metafile and a text file named .png among seven")
+        << "seven" << "5" << "Not converted: 2 skipped."
+        << QStringList{"placeable.wmf|Skipped|This kind of picture cannot be made into an icon",
+                       "letter.png|Skipped|Not a PNG file"}
+        << 0;
+    QTest::newRow("an output folder that cannot be written")
+        << "unwritable" << "0" << "Not converted: 2 failed."
+        << QStringList{"first.png|Failed|Cannot create file",
+                       "second.png|Failed|Not converted: the run stopped at an earlier error"}
+        << 1;
+    QTest::newRow("three files deleted before the run")
+        << "deleted" << "0" << "Not converted: 3 skipped."
+        << QStringList{"one.png|Skipped|File do not exist", "two.png|Skipped|File do not exist",
+                       "three.png|Skipped|File do not exist"}
+        << 0;
+  }
+  void RunResultsTellWhatHappened() {
+    QFETCH(QString, run);
+    QFETCH(QString, converted);
+    QFETCH(QString, notConverted);
+    QFETCH(QStringList, details);
+    QFETCH(int, warnings);
     QTemporaryDir folder;
-    QTemporaryDir output;
-    auto form = WindowWritingInto(output.path());
-    const QString good = WritePicture(QDir(folder.path()), "good.png", 24, 24);
-    const QString vanished = WritePicture(QDir(folder.path()), "vanished.png", 24, 24);
-    const QString text = QDir(folder.path()).filePath("letter.png");
-    QFile file(text);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Dear reader, this is not a picture.");
-    file.close();
-    for (const QString& path : {vanished, text, good}) form->AddFileToQueue(path);
-    QVERIFY(QFile::remove(vanished));
+    const QDir sources(folder.path());
+    const QString output = run == "unwritable" ? sources.filePath("missing/deeper") : sources.filePath("out");
+    QVERIFY(sources.mkpath("out"));
+    auto form = WindowWritingInto(output);
+    if (run == "seven") {
+      QFile letter(sources.filePath("letter.png"));
+      QVERIFY(letter.open(QIODevice::WriteOnly));
+      letter.write("Dear reader, this is not a picture.");
+      letter.close();
+      const QString metafile = QString::fromStdString(FixturePath("metafile/placeable.wmf"));
+      const QStringList queue = {WritePicture(sources, "a.png", 24, 24), WritePicture(sources, "b.png", 24, 24), metafile,
+                                 WritePicture(sources, "c.png", 24, 24), WritePicture(sources, "d.png", 24, 24),
+                                 WritePicture(sources, "e.png", 24, 24), letter.fileName()};
+      for (const QString& path : queue) QVERIFY(form->AddFileToQueue(path));
+    } else {
+      const QStringList names =
+          run == "unwritable" ? QStringList{"first.png", "second.png"} : QStringList{"one.png", "two.png", "three.png"};
+      for (const QString& name : names) form->AddFileToQueue(WritePicture(sources, name, 24, 24));
+      if (run == "deleted") {
+        for (const QString& name : names) QVERIFY(QFile::remove(sources.filePath(name)));
+      }
+    }
+    TMessageBox::PrepareAnswer(QMessageBox::Ok);
+    bool animatingDuringTheRun = false;
+    form->OnProgressProcessed = [&] { animatingDuringTheRun = form->JvGIFAnimator1->Animating(); };
     form->AdvGlowButton22->click();
-    QCOMPARE(form->Label15->text(), QString("3"));
+
+    QVERIFY(animatingDuringTheRun);
+    QCOMPARE(form->Label15->text(), converted);
+    QCOMPARE(form->Label16->text(), QString("file(s) converted"));
     QCOMPARE(form->Gauge1->value(), 100);
-    QCOMPARE(AllFilesIn(output.path()), QStringList{"good.ico"});
-    QCOMPARE(TMessageBox::AnsweredTexts().size(), size_t(0));
+    QVERIFY(form->JvGIFAnimator1->isVisible() && !form->JvGIFAnimator1->Animating());
+    QCOMPARE(int(TMessageBox::AnsweredTexts().size()), warnings);
+    QVERIFY(form->LabelNotConverted->isVisible());
+    QCOMPARE(form->LabelNotConverted->text(), notConverted);
+    QVERIFY(form->ButtonShowDetails->isVisible() && form->ListRunDetails->isHidden());
+    QVERIFY(form->Label18->y() > form->LabelNotConverted->y());
+    form->ButtonShowDetails->click();
+    QVERIFY(form->ListRunDetails->isVisible());
+    QCOMPARE(form->ButtonShowDetails->text(), QString("Hide details"));
+    QCOMPARE(form->ListRunDetails->topLevelItemCount(), int(details.size()));
+    for (int i = 0; i < details.size(); ++i) {
+      const QStringList expected = details[i].split('|');
+      const QTreeWidgetItem* item = form->ListRunDetails->topLevelItem(i);
+      QCOMPARE(item->text(0), expected[0]);
+      QCOMPARE(item->text(1), expected[1]);
+      QVERIFY2(item->text(2).startsWith(expected[2]), qPrintable(item->text(2)));
+    }
+    form->ButtonShowDetails->click();
+    QVERIFY(form->ListRunDetails->isHidden());
+    QVERIFY(form->AdvGlowButton22->isEnabled());
+    if (run == "unwritable") {
+      QVERIFY(!QDir(sources.filePath("missing")).exists());
+      QCOMPARE(AllFilesIn(folder.path()), QStringList({"first.png", "second.png"}));
+    } else if (run == "seven") {
+      QCOMPARE(IconsIn(output).size(), 5);
+    }
   }
 
-  void UnwritableDestinationStopsTheRunWithAWarning() {
-    QTemporaryDir folder;
-    auto form = WindowWritingInto(QDir(folder.path()).filePath("missing/deeper"));
-    for (const char* name : {"first.png", "second.png"})
-      form->AddFileToQueue(WritePicture(QDir(folder.path()), name, 24, 24));
-    TMessageBox::PrepareAnswer(QMessageBox::Ok);
+  void AllConvertedShowsNoLineOfSkippedFiles() {
+    QTemporaryDir output;
+    auto form = WindowWritingInto(output.path());
+    form->AddFileToQueue(WritePicture(QDir(output.path()), "fine.png", 20, 20));
     form->AdvGlowButton22->click();
-    QCOMPARE(TMessageBox::AnsweredTexts().size(), size_t(1));
-    QVERIFY(!TMessageBox::AnsweredTexts().front().isEmpty());
     QCOMPARE(form->Label15->text(), QString("1"));
-    QVERIFY(form->Label14->isVisible());
-    QCOMPARE(form->Gauge1->value(), 40);
-    QVERIFY(!QDir(QDir(folder.path()).filePath("missing")).exists());
-    QCOMPARE(AllFilesIn(folder.path()), QStringList({"first.png", "second.png"}));
-    QVERIFY(form->AdvGlowButton22->isEnabled());
+    QVERIFY(form->LabelNotConverted->isHidden() && form->ButtonShowDetails->isHidden());
+    QVERIFY(form->ListRunDetails->isHidden());
   }
 };
 

@@ -46,6 +46,7 @@ class CliProgramTest : public ::testing::Test {
     std::ofstream((FFolder / name).string(), std::ios::binary) << bytes;
     return (FFolder / name).string();
   }
+  static std::string FixturePath(const std::string& name) { return plorvane::test::FixturePath(name); }
   static std::string Sample(const std::string& name) { return std::string(PLORVANE_SOURCE_DIR) + "/samples/" + name; }
 
   fs::path FFolder;
@@ -85,9 +86,10 @@ TEST_F(CliProgramTest, BadSourcesAreNamedAndTheRestConverted) {
 }
 
 TEST_F(CliProgramTest, UnwritableOutputFailsTheRun) {
-  const TRun missing = Run("convert -q -o " + (FFolder / "nowhere").string() + " " + Sample("logo.png"));
-  EXPECT_EQ(missing.Status, 3);
-  EXPECT_NE(missing.Err.find("does not exist"), std::string::npos) << missing.Err;
+  const std::string file = Write("file.txt", "x");
+  const TRun blocked = Run("convert -q -o " + file + "/out " + Sample("logo.png"));
+  EXPECT_EQ(blocked.Status, 3);
+  EXPECT_NE(blocked.Err.find("cannot create output folder '" + file + "/out'"), std::string::npos) << blocked.Err;
   fs::create_directories(FFolder / "dir.ico");
   const TRun clash = Run("convert -q " + Write("dir.png", Read(Sample("logo.png"))));
   EXPECT_EQ(clash.Status, 3) << "an icon name taken by a folder cannot be written";
@@ -112,6 +114,109 @@ TEST_F(CliProgramTest, WrongUsageAndAnalyzerFailures) {
   const TRun formats = Run("formats");
   EXPECT_EQ(formats.Status, 0);
   EXPECT_NE(formats.Out.find("png"), std::string::npos);
+}
+
+// The command line as a new user tries it: each case with its exit status and the message it must
+// give (on stderr unless said otherwise).
+TEST_F(CliProgramTest, CommandLineCasesOfANewUser) {
+  const fs::path tree = FFolder / "tree";
+  fs::create_directories(tree / "b" / "deeper");
+  fs::create_directories(tree / "a");
+  fs::copy_file(Sample("logo.png"), tree / "b" / "logo.png");
+  fs::copy_file(Sample("stripes.bmp"), tree / "a" / "logo.bmp");
+  fs::copy_file(Sample("landscape.jpg"), tree / "b" / "deeper" / "logo.jpg");
+  std::ofstream(tree / "a" / "notes.txt") << "not a picture";
+  fs::create_directories(FFolder / "empty");
+  const std::string notIcon = Write("fake.ico", std::string("\x89PNG\r\n\x1a\n") + std::string(40, '\0'));
+  std::string manySizes = "1";
+  for (int i = 1; i < 10923; ++i) manySizes += ",1";  // x 6 depths: more images than an icon can count
+  const std::string out = (FFolder / "out").string();
+  const std::string logo = Sample("logo.png");
+  struct TCase {
+    const char* Name;
+    std::string Arguments;
+    int Status;
+    std::string Message;  // expected in stderr (or stdout for --version)
+    std::string Absent;   // must not be in stdout (the report before a failure)
+  } cases[] = {
+      {"version", "--version", 0, "plorvane-cli 1.", ""},
+      {"a folder without -r", "convert -q -o " + out + " " + tree.string(), 1, tree.string() + ": is a folder", ""},
+      {"-r converts every picture below, in name order", "convert -r -o " + out + " " + tree.string(), 0,
+       "3 converted, 0 skipped, 0 failed, 3 icon file(s) written in ", ""},
+      {"-r on a folder without pictures", "convert -q -r -o " + out + " " + (FFolder / "empty").string(), 1,
+       "no picture of a supported kind below this folder", ""},
+      {"sizes above 255", "convert -q --sizes 300,256,16 -o " + out + " " + logo, 0,
+       "note: sizes above 255 are written as 255 x 255, the classic icon limit\n", ""},
+      {"-o creates the folder with its parents", "convert -q -o " + out + "/new/deeper " + logo, 0, "", ""},
+      {"an icon the writer refused", "convert -q --depths 1,4,gray,8,24,32 --sizes " + manySizes + " -o " + out + " " + logo,
+       1, "warning: " + logo + ": ", ""},
+      {"analyze of a file that is not an icon", "analyze " + notIcon, 1, notIcon + ": not an icon file", "Icon"},
+      {"analyze --extract into a folder that cannot be made",
+       "analyze " + FixturePath("ico/multi.ico") + " --extract " + notIcon + "/images", 3,
+       "cannot create folder '" + notIcon + "/images'", "Icon"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    fs::remove_all(out);
+    const TRun run = Run(c.Arguments);
+    EXPECT_EQ(run.Status, c.Status) << run.Err;
+    const std::string& text = std::string(c.Name) == "version" ? run.Out : run.Err;
+    EXPECT_NE(text.find(c.Message), std::string::npos) << text;
+    if (!c.Absent.empty()) {
+      EXPECT_EQ(run.Out.find(c.Absent), std::string::npos) << run.Out;
+    }
+  }
+
+  // Said once, however many sizes are above 255.
+  const TRun sizes = Run("convert -q --sizes 300,256 -o " + out + " " + logo);
+  EXPECT_EQ(sizes.Err.find("note: sizes"), sizes.Err.rfind("note: sizes")) << sizes.Err;
+  EXPECT_TRUE(fs::exists(fs::path(out) / "logo.ico"));
+  // -r in name order: a/logo.bmp, b/deeper/logo.jpg, b/logo.png.
+  const TRun walk = Run("convert -q -r -o " + out + " " + tree.string());
+  EXPECT_EQ(walk.Status, 0) << walk.Err;
+  EXPECT_NE(walk.Err.find("logo.jpg: " + out + "/logo.ico was written earlier in this run; writing " + out +
+                          "/logo (1).ico"),
+            std::string::npos)
+      << walk.Err;
+  EXPECT_NE(walk.Err.find("b/logo.png: " + out + "/logo.ico was written earlier in this run; writing " + out +
+                          "/logo (2).ico"),
+            std::string::npos)
+      << walk.Err;
+}
+
+// Sources that share a base name each keep their icon: the later ones take " (n)" names in the
+// order of the command line, with one job or several, whichever source is ready first.
+TEST_F(CliProgramTest, SameNamesFollowTheCommandLineOrderWithJobs) {
+  fs::create_directories(FFolder / "src");
+  const std::string slow = (FFolder / "src" / "logo.jpg").string();  // the largest, first on the line
+  fs::copy_file(Sample("landscape.jpg"), slow);
+  fs::copy_file(Sample("logo.png"), FFolder / "src" / "logo.png");
+  fs::copy_file(Sample("stripes.bmp"), FFolder / "src" / "logo.bmp");
+  const std::vector<std::string> sources = {slow, (FFolder / "src" / "logo.png").string(),
+                                            (FFolder / "src" / "logo.bmp").string()};
+  std::vector<std::string> alone;
+  for (const std::string& source : sources) {
+    fs::remove_all(FFolder / "alone");
+    ASSERT_EQ(Run("convert -q -o " + (FFolder / "alone").string() + " " + source).Status, 0);
+    alone.push_back(Read((FFolder / "alone" / "logo.ico").string()));
+  }
+  for (const char* jobs : {"1", "3"}) {
+    for (int run = 0; run < (std::string(jobs) == "1" ? 1 : 10); ++run) {
+      SCOPED_TRACE(std::string("-j ") + jobs + ", run " + std::to_string(run));
+      fs::remove_all(FFolder / "out");
+      const TRun result = Run(std::string("convert -j ") + jobs + " -o " + (FFolder / "out").string() + " " +
+                              sources[0] + " " + sources[1] + " " + sources[2]);
+      EXPECT_EQ(result.Status, 0) << result.Err;
+      EXPECT_EQ(Read((FFolder / "out" / "logo.ico").string()), alone[0]);
+      EXPECT_EQ(Read((FFolder / "out" / "logo (1).ico").string()), alone[1]);
+      EXPECT_EQ(Read((FFolder / "out" / "logo (2).ico").string()), alone[2]);
+      EXPECT_NE(result.Err.find("logo.png: " + (FFolder / "out" / "logo.ico").string() + " was written earlier"),
+                std::string::npos)
+          << result.Err;
+      EXPECT_NE(result.Err.find("3 converted, 0 skipped, 0 failed, 3 icon file(s) written in "), std::string::npos)
+          << result.Err;
+    }
+  }
 }
 
 }  // namespace

@@ -54,6 +54,29 @@ TEST_F(FileWriterTest, NeverReplacesWhenNotAllowed) {
   EXPECT_EQ(EntryCount(), 1u);
 }
 
+// A name taken by anything (a file, a folder, a dangling symbolic link) is never replaced, whether
+// the name is claimed by a hard link or, as where hard links are missing, by an exclusive create.
+TEST_F(FileWriterTest, TakenNamesAreKeptByEitherClaim) {
+  for (const TNameClaim claim : {TNameClaim::HardLinkFirst, TNameClaim::ExclusiveCreate}) {
+    SCOPED_TRACE(claim == TNameClaim::HardLinkFirst ? "hard link" : "exclusive create");
+    fs::remove_all(FFolder);
+    fs::create_directories(FFolder / "folder.ico");
+    fs::create_symlink(FFolder / "nowhere", FFolder / "dangling.ico");
+    std::ofstream(FFolder / "file.ico") << "old";
+    for (const char* name : {"folder.ico", "dangling.ico", "file.ico"}) {
+      EXPECT_FALSE(WriteFileWhole((FFolder / name).string(), kBytes, false, claim)) << name;
+    }
+    EXPECT_TRUE(fs::is_directory(FFolder / "folder.ico"));
+    EXPECT_TRUE(fs::is_symlink(FFolder / "dangling.ico"));
+    EXPECT_FALSE(fs::exists(FFolder / "nowhere")) << "the link is not followed";
+    EXPECT_EQ(Read(FFolder / "file.ico"), "old");
+    EXPECT_TRUE(WriteFileWhole((FFolder / "new.ico").string(), kBytes, false, claim));
+    EXPECT_EQ(Read(FFolder / "new.ico"), "icon");
+    EXPECT_EQ(EntryCount(), 4u) << "no temporary or placeholder file is left behind";
+    EXPECT_THROW(WriteFileWhole((FFolder / "missing" / "a.ico").string(), kBytes, false, claim), EFileWriteError);
+  }
+}
+
 TEST_F(FileWriterTest, UnwritableFolderThrowsAndLeavesNothing) {
   if (::geteuid() == 0) {
     // root writes into read-only folders; a missing folder fails for everyone.

@@ -24,6 +24,7 @@ TEST(AutodeskReader, GeneratedFixturesStayPaletted) {
 }
 
 TEST(AutodeskReader, OriginalCelsDecode) {
+  PLORVANE_REQUIRE_SAMPLES();
   const TBitmap crosshair = LoadBitmapFile(RealWorldPath("autodesk/CRSHAIR.CEL"));
   EXPECT_EQ(crosshair.Width(), 314);
   EXPECT_EQ(crosshair.Height(), 146);
@@ -38,7 +39,8 @@ TEST(AutodeskReader, OriginalCelsDecode) {
   EXPECT_EQ(PixelChecksum(zoomIn), 0xa8f1ed55u);
 }
 
-TEST(AutodeskReader, OtherFormatsAndDamagedFilesFail) {
+TEST(AutodeskReader, OtherProgramsCelsAndPicsAreNotThisFormat) {
+  PLORVANE_REQUIRE_SAMPLES();
   // Animator Pro's chunked cels and other programs' .pic files are not this format.
   for (const char* name : {"autodesk/LOGO.CEL", "autodesk/S-BULLET.CEL", "autodesk/TEST.CEL",
                            "autodesk/not-autodesk/PIC.pic", "autodesk/not-autodesk/A4.pic"}) {
@@ -46,7 +48,9 @@ TEST(AutodeskReader, OtherFormatsAndDamagedFilesFail) {
     const std::string error = LoadErrorText(ReadFileBytes(path.string()), path.extension().string());
     EXPECT_NE(error.find("Not an Autodesk Animator image"), std::string::npos) << name << ": " << error;
   }
+}
 
+TEST(AutodeskReader, DamagedFilesFail) {
   const std::vector<uint8_t> good = ReadFileBytes(FixturePath("autodesk/cel7x5.cel"));
   const struct {
     const char* Name;

@@ -111,6 +111,18 @@ TEST(BmpReader, DamagedFilesFailWithAClearMessage) {
   } cases[] = {
       {FixturePath("bmp/rle8_overrun.bmp"), "Run-length encoded data runs past the end of row 3"},
       {FixturePath("bmp/huge.bmp"), "Image size 100000 x 100000 is too large"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(LoadError(c.Path).find(c.Message), std::string::npos) << c.Path << ": " << LoadError(c.Path);
+  }
+}
+
+TEST(BmpReader, DamagedPublicSamplesFailWithAClearMessage) {
+  PLORVANE_REQUIRE_SAMPLES();
+  const struct {
+    std::string Path;
+    const char* Message;
+  } cases[] = {
       {RealWorldPath("bmp/b/badrle.bmp"), "Run-length encoded data runs past the end of row"},
       {RealWorldPath("bmp/b/shortfile.bmp"), "Unexpected end of file"},
       {RealWorldPath("bmp/q/rgb24jpeg.bmp"), "embedded JPEG or PNG data are not supported"},
@@ -121,6 +133,7 @@ TEST(BmpReader, DamagedFilesFailWithAClearMessage) {
 }
 
 TEST(BmpReader, RealWorldSamples) {
+  PLORVANE_REQUIRE_SAMPLES();
   const struct {
     const char* File;
     int Width;

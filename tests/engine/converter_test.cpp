@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <mutex>
 #include <random>
 
+#include "common/file_writer.h"
+#include "common/paths.h"
 #include "engine/direct_icon.h"
 #include "engine/pixel_access.h"
 #include "engine/png_writer.h"
@@ -17,6 +23,7 @@ namespace plorvane {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FixturePath;
 
 struct TProgressCall {
   int FileIndex, SizeIndex, DepthIndex, FileCount, SizeCount, DepthCount;
@@ -69,6 +76,11 @@ class ConverterTest : public ::testing::Test {
     TDirectIcon icon;
     icon.OpenIconFile(path);
     return icon;
+  }
+
+  static std::string ReadBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   }
 
   fs::path FFolder;
@@ -259,6 +271,186 @@ TEST_F(ConverterTest, UnreadableSourcesAreSkippedWithTheReadersMessage) {
   EXPECT_NE(skipped[0].find("bad.png: "), std::string::npos);
   EXPECT_EQ(skipped[1], Path("gone.png") + ": File do not exist");
   EXPECT_TRUE(converter->WrittenFiles().empty());
+}
+
+// The three runs whose results were once told wrong: every source is counted as converted, skipped
+// or failed, with its reason.
+TEST_F(ConverterTest, SummaryCountsConvertedSkippedAndFailedApart) {
+  const auto text = [&](const std::string& name, const char* content) {
+    std::FILE* file = std::fopen(Path(name).c_str(), "w");
+    std::fputs(content, file);
+    std::fclose(file);
+    return Path(name);
+  };
+  struct TExpected {
+    std::string File;
+    TSourceOutcome Outcome;
+    std::string Reason;  // the beginning of it
+  };
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> Files;
+    std::string DefPath;
+    bool Throws;
+    int Converted, Skipped, Failed, IconFiles;
+    std::vector<TExpected> Details;
+  };
+  std::vector<std::string> seven;
+  for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"})
+    seven.push_back(Source(name, 8, 8, pf24bit, Gradient));
+  const std::string metafile = FixturePath("metafile/placeable.wmf");
+  const std::string letter = text("letter.png", "Dear reader, this is not a picture.");
+  seven.insert(seven.begin() + 2, metafile);
+  seven.push_back(letter);
+  fs::create_directories(FFolder / "out");
+  const std::string first = Source("first.png", 8, 8, pf24bit, Gradient);
+  const std::string second = Source("second.png", 8, 8, pf24bit, Gradient);
+  const std::vector<TCase> cases = {
+      {"a metafile and a text file named .png among seven",
+       seven,
+       Path("out"),
+       false,
+       5,
+       2,
+       0,
+       5,
+       {{metafile, TSourceOutcome::Skipped, "This kind of picture cannot be made into an icon"},
+        {letter, TSourceOutcome::Skipped, "Not a PNG file"}}},
+      {"an output folder that cannot be written",
+       {first, second},
+       Path("missing/deeper"),
+       true,
+       0,
+       0,
+       2,
+       0,
+       {{first, TSourceOutcome::Failed, "Cannot create file"},
+        {second, TSourceOutcome::Failed, "Not converted: the run stopped at an earlier error"}}},
+      {"three files deleted before the run",
+       {Path("gone1.png"), Path("gone2.png"), Path("gone3.png")},
+       Path("out"),
+       false,
+       0,
+       3,
+       0,
+       0,
+       {{Path("gone1.png"), TSourceOutcome::Skipped, "File do not exist"},
+        {Path("gone2.png"), TSourceOutcome::Skipped, "File do not exist"},
+        {Path("gone3.png"), TSourceOutcome::Skipped, "File do not exist"}}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    for (const int jobs : {1, 3}) {
+      SCOPED_TRACE(jobs);
+      fs::remove_all(FFolder / "out");
+      fs::create_directories(FFolder / "out");
+      auto converter =
+          Make(c.Files, {{16, 16}}, DepthBit(dp32bit), {trLeftTop, clBlack}, false, true, true, true, c.DefPath);
+      converter->SetJobs(jobs);
+      if (c.Throws) {
+        EXPECT_THROW(converter->Execute(), EFileWriteError);
+      } else {
+        EXPECT_NO_THROW(converter->Execute());
+      }
+      const TConversionSummary summary = converter->Summary();
+      EXPECT_EQ(summary.Converted, c.Converted);
+      EXPECT_EQ(summary.Skipped, c.Skipped);
+      EXPECT_EQ(summary.Failed, c.Failed);
+      EXPECT_EQ(summary.IconFilesWritten, c.IconFiles);
+      ASSERT_EQ(summary.NotConverted.size(), c.Details.size());
+      for (size_t i = 0; i < c.Details.size(); ++i) {
+        EXPECT_EQ(summary.NotConverted[i].FileName, c.Details[i].File);
+        EXPECT_EQ(summary.NotConverted[i].Outcome, c.Details[i].Outcome);
+        EXPECT_TRUE(summary.NotConverted[i].Reason.starts_with(c.Details[i].Reason)) << summary.NotConverted[i].Reason;
+      }
+    }
+  }
+}
+
+// An icon the writer refuses is not written and its source is not converted: here a one-file icon
+// of more images than the file format can count.
+TEST_F(ConverterTest, RefusedIconFailsItsSourceAndTheRunGoesOn) {
+  const std::string many = Source("many.png", 2, 2, pf24bit, Gradient);
+  const std::string fine = Source("fine.png", 2, 2, pf24bit, Gradient);
+  TSizeArray sizes(10923, TSize{1, 1});  // 10923 sizes x 6 depths = 65538 images
+  const TDstPixels depths =
+      DepthBit(dp1bit) | DepthBit(dp4bit) | DepthBit(dpGray) | DepthBit(dp8bit) | DepthBit(dp24bit) | DepthBit(dp32bit);
+  auto converter = Make({many}, sizes, depths);
+  std::vector<std::string> warnings;
+  converter->SetOnWarning([&](const std::string& file, const std::string& message) { warnings.push_back(file + ": " + message); });
+  converter->Execute();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find(many + ": "), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[0].find("at most 65535 images"), std::string::npos) << warnings[0];
+  EXPECT_FALSE(fs::exists(Path("many.ico")));
+  EXPECT_EQ(converter->Summary().Failed, 1);
+
+  auto next = Make({fine}, {{1, 1}}, depths);
+  next->Execute();
+  EXPECT_EQ(next->Summary().Converted, 1);
+}
+
+// Without overwriting, a name taken by a folder or by a symbolic link that leads nowhere counts
+// as taken: the run ends, with the next " (n)" name.
+TEST_F(ConverterTest, FolderOrDanglingLinkTakesTheNameWithoutOverwriting) {
+  const std::string source = Source("logo.png", 16, 16, pf24bit, Gradient);
+  const std::vector<std::pair<const char*, std::function<void()>>> takers = {
+      {"folder", [&] { fs::create_directories(FFolder / "out" / "logo.ico"); }},
+      {"dangling link", [&] { fs::create_symlink(FFolder / "nowhere", FFolder / "out" / "logo.ico"); }},
+  };
+  for (const auto& [name, take] : takers) {
+    SCOPED_TRACE(name);
+    fs::remove_all(FFolder / "out");
+    fs::create_directories(FFolder / "out");
+    take();
+    auto converter =
+        Make({source}, {{16, 16}}, DepthBit(dp24bit), {trLeftTop, clBlack}, false, true, false, true, Path("out"));
+    converter->Execute();
+    EXPECT_EQ(converter->WrittenFiles(), std::vector<std::string>{Path("out/logo (1).ico")});
+    EXPECT_EQ(converter->Summary().Converted, 1);
+  }
+}
+
+// Sources sharing a base name never overwrite each other's icons in one run, also with overwriting
+// on; with several jobs the names follow the list order, whichever source is ready first.
+TEST_F(ConverterTest, SameBaseNamesTakeNumberedNamesInListOrder) {
+  fs::create_directories(FFolder / "src");
+  const std::string big = Source("src/logo.png", 900, 900, pf24bit, Gradient);  // the slowest, first in the list
+  fs::copy_file(std::string(PLORVANE_SOURCE_DIR) + "/samples/landscape.jpg", Path("src/logo.jpg"));
+  fs::copy_file(std::string(PLORVANE_SOURCE_DIR) + "/samples/stripes.bmp", Path("src/logo.bmp"));
+  const std::vector<std::string> sources = {big, Path("src/logo.jpg"), Path("src/logo.bmp")};
+  // Each source alone gives the bytes its icon must have.
+  std::vector<std::string> alone;
+  for (size_t i = 0; i < sources.size(); ++i) {
+    const fs::path folder = FFolder / ("alone" + std::to_string(i));
+    fs::create_directories(folder);
+    Make({sources[i]}, {{16, 16}}, DepthBit(dp32bit), {trLeftTop, clBlack}, false, true, true, true, folder.string())
+        ->Execute();
+    alone.push_back(ReadBytes((folder / "logo.ico").string()));
+  }
+  for (const int jobs : {1, 3}) {
+    for (int run = 0; run < (jobs == 1 ? 1 : 10); ++run) {
+      SCOPED_TRACE("jobs " + std::to_string(jobs) + ", run " + std::to_string(run));
+      fs::remove_all(FFolder / "out");
+      fs::create_directories(FFolder / "out");
+      auto converter =
+          Make(sources, {{16, 16}}, DepthBit(dp32bit), {trLeftTop, clBlack}, false, true, true, true, Path("out"));
+      converter->SetJobs(jobs);
+      std::mutex lock;
+      std::vector<std::string> renames;
+      converter->SetOnRename([&](const std::string& file, const std::string& wanted, const std::string& written) {
+        const std::lock_guard guard(lock);
+        renames.push_back(ExtractFileName(file) + ": " + ExtractFileName(wanted) + " -> " + ExtractFileName(written));
+      });
+      converter->Execute();
+      EXPECT_EQ(ReadBytes(Path("out/logo.ico")), alone[0]);
+      EXPECT_EQ(ReadBytes(Path("out/logo (1).ico")), alone[1]);
+      EXPECT_EQ(ReadBytes(Path("out/logo (2).ico")), alone[2]);
+      std::sort(renames.begin(), renames.end());
+      EXPECT_EQ(renames, (std::vector<std::string>{"logo.bmp: logo.ico -> logo (2).ico",
+                                                   "logo.jpg: logo.ico -> logo (1).ico"}));
+    }
+  }
 }
 
 TEST_F(ConverterTest, WrittenIconsAreReadByAnIndependentReader) {

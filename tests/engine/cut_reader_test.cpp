@@ -28,6 +28,7 @@ TEST(CutReader, WithoutPaletteTheIndicesShowAsGray) {
 }
 
 TEST(CutReader, PublicSamplesDecodeInGray) {
+  PLORVANE_REQUIRE_SAMPLES();
   const struct {
     const char* File;
     int Width;

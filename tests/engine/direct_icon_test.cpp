@@ -310,16 +310,17 @@ TEST(DirectIcon, PngEntriesAreReportedButNotRebuilt) {
 TEST(DirectIcon, OpensFilesFromDisk) {
   TDirectIcon icon;
   EXPECT_THROW(icon.OpenIconFile("/nonexistent/missing.ico"), EFileOpenError);
-  icon.OpenIconFile(test::RealWorldPath("ico/black_and_white.ico"));
-  EXPECT_EQ(icon.FileName(), test::RealWorldPath("ico/black_and_white.ico"));
+  icon.OpenIconFile(test::FixturePath("ico/pal1.ico"));
+  EXPECT_EQ(icon.FileName(), test::FixturePath("ico/pal1.ico"));
   ASSERT_EQ(icon.Count(), 1);
   TBitmap color;
   icon.ShowIconUserRoutine(0, &color, nullptr);
   EXPECT_EQ(color.PixelFormat(), pf1bit);
-  EXPECT_EQ(color.Width(), 16);
+  EXPECT_EQ(color.Width(), 8);
 }
 
 TEST(DirectIcon, RealWorldIconsOpenOrFailCleanly) {
+  PLORVANE_REQUIRE_SAMPLES();
   // oiio.ico and pillow.ico each hold one PNG-compressed image; hopper_unexpected.ico's directory
   // claims 32 rows that its data does not hold; decompression_bomb.ico claims 65535 columns.
   struct Case {

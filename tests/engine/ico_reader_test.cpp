@@ -60,6 +60,7 @@ TEST(IcoReader, PngCompressedImages) {
 }
 
 TEST(IcoReader, RealWorldSamples) {
+  PLORVANE_REQUIRE_SAMPLES();
   const struct {
     const char* File;
     int Size;
@@ -82,6 +83,10 @@ TEST(IcoReader, RealWorldSamples) {
 TEST(IcoReader, DamagedFilesFailWithAClearMessage) {
   EXPECT_EQ(LoadError(FixturePath("ico/past_end.ico")),
             "Icon image 2 lies past the end of the file: 296 bytes at offset 100000, but the file has 502 bytes");
+}
+
+TEST(IcoReader, DamagedPublicSamplesFailWithAClearMessage) {
+  PLORVANE_REQUIRE_SAMPLES();
   EXPECT_EQ(LoadError(RealWorldPath("ico/ARROW1.ICO")), "Not a Windows icon file: the header is wrong");
   EXPECT_EQ(LoadError(RealWorldPath("ico/decompression_bomb.ico")),
             "Image size 65535 x 32767 is too large: at most 32768 pixels a side are supported");

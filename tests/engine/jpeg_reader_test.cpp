@@ -57,6 +57,7 @@ TEST(JpegReader, TheGraphicIsNoBitmapButHandsOverItsPicture) {
 }
 
 TEST(JpegReader, RealWorldSamples) {
+  PLORVANE_REQUIRE_SAMPLES();
   const struct {
     const char* File;
     int Width;
@@ -77,7 +78,12 @@ TEST(JpegReader, RealWorldSamples) {
 TEST(JpegReader, TruncatedAndDamagedFilesFailWithAClearMessage) {
   const std::string truncated = "Cannot read JPEG image: the file is truncated (premature end of the JPEG data)";
   EXPECT_EQ(LoadError(FixturePath("jpeg/truncated.jpg")), truncated);
-  EXPECT_EQ(LoadError(RealWorldPath("jpeg/truncated_jpeg.jpg")), truncated);
+}
+
+TEST(JpegReader, TruncatedPublicSampleFailsWithAClearMessage) {
+  PLORVANE_REQUIRE_SAMPLES();
+  EXPECT_EQ(LoadError(RealWorldPath("jpeg/truncated_jpeg.jpg")),
+            "Cannot read JPEG image: the file is truncated (premature end of the JPEG data)");
 }
 
 }  // namespace

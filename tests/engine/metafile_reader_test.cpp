@@ -42,6 +42,7 @@ TEST(MetafileReader, SizeFromTheHeaderAndNoBitmap) {
 }
 
 TEST(MetafileReader, PublicSamples) {
+  PLORVANE_REQUIRE_SAMPLES();
   // Placeable files: the bounding box at its units per inch, shown at 96 pixels per inch;
   // enhanced files: the frame in hundredths of a millimetre at 96 pixels per inch.
   const struct {

@@ -75,6 +75,7 @@ TEST(PcdReader, BaseImageInEveryRotation) {
 }
 
 TEST(PcdReader, PublicSampleDecodes) {
+  PLORVANE_REQUIRE_SAMPLES();
   // This sample was written by a converter that left its chroma near the luma values, so its
   // colours look odd; the values below follow from its stored Photo YCC by the published matrix.
   const TBitmap bitmap = LoadBitmapFile(RealWorldPath("pcd/hopper.pcd"));

@@ -36,6 +36,7 @@ TEST(PcxReader, EveryPcxExtensionUsesThePcxClass) {
 }
 
 TEST(PcxReader, ReadsTheRealWorldSamples) {
+  PLORVANE_REQUIRE_SAMPLES();
   const std::tuple<const char*, int, int, TPixelFormat> samples[] = {
       {"rgb1.pcx", 199, 199, pf1bit},     {"rgb4.pcx", 79, 79, pf4bit},     {"rgb4v2.pcx", 199, 199, pf4bit},
       {"rgb8.pcx", 79, 79, pf8bit},       {"rgb24.pcx", 79, 79, pf24bit},   {"CGA_FSD.pcx", 320, 200, pf4bit},
@@ -92,10 +93,15 @@ TEST(PcxReader, RefusesDamagedFilesWithAClearMessage) {
       {"not a PCX file", test::Patch(good, 0, 0x89, 1), "PCX marker"},
       {"version 1", test::Patch(good, 1, 1, 1), "Unsupported PCX version 1"},
       {"8 planes", test::Patch(good, 65, 8, 1), "8 planes of 8 bits"},
-      {"nonsense header", test::ReadFileBytes(RealWorldPath("pcx/ossfuzz-4836216264589312.pcx")),
-       "Unsupported PCX encoding"},
   };
   test::ExpectAllRefused(inputs, ".pcx");
+}
+
+TEST(PcxReader, RefusesADamagedPublicSample) {
+  PLORVANE_REQUIRE_SAMPLES();
+  test::ExpectAllRefused({{"nonsense header", test::ReadFileBytes(RealWorldPath("pcx/ossfuzz-4836216264589312.pcx")),
+                           "Unsupported PCX encoding"}},
+                         ".pcx");
 }
 
 }  // namespace

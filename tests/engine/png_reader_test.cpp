@@ -103,6 +103,7 @@ TEST(PngReader, TransparencyChunksGiveThirtyTwoBits) {
 }
 
 TEST(PngReader, RealWorldSamples) {
+  PLORVANE_REQUIRE_SAMPLES();
   const struct {
     const char* File;
     int Width;
@@ -125,6 +126,10 @@ TEST(PngReader, RealWorldSamples) {
 
 TEST(PngReader, DamagedFilesFailWithAClearMessage) {
   EXPECT_EQ(LoadError(FixturePath("png/truncated.png")), "Cannot read PNG image: the file is truncated");
+}
+
+TEST(PngReader, DamagedPublicSamplesFailWithAClearMessage) {
+  PLORVANE_REQUIRE_SAMPLES();
   EXPECT_EQ(LoadError(RealWorldPath("png/truncated_image.png")), "Cannot read PNG image: the file is truncated");
   EXPECT_TRUE(LoadError(RealWorldPath("png/broken.png")).starts_with("Cannot read PNG image: "));
 }

@@ -35,6 +35,7 @@ TEST(PnmReader, RegistersItsExtensions) {
 }
 
 TEST(PnmReader, ReadsTheRealWorldSamples) {
+  PLORVANE_REQUIRE_SAMPLES();
   const std::tuple<const char*, int, int, TPixelFormat> samples[] = {
       {"hopper.ppm", 128, 128, pf24bit},           {"hopper_8bit.pgm", 128, 128, pf8bit},
       {"hopper_1bit.pbm", 128, 128, pf1bit},       {"hopper_1bit_plain.pbm", 128, 128, pf1bit},
@@ -83,9 +84,14 @@ TEST(PnmReader, RefusesDamagedFilesWithAClearMessage) {
       {"largest value 70000", Text("P5\n1 1\n70000\nab"), "not between 1 and 65535"},
       {"unknown kind", Text("P7\n1 1\n255\na"), "does not start with P1 to P6"},
       {"letters in a plain bit map", Text("P1\n2 1\n0x"), "pixel data is missing or damaged"},
-      {"negative size", test::ReadFileBytes(RealWorldPath("pnm/negative_size.ppm")), "height is too large"},
   };
   test::ExpectAllRefused(inputs, ".ppm");
+}
+
+TEST(PnmReader, RefusesADamagedPublicSample) {
+  PLORVANE_REQUIRE_SAMPLES();
+  test::ExpectAllRefused(
+      {{"negative size", test::ReadFileBytes(RealWorldPath("pnm/negative_size.ppm")), "height is too large"}}, ".ppm");
 }
 
 }  // namespace

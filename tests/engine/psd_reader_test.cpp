@@ -33,6 +33,7 @@ TEST(PsdReader, RegistersItsExtensions) {
 
 // Alpha comes from the first extra channel only when the layer count is negative.
 TEST(PsdReader, ReadsTheRealWorldSamples) {
+  PLORVANE_REQUIRE_SAMPLES();
   const std::tuple<const char*, int, int, TPixelFormat> samples[] = {
       {"hopper.psd", 128, 128, pf24bit},      {"rgba.psd", 100, 100, pf32bit},
       {"five_channels.psd", 1, 1, pf24bit},   {"negative_layer_count.psd", 100, 100, pf32bit},

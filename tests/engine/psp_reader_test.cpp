@@ -33,6 +33,7 @@ TEST(PspReader, GeneratedFixturesDecodePixelForPixel) {
 }
 
 TEST(PspReader, PublicSamplesDecode) {
+  PLORVANE_REQUIRE_SAMPLES();
   const struct {
     const char* File;
     int Width;
@@ -71,6 +72,7 @@ TEST(PspReader, PublicSamplesDecode) {
 }
 
 TEST(PspReader, MergedLayersEqualTheProgramsOwnComposite) {
+  PLORVANE_REQUIRE_SAMPLES();
   // psp9 holds both its layers (one with a transparency mask) and the composite the program
   // made of them. Renaming the composite image bank (block 16 at offset 192) into an extended
   // data block (10) leaves only the layers; merging them gives the same pixels.

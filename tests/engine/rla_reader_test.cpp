@@ -31,6 +31,7 @@ TEST(RlaReader, GeneratedFixturesDecodePixelForPixel) {
 }
 
 TEST(RlaReader, PublicSamplesDecode) {
+  PLORVANE_REQUIRE_SAMPLES();
   // The 8- and 16-bit colour channels of the same picture agree once scaled to 8 bits; the
   // 10-bit file is a different rendering.
   const struct {
@@ -91,6 +92,10 @@ TEST(RlaReader, DamagedFilesFailWithAMessage) {
     const std::string error = LoadErrorText(bytes, ".rla");
     EXPECT_NE(error.find(c.Message), std::string::npos) << error;
   }
+}
+
+TEST(RlaReader, DamagedPublicSampleFailsWithAMessage) {
+  PLORVANE_REQUIRE_SAMPLES();
   EXPECT_NE(LoadErrorText(ReadFileBytes(RealWorldPath("rla/crash2.rla")), ".rla"), "");
 }
 

@@ -31,6 +31,7 @@ TEST(SgiReader, EverySgiExtensionUsesTheSgiClass) {
 }
 
 TEST(SgiReader, ReadsTheRealWorldSamples) {
+  PLORVANE_REQUIRE_SAMPLES();
   const std::tuple<const char*, int, int, TPixelFormat> samples[] = {
       {"sgi/hopper.rgb", 128, 128, pf24bit},   {"sgi/hopper.bw", 128, 128, pf8bit},
       {"sgi/hopper16.rgb", 128, 128, pf24bit}, {"sgi/transparent.sgi", 200, 150, pf32bit},
@@ -76,11 +77,16 @@ TEST(SgiReader, RefusesDamagedFilesWithAClearMessage) {
       {"row ends early", test::Patch(rle, firstRow, 0, 1), "ends before all its pixels"},
       {"five channels", test::Patch(raw, 10, 5, 2, true), "5 channels"},
       {"3 bytes per channel", test::Patch(raw, 3, 3, 1), "3 bytes per channel"},
-      {"bad run-length tables",
-       test::ReadFileBytes(RealWorldPath("sgi/crash-754d9c7ec485ffb76a90eeaab191ef69a2a3a3cd.sgi")),
-       "Invalid SGI image"},
   };
   test::ExpectAllRefused(inputs, ".sgi");
+}
+
+TEST(SgiReader, RefusesADamagedPublicSample) {
+  PLORVANE_REQUIRE_SAMPLES();
+  test::ExpectAllRefused({{"bad run-length tables",
+                           test::ReadFileBytes(RealWorldPath("sgi/crash-754d9c7ec485ffb76a90eeaab191ef69a2a3a3cd.sgi")),
+                           "Invalid SGI image"}},
+                         ".sgi");
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ TEST(TargaReader, EveryTargaExtensionUsesTheTargaClass) {
 
 // The sample set holds each picture raw and run-length encoded: both must decode alike.
 TEST(TargaReader, RealWorldSamplesDecodeAlikeRawAndEncoded) {
+  PLORVANE_REQUIRE_SAMPLES();
   const std::pair<const char*, const char*> pairs[] = {{"UBW8.TGA", "CBW8.TGA"}, {"UCM8.TGA", "CCM8.TGA"}};
   for (const auto& [raw, encoded] : pairs) {
     TBitmap a;
@@ -75,6 +76,7 @@ TEST(TargaReader, RealWorldSamplesDecodeAlikeRawAndEncoded) {
 
 // CTC32 and UTC32 declare 8 alpha bits but every alpha value is zero: they are read as opaque.
 TEST(TargaReader, ReadsTheRealWorldSamples) {
+  PLORVANE_REQUIRE_SAMPLES();
   const std::tuple<const char*, int, int, TPixelFormat> samples[] = {
       {"CTC16.TGA", 128, 128, pf24bit},
       {"CTC24.TGA", 128, 128, pf24bit},

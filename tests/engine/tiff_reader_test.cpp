@@ -46,6 +46,7 @@ TEST(TiffReader, RegistersItsExtensions) {
 }
 
 TEST(TiffReader, ReadsTheRealWorldSamples) {
+  PLORVANE_REQUIRE_SAMPLES();
   const std::tuple<const char*, int, int, TPixelFormat> samples[] = {
       {"multipage.tiff", 10, 10, pf1bit},
       {"hopper_lzw.tif", 128, 128, pf24bit},
@@ -90,10 +91,15 @@ TEST(TiffReader, RefusesDamagedFilesWithAClearMessage) {
        "too small to hold"},
       {"zero width", patchTag(raw, 256, 0), "Invalid TIFF image"},
       {"strip offset beyond the file", patchTag(raw, 273, 1u << 30), "Invalid TIFF image"},
-      {"raw G3 stream without TIFF wrapper", test::ReadFileBytes(RealWorldPath("tiff/g3test.g3")),
-       "Invalid TIFF image"},
   };
   test::ExpectAllRefused(inputs, ".tif");
+}
+
+TEST(TiffReader, RefusesARawFaxStreamSample) {
+  PLORVANE_REQUIRE_SAMPLES();
+  test::ExpectAllRefused({{"raw G3 stream without TIFF wrapper", test::ReadFileBytes(RealWorldPath("tiff/g3test.g3")),
+                           "Invalid TIFF image"}},
+                         ".tif");
 }
 
 }  // namespace
