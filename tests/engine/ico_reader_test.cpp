@@ -84,7 +84,7 @@ TEST(IcoReader, DamagedFilesFailWithAClearMessage) {
             "Icon image 2 lies past the end of the file: 296 bytes at offset 100000, but the file has 502 bytes");
   EXPECT_EQ(LoadError(RealWorldPath("ico/ARROW1.ICO")), "Not a Windows icon file: the header is wrong");
   EXPECT_EQ(LoadError(RealWorldPath("ico/decompression_bomb.ico")),
-            "Image size 65535 x 32767 is too large: at most 32768 pixels a side are supported");
+            "Icon image 1: Image size 65535 x 32767 is too large: at most 32768 pixels a side are supported");
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+// Files that fuzzing found faults with, each named after its flaw: every one must fail with its
+// message. Under AddressSanitizer this program refuses any allocation above 1 GB, so a reader
+// that allocates what a damaged header claims fails here too.
+#include <gtest/gtest.h>
+
+#include "reader_test_support.h"
+#include "test_paths.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __asan_default_options() { return "max_allocation_size_mb=1024"; }
+#endif
+
+namespace plorvane::test {
+namespace {
+
+TEST(FuzzFindings, EachFailsWithItsMessage) {
+  const struct {
+    const char* File;
+    const char* Message;
+  } findings[] = {
+      // The entry's size overflowed the comparison of entry areas before the limits were checked.
+      {"ico/png_entry_4194303999x4294967295.ico",
+       "Icon image 1: Image size 4194303999 x 4294967295 is too large: at most 32768 pixels a side are supported"},
+      // libpng allocated the 2 GB the text chunk claims before finding the bytes missing.
+      {"png/text_chunk_claims_2gb.png", "Cannot read PNG image: the file is truncated"},
+      {"ico/png_entry_text_chunk_claims_2gb.ico", "Cannot read PNG image: the file is truncated"},
+  };
+  for (const auto& finding : findings) {
+    SCOPED_TRACE(finding.File);
+    const std::string path = FixturePath(finding.File);
+    EXPECT_EQ(LoadErrorText(ReadFileBytes(path), path.substr(path.rfind('.'))), finding.Message);
+  }
+}
+
+}  // namespace
+}  // namespace plorvane::test
