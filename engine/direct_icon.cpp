@@ -225,11 +225,10 @@ void TDirectIcon::WriteCalcToMemo(std::vector<std::string>& l, uint16_t i) const
 }
 
 void TDirectIcon::ShowIconUserRoutine(uint16_t w, TBitmap* oXORBitmap, TBitmap* oANDBitmap) {
-  if (Count() == 0 || FDirEntries.empty() || FInfoHeaders.empty()) {
-    throw EInvalidGraphic("The icon holds no images");
-  }
+  if (Count() == 0) throw EInvalidGraphic("The icon holds no images");
   const size_t a = w < Count() ? w : 0;
-  CheckEntry(static_cast<int>(a));
+  // After a damaged file only the images whose headers were read can be rebuilt.
+  if (a >= FInfoHeaders.size()) throw EInvalidGraphic(fmt::format("Icon image {}: its headers were not read", a));
   const TIconDirEntry& entry = FDirEntries[a];
   const TBitmapInfoHeader& info = FInfoHeaders[a];
   if (StartsWithPng(fStream, entry.dwImageOffset)) {

@@ -71,8 +71,8 @@ class TDirectIcon {
   void WriteCalcToMemo(std::vector<std::string>& l, uint16_t i) const;
 
   // Rebuilds image w (image 0 when w is not below idCount) into either output that is given.
-  // A failure in the colour table or the colour rows throws EInvalidGraphic; the mask ends
-  // where its rows end.
+  // An image whose headers were not read, or a failure in the colour table or the colour rows,
+  // throws EInvalidGraphic; the mask ends where its rows end.
   void ShowIconUserRoutine(uint16_t w, TBitmap* oXORBitmap, TBitmap* oANDBitmap);
 
  private:

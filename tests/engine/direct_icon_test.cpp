@@ -1,5 +1,6 @@
 #include "engine/direct_icon.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -283,6 +284,10 @@ TEST(DirectIcon, DamagedFilesFailAndKeepOnlyTheRecordsReadWhole) {
     EXPECT_THROW(icon.WriteDirEntryToMemo(l, static_cast<int>(c.Entries)), EEngineError);
     EXPECT_THROW(icon.WriteBitMapInfoToMemo(l, static_cast<int>(c.BitmapHeaders)), EEngineError);
     EXPECT_THROW(icon.WriteCalcToMemo(l, static_cast<uint16_t>(c.BitmapHeaders)), EEngineError);
+    if (c.Header && icon.Count() > c.BitmapHeaders) {
+      EXPECT_EQ(RebuildFailure(icon, static_cast<uint16_t>(c.BitmapHeaders)),
+                fmt::format("Icon image {}: its headers were not read", c.BitmapHeaders));
+    }
   }
 }
 

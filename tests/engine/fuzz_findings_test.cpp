@@ -3,6 +3,8 @@
 // that allocates what a damaged header claims fails here too.
 #include <gtest/gtest.h>
 
+#include "engine/direct_icon.h"
+#include "engine/errors.h"
 #include "reader_test_support.h"
 #include "test_paths.h"
 
@@ -29,6 +31,24 @@ TEST(FuzzFindings, EachFailsWithItsMessage) {
     SCOPED_TRACE(finding.File);
     const std::string path = FixturePath(finding.File);
     EXPECT_EQ(LoadErrorText(ReadFileBytes(path), path.substr(path.rfind('.'))), finding.Message);
+  }
+}
+
+// The analyzer rebuilt an image of a damaged icon whose bitmap header had not been read and
+// failed with the wrong kind of error (not a reading error), which its callers do not expect.
+TEST(FuzzFindings, AnalyzerRebuildsOnlyImagesWhoseHeadersWereRead) {
+  TDirectIcon icon;
+  EXPECT_THROW(icon.OpenIconData(ReadFileBytes(std::string(PLORVANE_SOURCE_DIR) +
+                                               "/fuzz/direct_icon/seeds/rebuild_without_bitmap_header.ico")),
+               EInvalidGraphic);
+  ASSERT_EQ(icon.PIconDirEntry().size(), 5u);
+  ASSERT_EQ(icon.BitMapInfoHeader().size(), 4u);
+  TBitmap color;
+  try {
+    icon.ShowIconUserRoutine(4, &color, nullptr);
+    ADD_FAILURE() << "rebuilt";
+  } catch (const EInvalidGraphic& error) {
+    EXPECT_STREQ(error.what(), "Icon image 4: its headers were not read");
   }
 }
 
