@@ -157,6 +157,7 @@ void TPlorvaneMainForm::CreateFileListPage() {
   cxImage6 = new QLabel(Panel4);
   cxImage6->setObjectName("cxImage6");
   cxImage6->setAlignment(Qt::AlignCenter);
+  cxImage6->setWordWrap(true);
   cxImage6->setContextMenuPolicy(Qt::NoContextMenu);
   cxImage6->setMinimumSize(1, 1);
   cxImage6->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);

@@ -121,6 +121,7 @@ QPushButton* TPlorvaneMainForm::MakeSideButton(const char* name, const QString& 
   button->setObjectName(name);
   button->setProperty("sideButton", true);
   button->setCheckable(true);
+  button->setFocusPolicy(Qt::NoFocus);  // reached by their letters; no focus frame stays on one
   button->setCursor(Qt::PointingHandCursor);
   button->setGeometry(kSideLeft, top, kSideWidth, kSideButtonHeight);
   AddHint(button, hint, THintRule::ClearOnLeave);
@@ -340,10 +341,8 @@ void TPlorvaneMainForm::HighlightSideButton(QAbstractButton* button) {
 
 void TPlorvaneMainForm::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  if (Image6Picture.isNull())
-    painter.fillRect(rect(), Qt::white);
-  else
-    painter.drawPixmap(0, 0, Image6Picture);
+  painter.fillRect(rect(), Qt::white);  // white where there is no skin picture
+  painter.drawPixmap(0, 0, Image6Picture);
 }
 
 void TPlorvaneMainForm::showEvent(QShowEvent* event) {

@@ -44,10 +44,14 @@ void TPlorvaneMainForm::PreviewTimerTick() {
   if (!PreviewReady.exchange(false, std::memory_order_acq_rel)) return;
   const TPreviewBuilder* result = PreviewResult.load(std::memory_order_acquire);
   const TBitmap* thumbnail = result != nullptr ? result->Thumbnail() : nullptr;
-  if (thumbnail == nullptr || thumbnail->Empty())
-    cxImage6->clear();
-  else
-    cxImage6->setPixmap(QPixmap::fromImage(BitmapToImage(*thumbnail)));
+  if (thumbnail != nullptr && !thumbnail->Empty()) {
+    cxImage6->setPixmap(QPixmap::fromImage(OnCheckerboard(BitmapToImage(*thumbnail))));
+    return;
+  }
+  // A picture that cannot be drawn says why instead of leaving the pane empty.
+  const std::string reason = result != nullptr ? result->ErrorText() : std::string();
+  cxImage6->setText(reason.empty() ? tr("No preview: the picture cannot be drawn.")
+                                   : tr("No preview: %1").arg(QString::fromStdString(reason)));
 }
 
 }  // namespace plorvane

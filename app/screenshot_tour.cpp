@@ -66,7 +66,8 @@ void FillQueueAndRun(TPlorvaneMainForm& form, const QDir& folder) {
   QApplication::sendEvent(&form, &activate);
   form.AdvGlowButton2->click();
   QApplication::processEvents();
-  form.ListView1->setCurrentItem(form.ListView1->topLevelItem(0));
+  // The badge on a transparent ground, so that the preview shows its checkerboard.
+  form.ListView1->setCurrentItem(form.ListView1->topLevelItem(1));
   if (TPreviewBuilder* builder = form.CurrentPreviewBuilder()) builder->WaitFor();
   form.PreviewTimerTick();
 
@@ -113,6 +114,23 @@ bool SaveWizardScreenshots(TPlorvaneMainForm& form, const QDir& out, int number,
 
 }  // namespace
 
+QAbstractButton* SideButtonOfPage(const TPlorvaneMainForm& form, const QWidget* page) {
+  const std::pair<const QWidget*, QAbstractButton*> buttons[] = {
+      {form.tsFileList, form.AdvGlowButton2},   {form.tsIconOptions, form.AdvGlowButton3},
+      {form.tsSettings, form.AdvGlowButton3},   {form.tsIconAnalyzer, form.AdvGlowButton4},
+      {form.tsLifeUpdate, form.AdvGlowButton5}, {form.tsProcessing, form.AdvGlowButton6},
+  };
+  for (const auto& [shown, button] : buttons) {
+    if (shown == page) return button;
+  }
+  return nullptr;
+}
+
+void ShowTourPage(TPlorvaneMainForm& form, int index) {
+  form.cxPageControl4->setCurrentIndex(index);
+  form.HighlightSideButton(SideButtonOfPage(form, form.cxPageControl4->currentWidget()));
+}
+
 bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
   if (!QDir().mkpath(folder)) return false;
   QTemporaryDir samples;
@@ -121,7 +139,7 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
   const QDir out(folder);
   const int pages = form.cxPageControl4->count();
   for (int i = 0; i < pages; ++i) {
-    form.cxPageControl4->setCurrentIndex(i);
+    ShowTourPage(form, i);
     const QString name = QString("%1-%2.png").arg(i + 1).arg(form.cxPageControl4->widget(i)->objectName());
     allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath(name)) && allSaved;
   }

@@ -95,21 +95,25 @@ void TDirectIcon::OpenIconData(std::vector<uint8_t> Data, const std::string& Fil
   ReadHeaders();
 }
 
+// Every record is kept only once it was read whole: after a damaged file the object holds the
+// header, directory entries and bitmap headers that were there, and nothing in their place.
 void TDirectIcon::ReadHeaders() {
   TByteCursor cursor(fStream);
   try {
-    FHeader = std::make_unique<TIconHeader>();
-    FHeader->idReserved = cursor.U16LE();
-    FHeader->idType = cursor.U16LE();
-    FHeader->idCount = cursor.U16LE();
-    const uint16_t count = FHeader->idCount;
-    if (count * kDirEntrySize > cursor.Remaining()) {
-      throw EInvalidGraphic(fmt::format(
-          "Unexpected end of file: the icon directory of {} entries needs {} bytes at offset 6, but the file has {}",
-          count, count * kDirEntrySize, cursor.Size()));
-    }
-    FDirEntries.resize(count);
-    for (TIconDirEntry& e : FDirEntries) {
+    TIconHeader header;
+    header.idReserved = cursor.U16LE();
+    header.idType = cursor.U16LE();
+    header.idCount = cursor.U16LE();
+    FHeader = std::make_unique<TIconHeader>(header);
+    const uint16_t count = header.idCount;
+    FDirEntries.reserve(std::min<size_t>(count, cursor.Remaining() / kDirEntrySize));
+    for (size_t i = 0; i < count; ++i) {
+      if (cursor.Remaining() < kDirEntrySize) {
+        throw EInvalidGraphic(fmt::format(
+            "Unexpected end of file: the icon directory of {} entries needs {} bytes at offset 6, but the file has {}",
+            count, count * kDirEntrySize, cursor.Size()));
+      }
+      TIconDirEntry e;
       e.bWidth = cursor.U8();
       e.bHeight = cursor.U8();
       e.bColorCount = cursor.U8();
@@ -118,15 +122,16 @@ void TDirectIcon::ReadHeaders() {
       e.wBitCount = cursor.U16LE();
       e.dwBytesInRes = cursor.I32LE();
       e.dwImageOffset = cursor.I32LE();
+      FDirEntries.push_back(e);
     }
-    FInfoHeaders.resize(count);
+    FInfoHeaders.reserve(count);
     for (size_t i = 0; i < count; ++i) {
       const int32_t offset = FDirEntries[i].dwImageOffset;
       if (offset < 0) {
         throw EInvalidGraphic(fmt::format("Icon image {} starts at offset {}, outside the file", i, offset));
       }
       cursor.Seek(static_cast<size_t>(offset));
-      TBitmapInfoHeader& h = FInfoHeaders[i];
+      TBitmapInfoHeader h;
       h.biSize = cursor.I32LE();
       h.biWidth = cursor.I32LE();
       h.biHeight = cursor.I32LE();
@@ -138,6 +143,7 @@ void TDirectIcon::ReadHeaders() {
       h.biYPelsPerMeter = cursor.I32LE();
       h.biClrUsed = cursor.I32LE();
       h.biClrImportant = cursor.I32LE();
+      FInfoHeaders.push_back(h);
     }
   } catch (...) {
     FPosition = cursor.Position();
@@ -146,14 +152,21 @@ void TDirectIcon::ReadHeaders() {
   FPosition = cursor.Position();
 }
 
-void TDirectIcon::CheckEntry(int i) const {
-  if (i < 0 || static_cast<size_t>(i) >= FDirEntries.size() || static_cast<size_t>(i) >= FInfoHeaders.size()) {
+void TDirectIcon::CheckDirEntry(int i) const {
+  if (i < 0 || static_cast<size_t>(i) >= FDirEntries.size()) {
     throw EEngineError(fmt::format("The icon has no image {}", i));
   }
 }
 
+void TDirectIcon::CheckEntry(int i) const {
+  CheckDirEntry(i);
+  if (static_cast<size_t>(i) >= FInfoHeaders.size()) {
+    throw EEngineError(fmt::format("The bitmap header of icon image {} was not read", i));
+  }
+}
+
 void TDirectIcon::WriteDirEntryToMemo(std::vector<std::string>& l, int i) const {
-  CheckEntry(i);
+  CheckDirEntry(i);
   const TIconDirEntry& e = FDirEntries[static_cast<size_t>(i)];
   l.emplace_back(" ");
   l.push_back(fmt::format("[Icon #{} DirEntry]", i));
@@ -212,11 +225,10 @@ void TDirectIcon::WriteCalcToMemo(std::vector<std::string>& l, uint16_t i) const
 }
 
 void TDirectIcon::ShowIconUserRoutine(uint16_t w, TBitmap* oXORBitmap, TBitmap* oANDBitmap) {
-  if (Count() == 0 || FDirEntries.empty() || FInfoHeaders.empty()) {
-    throw EInvalidGraphic("The icon holds no images");
-  }
+  if (Count() == 0) throw EInvalidGraphic("The icon holds no images");
   const size_t a = w < Count() ? w : 0;
-  CheckEntry(static_cast<int>(a));
+  // After a damaged file only the images whose headers were read can be rebuilt.
+  if (a >= FInfoHeaders.size()) throw EInvalidGraphic(fmt::format("Icon image {}: its headers were not read", a));
   const TIconDirEntry& entry = FDirEntries[a];
   const TBitmapInfoHeader& info = FInfoHeaders[a];
   if (StartsWithPng(fStream, entry.dwImageOffset)) {

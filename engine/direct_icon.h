@@ -45,7 +45,8 @@ struct TBitmapInfoHeader {
 // every image exactly as stored; gives three text reports per image and rebuilds any image as
 // a colour bitmap and a mask. The file itself is never changed.
 //
-// A damaged file makes OpenIconFile throw EInvalidGraphic; the headers read until then stay.
+// A damaged file makes OpenIconFile throw EInvalidGraphic; the records read whole until then stay
+// (the header, the first directory entries, the first bitmap headers), and only those.
 class TDirectIcon {
  public:
   // Loads the whole file and reads its headers. EFileOpenError when the file cannot be read.
@@ -64,18 +65,19 @@ class TDirectIcon {
   uint64_t Position() const { return FPosition; }
 
   // Append the directory report, the bitmap-header report and the size check of image i.
-  // An image without a directory entry throws EEngineError.
+  // An image whose directory entry (for the last two: or bitmap header) was not read throws EEngineError.
   void WriteDirEntryToMemo(std::vector<std::string>& l, int i) const;
   void WriteBitMapInfoToMemo(std::vector<std::string>& l, int i) const;
   void WriteCalcToMemo(std::vector<std::string>& l, uint16_t i) const;
 
   // Rebuilds image w (image 0 when w is not below idCount) into either output that is given.
-  // A failure in the colour table or the colour rows throws EInvalidGraphic; the mask ends
-  // where its rows end.
+  // An image whose headers were not read, or a failure in the colour table or the colour rows,
+  // throws EInvalidGraphic; the mask ends where its rows end.
   void ShowIconUserRoutine(uint16_t w, TBitmap* oXORBitmap, TBitmap* oANDBitmap);
 
  private:
   void ReadHeaders();
+  void CheckDirEntry(int i) const;
   void CheckEntry(int i) const;
 
   std::string fFileName;

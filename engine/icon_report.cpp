@@ -17,7 +17,8 @@ std::vector<std::string> IconAnalysisReport(TDirectIcon& icon) {
   lines.push_back(fmt::format("idType : {}", header.idType));
   lines.push_back(fmt::format("idCount : {}", header.idCount));
   lines.emplace_back();
-  // After a failed open only the entries that were read have blocks.
+  // After a failed open only the entries that were read have blocks, and only the bitmap headers
+  // that were read have their reports.
   const size_t images = std::min<size_t>(header.idCount, icon.PIconDirEntry().size());
   for (uint16_t i = 0; i < images; ++i) {
     lines.emplace_back();
@@ -25,6 +26,7 @@ std::vector<std::string> IconAnalysisReport(TDirectIcon& icon) {
     lines.push_back(fmt::format("** ICON #{}", i));
     lines.push_back(stars);
     icon.WriteDirEntryToMemo(lines, i);
+    if (i >= icon.BitMapInfoHeader().size()) continue;
     icon.WriteBitMapInfoToMemo(lines, i);
     icon.WriteCalcToMemo(lines, i);
   }

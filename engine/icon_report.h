@@ -9,7 +9,8 @@ namespace plorvane {
 
 // The structure report of an opened icon, line for line as the analyzer shows it: the header,
 // then for every image a heading and its directory, bitmap-header and size-check reports. After
-// a failed open it covers what was read: the header and the images whose entries were read.
+// a failed open it covers what was read: the header and the images whose entries were read, an
+// image whose bitmap header was not read with its directory report alone.
 std::vector<std::string> IconAnalysisReport(TDirectIcon& icon);
 
 }  // namespace plorvane

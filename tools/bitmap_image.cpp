@@ -1,10 +1,11 @@
 #include "tools/bitmap_image.h"
 
+#include <QPainter>
+
 namespace plorvane {
 
-namespace {
-
 bool HasAnyAlpha(const TBitmap& bitmap) {
+  if (bitmap.PixelFormat() != pf32bit) return false;
   for (int y = 0; y < bitmap.Height(); ++y) {
     const uint8_t* row = bitmap.ScanLine(y);
     for (int x = 0; x < bitmap.Width(); ++x) {
@@ -14,11 +15,9 @@ bool HasAnyAlpha(const TBitmap& bitmap) {
   return false;
 }
 
-}  // namespace
-
 QImage BitmapToImage(const TBitmap& bitmap) {
   if (bitmap.Empty()) return QImage();
-  if (bitmap.PixelFormat() == pf32bit && HasAnyAlpha(bitmap)) {
+  if (HasAnyAlpha(bitmap)) {
     QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_ARGB32);
     for (int y = 0; y < bitmap.Height(); ++y) {
       const uint8_t* row = bitmap.ScanLine(y);
@@ -37,6 +36,21 @@ QImage BitmapToImage(const TBitmap& bitmap) {
     }
   }
   return image;
+}
+
+QImage OnCheckerboard(const QImage& picture) {
+  if (picture.isNull() || !picture.hasAlphaChannel()) return picture;
+  constexpr int kSquare = 8;
+  QImage result(picture.size(), QImage::Format_RGB32);
+  QPainter painter(&result);
+  for (int y = 0; y < result.height(); y += kSquare) {
+    for (int x = 0; x < result.width(); x += kSquare) {
+      const bool light = (x / kSquare + y / kSquare) % 2 == 0;
+      painter.fillRect(x, y, kSquare, kSquare, light ? QColor(255, 255, 255) : QColor(221, 226, 234));
+    }
+  }
+  painter.drawImage(0, 0, picture);
+  return result;
 }
 
 }  // namespace plorvane

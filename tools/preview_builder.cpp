@@ -1,5 +1,6 @@
 #include "tools/preview_builder.h"
 
+#include <algorithm>
 #include <exception>
 
 #if defined(__linux__)
@@ -8,6 +9,7 @@
 
 #include "engine/image_loader.h"
 #include "engine/resample.h"
+#include "tools/bitmap_image.h"
 
 namespace plorvane {
 
@@ -18,6 +20,38 @@ void NameThisThread() {
 #if defined(__linux__)
   pthread_setname_np(pthread_self(), "previewer");
 #endif
+}
+
+// The resampler gives colour only. A picture with alpha is resampled as colour premultiplied by
+// alpha and as alpha apart, then put together: transparent parts stay transparent, and the
+// colour hidden under them does not darken the edges.
+TBitmap StretchWithAlpha(int width, int height, const TBitmap& source) {
+  TBitmap colour(source.Width(), source.Height(), pf24bit);
+  TBitmap alpha(source.Width(), source.Height(), pf24bit);
+  for (int y = 0; y < source.Height(); ++y) {
+    const uint8_t* in = source.ScanLine(y);
+    uint8_t* c = colour.ScanLine(y);
+    uint8_t* a = alpha.ScanLine(y);
+    for (int x = 0; x < source.Width(); ++x, in += 4, c += 3, a += 3) {
+      for (int k = 0; k < 3; ++k) c[k] = static_cast<uint8_t>((in[k] * in[3] + 127) / 255);
+      a[0] = a[1] = a[2] = in[3];
+    }
+  }
+  const TBitmap smallColour = StretchedBitmap(width, height, sfBox, colour);
+  const TBitmap smallAlpha = StretchedBitmap(width, height, sfBox, alpha);
+  TBitmap result(width, height, pf32bit);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* c = smallColour.ScanLine(y);
+    const uint8_t* a = smallAlpha.ScanLine(y);
+    uint8_t* out = result.ScanLine(y);
+    for (int x = 0; x < width; ++x, c += 3, a += 3, out += 4) {
+      const int opacity = a[0];
+      for (int k = 0; k < 3; ++k)
+        out[k] = static_cast<uint8_t>(opacity == 0 ? 0 : std::min(255, (c[k] * 255 + opacity / 2) / opacity));
+      out[3] = static_cast<uint8_t>(opacity);
+    }
+  }
+  return result;
 }
 
 }  // namespace
@@ -62,10 +96,10 @@ void TPreviewBuilder::BuildPreview() {
 
   bool loaded = false;
   try {
-    std::string errorText;
-    loaded = LoadGraphicFile(FFileName, FSourceImage, errorText);
-  } catch (const std::exception&) {
+    loaded = LoadGraphicFile(FFileName, FSourceImage, FErrorText);
+  } catch (const std::exception& error) {
     loaded = false;
+    FErrorText = error.what();
   }
   if (!loaded || !FSourceImage) {
     if (FOnFail) FOnFail(*this);
@@ -79,7 +113,11 @@ void TPreviewBuilder::BuildPreview() {
     FThumbHeight = height;
     if (IsCurrent()) {
       FThumbnail = std::make_unique<TBitmap>();
-      StretchGraphic(FThumbWidth, FThumbHeight, sfBox, 0, *FSourceImage, *FThumbnail);
+      TBitmap source;
+      if (GraphicToBitmap(FSourceImage.get(), source) && HasAnyAlpha(source))
+        *FThumbnail = StretchWithAlpha(FThumbWidth, FThumbHeight, source);
+      else
+        StretchGraphic(FThumbWidth, FThumbHeight, sfBox, 0, *FSourceImage, *FThumbnail);
       FReady = true;
     }
     if (FOnDone) FOnDone(*this);

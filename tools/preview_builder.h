@@ -39,6 +39,8 @@ class TPreviewBuilder {
   // Read by other threads only after the handler's hand-over.
   bool Ready() const { return FReady; }
   const TBitmap* Thumbnail() const { return FThumbnail.get(); }
+  // Why there is no thumbnail: the loader's message, or empty.
+  const std::string& ErrorText() const { return FErrorText; }
 
   const std::string& FileName() const { return FFileName; }
   int ID() const { return FID; }
@@ -56,6 +58,7 @@ class TPreviewBuilder {
   int FID = 0;
   bool FReady = false;
   std::unique_ptr<TBitmap> FThumbnail;
+  std::string FErrorText;
   int FBoxWidth = 0;
   int FBoxHeight = 0;
   TNotifyEvent FOnDone;

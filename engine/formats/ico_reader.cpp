@@ -50,6 +50,8 @@ int PngDepth(int bitDepth, int colorType) {
   }
 }
 
+// The entry's size and depth from its own header; a size outside the image limits fails here,
+// before entries are compared by their areas.
 TIconEntry ReadEntryInfo(int index, std::span<const uint8_t> data) {
   TIconEntry entry;
   entry.Index = index;
@@ -62,12 +64,17 @@ TIconEntry ReadEntryInfo(int index, std::span<const uint8_t> data) {
     entry.Height = cursor.U32BE();
     const uint8_t bitDepth = cursor.U8();
     entry.Depth = PngDepth(bitDepth, cursor.U8());
-    return entry;
+  } else {
+    const TDibHeader header = ReadDibHeader(cursor);
+    entry.Width = header.Width;
+    entry.Height = header.Height / 2;
+    entry.Depth = header.BitCount;
   }
-  const TDibHeader header = ReadDibHeader(cursor);
-  entry.Width = header.Width;
-  entry.Height = header.Height / 2;
-  entry.Depth = header.BitCount;
+  try {
+    CheckImageSize(entry.Width, entry.Height);
+  } catch (const EInvalidGraphic& error) {
+    throw EInvalidGraphic(fmt::format("Icon image {}: {}", index, error.what()));
+  }
   return entry;
 }
 
@@ -188,7 +195,6 @@ class TIcon : public TGraphic {
   void LoadFromBytes(std::span<const uint8_t> data, const TReadContext&) override {
     const std::vector<TIconEntry> entries = ReadDirectory(data);
     const TIconEntry& chosen = ChooseEntry(entries);
-    CheckImageSize(chosen.Width, chosen.Height);
     FImage = chosen.Png ? DecodePngEntry(chosen) : DecodeClassicEntry(chosen);
     WhitenTransparentPixels(FImage);
   }

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -20,6 +21,8 @@ namespace plorvane {
 namespace {
 
 constexpr size_t kSignatureSize = 8;
+// The largest chunk libpng may hold in memory; the reader keeps none beyond PLTE and tRNS.
+constexpr png_alloc_size_t kChunkMallocMax = 8000000;
 
 struct TPngState {
   const uint8_t* Data = nullptr;
@@ -93,6 +96,7 @@ class TPngReadStruct {
       throw EInvalidGraphic("Cannot read PNG image: the PNG library could not start");
     }
     png_set_read_fn(FPng, &state, PngRead);
+    LimitMemory();
   }
   ~TPngReadStruct() { png_destroy_read_struct(&FPng, &FInfo, nullptr); }
   TPngReadStruct(const TPngReadStruct&) = delete;
@@ -102,6 +106,18 @@ class TPngReadStruct {
   png_infop Info() const { return FInfo; }
 
  private:
+  // Pictures within the image limits only, and no chunk held beyond what decoding needs: libpng
+  // would otherwise allocate a text or metadata chunk at the size its header claims (a warning
+  // about the size does not stop it) before finding the bytes missing. Chunks other than IHDR,
+  // PLTE, tRNS, IDAT and IEND are skipped unread; none of them changes the decoded pixels here.
+  void LimitMemory() {
+    const TImageLimits limits = GetImageLimits();
+    const auto side = static_cast<png_uint_32>(std::min<int64_t>(limits.MaxSide, PNG_UINT_31_MAX));
+    png_set_user_limits(FPng, side, side);
+    png_set_chunk_malloc_max(FPng, kChunkMallocMax);
+    png_set_keep_unknown_chunks(FPng, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  }
+
   png_structp FPng = nullptr;
   png_infop FInfo = nullptr;
 };
@@ -155,12 +171,24 @@ void WidenTwoBitRow(const uint8_t* in, uint8_t* out, int width) {
   }
 }
 
+// The size the IHDR chunk (first after the signature) claims, checked against the limits before
+// libpng sees the file, so that its message is the limits' own.
+void CheckHeaderSize(std::span<const uint8_t> data) {
+  constexpr size_t kHeaderEnd = kSignatureSize + 8 + 8;
+  if (data.size() < kHeaderEnd || std::memcmp(data.data() + kSignatureSize + 4, "IHDR", 4) != 0) return;
+  const auto u32 = [&](size_t at) {
+    return uint32_t{data[at]} << 24 | uint32_t{data[at + 1]} << 16 | uint32_t{data[at + 2]} << 8 | data[at + 3];
+  };
+  CheckImageSize(u32(kSignatureSize + 8), u32(kSignatureSize + 12));
+}
+
 }  // namespace
 
 TBitmap DecodePng(std::span<const uint8_t> data) {
   if (data.size() < kSignatureSize || png_sig_cmp(data.data(), 0, kSignatureSize) != 0) {
     throw EInvalidGraphic("Not a PNG file: the PNG signature is missing");
   }
+  CheckHeaderSize(data);
   TPngState state;
   state.Data = data.data();
   state.Size = data.size();

@@ -105,39 +105,45 @@ T Field(TIFF* tif, uint32_t tag, T fallback) {
   return value;
 }
 
-// Rejects images whose decoded size the file cannot plausibly hold, before anything is allocated:
-// uncompressed data must be present in full, and every compression has a largest ratio.
+// The most decoded bytes a file of this size can plausibly give: uncompressed data must be
+// present in full, and every compression has a largest ratio. Fax data is bounded by its rows.
+size_t JustifiedBytes(const TTIFFSource& source, uint16_t compression) {
+  const size_t fileSize = source.Data.size();
+  switch (compression) {
+    case COMPRESSION_NONE:
+      return fileSize;
+    case COMPRESSION_PACKBITS:
+      return CheckedMul(fileSize, 64);
+    default:
+      return CheckedMul(fileSize, 1100);
+  }
+}
+
+[[noreturn]] void ThrowTooSmall(const TTIFFSource& source, const std::string& what) {
+  throw EInvalidGraphic(
+      fmt::format("Invalid TIFF image: the file ({} bytes) is too small to hold {}", source.Data.size(), what));
+}
+
+// Rejects images whose decoded size the file cannot plausibly hold, before anything is allocated.
 void CheckDataCanFill(const TTIFFSource& source, TIFF* tif, uint32_t width, uint32_t height) {
   const uint16_t compression = Field<uint16_t>(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
   const uint16_t bits = Field<uint16_t>(tif, TIFFTAG_BITSPERSAMPLE, 1);
   const uint16_t samples = Field<uint16_t>(tif, TIFFTAG_SAMPLESPERPIXEL, 1);
   const size_t rowBits = CheckedMul(CheckedMul(width, bits), samples);
   const size_t decoded = CheckedMul((rowBits + 7) / 8, height);
-  const size_t fileSize = source.Data.size();
-  size_t justified = 0;
+  bool fits = decoded <= JustifiedBytes(source, compression);
   switch (compression) {
-    case COMPRESSION_NONE:
-      justified = fileSize;
-      break;
-    case COMPRESSION_PACKBITS:
-      justified = CheckedMul(fileSize, 64);
-      break;
     case COMPRESSION_CCITTRLE:
     case COMPRESSION_CCITTRLEW:
     case COMPRESSION_CCITTFAX3:
     case COMPRESSION_CCITTFAX4:
       // A fax row takes at least one bit.
-      justified = height <= CheckedMul(fileSize, 8) ? decoded : 0;
+      fits = height <= CheckedMul(source.Data.size(), 8);
       break;
     default:
-      justified = CheckedMul(fileSize, 1100);
       break;
   }
-  if (decoded > justified) {
-    throw EInvalidGraphic(
-        fmt::format("Invalid TIFF image: the file ({} bytes) is too small to hold an image of {} x {} pixels", fileSize,
-                    width, height));
-  }
+  if (!fits) ThrowTooSmall(source, fmt::format("an image of {} x {} pixels", width, height));
 }
 
 // Palette entry colours from the 16-bit colour map.
@@ -205,7 +211,7 @@ bool HasAlpha(TIFF* tif) {
 }
 
 // Every other image through libtiff's RGBA interface, which premultiplies alpha; the colours
-// are returned to straight alpha.
+// are returned to straight alpha (exact only where alpha is high).
 void ReadRGBA(const TTIFFSource& source, TIFF* tif, uint32_t width, uint32_t height, TBitmap& bitmap) {
   char message[1024] = "";
   if (TIFFRGBAImageOK(tif, message) != 1) Fail(source, message);
@@ -250,6 +256,181 @@ void ReadRGBA(const TTIFFSource& source, TIFF* tif, uint32_t width, uint32_t hei
   bitmap = std::move(result);
 }
 
+// Gray or RGB images of 8 or 16 unsigned bits per sample, with any extra samples, in strips or
+// tiles, contiguous or in separate planes, stored top row first: read sample by sample, so that
+// the colour under unassociated alpha stays exactly as stored.
+struct TSampleLayout {
+  uint16_t Bits = 8;
+  uint16_t Samples = 1;
+  // 1 for gray, 3 for RGB.
+  uint16_t ColorSamples = 1;
+  bool Separate = false;
+  bool MinIsWhite = false;
+  bool Alpha = false;
+  bool Associated = false;
+  // The samples this reader uses: the colour samples, then alpha.
+  std::vector<uint16_t> Used;
+};
+
+bool SampleLayout(TIFF* tif, TSampleLayout& layout) {
+  uint16_t photometric = 0;
+  if (TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric) != 1) return false;
+  layout.Bits = Field<uint16_t>(tif, TIFFTAG_BITSPERSAMPLE, 1);
+  layout.Samples = Field<uint16_t>(tif, TIFFTAG_SAMPLESPERPIXEL, 1);
+  layout.Separate = Field<uint16_t>(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) == PLANARCONFIG_SEPARATE;
+  layout.MinIsWhite = photometric == PHOTOMETRIC_MINISWHITE;
+  layout.ColorSamples = photometric == PHOTOMETRIC_RGB ? 3 : 1;
+  if (photometric != PHOTOMETRIC_RGB && photometric != PHOTOMETRIC_MINISBLACK && !layout.MinIsWhite) return false;
+  if (layout.Bits != 8 && layout.Bits != 16) return false;
+  if (Field<uint16_t>(tif, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_UINT) != SAMPLEFORMAT_UINT) return false;
+  if (Field<uint16_t>(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT) != ORIENTATION_TOPLEFT) return false;
+  if (layout.Samples < layout.ColorSamples) return false;
+  uint16_t extraCount = 0;
+  uint16_t* kinds = nullptr;
+  if (TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &kinds) == 1 && extraCount > 0 &&
+      layout.Samples > layout.ColorSamples) {
+    layout.Alpha = kinds[0] == EXTRASAMPLE_ASSOCALPHA || kinds[0] == EXTRASAMPLE_UNASSALPHA;
+    layout.Associated = kinds[0] == EXTRASAMPLE_ASSOCALPHA;
+  }
+  // Premultiplied white-is-zero gray has no clear meaning: the RGBA interface decides.
+  if (layout.Associated && layout.MinIsWhite) return false;
+  for (uint16_t s = 0; s < layout.ColorSamples; ++s) layout.Used.push_back(s);
+  if (layout.Alpha) layout.Used.push_back(layout.ColorSamples);
+  return true;
+}
+
+// Decoded samples of one strip band, tile or row: one buffer for contiguous samples, or one per
+// used sample for separate planes. `Width` is the block's width in pixels (a tile's full width).
+struct TSampleBlock {
+  uint32_t Left = 0;
+  uint32_t Top = 0;
+  uint32_t Width = 0;
+  uint32_t Rows = 0;
+  std::vector<std::vector<uint8_t>> Planes;
+};
+
+uint32_t SampleAt(const TSampleLayout& layout, const TSampleBlock& block, size_t used, uint32_t x, uint32_t y) {
+  const size_t pixel = static_cast<size_t>(y) * block.Width + x;
+  const uint8_t* plane = block.Planes[layout.Separate ? used : 0].data();
+  const size_t index = layout.Separate ? pixel : pixel * layout.Samples + layout.Used[used];
+  if (layout.Bits == 8) return plane[index];
+  uint16_t value = 0;
+  std::memcpy(&value, plane + index * 2, 2);
+  return value;
+}
+
+// The block's pixels inside the image into the bitmap: 16-bit samples to the nearest 8-bit
+// value, premultiplied colours back to straight ones at the samples' own precision.
+void StoreBlock(const TSampleLayout& layout, const TSampleBlock& block, TBitmap& bitmap) {
+  const uint32_t maximum = layout.Bits == 8 ? 255 : 65535;
+  const auto toByte = [&](uint32_t value) {
+    return static_cast<uint8_t>(layout.Bits == 8 ? value : (value * 255 + 32767) / 65535);
+  };
+  const uint32_t right = std::min<uint32_t>(block.Width, static_cast<uint32_t>(bitmap.Width()) - block.Left);
+  const uint32_t bottom = std::min<uint32_t>(block.Rows, static_cast<uint32_t>(bitmap.Height()) - block.Top);
+  const size_t bytesPerPixel = BitsPerPixel(bitmap.PixelFormat()) / 8;
+  for (uint32_t y = 0; y < bottom; ++y) {
+    uint8_t* target = bitmap.ScanLine(static_cast<int>(block.Top + y)) + block.Left * bytesPerPixel;
+    for (uint32_t x = 0; x < right; ++x, target += bytesPerPixel) {
+      uint32_t color[3] = {};
+      for (size_t c = 0; c < layout.ColorSamples; ++c) {
+        color[c] = SampleAt(layout, block, c, x, y);
+        if (layout.MinIsWhite) color[c] = maximum - color[c];
+      }
+      const uint32_t alpha = layout.Alpha ? SampleAt(layout, block, layout.ColorSamples, x, y) : maximum;
+      if (layout.Associated && alpha > 0 && alpha < maximum) {
+        for (uint32_t& value : color) value = std::min<uint32_t>(maximum, (value * maximum + alpha / 2) / alpha);
+      }
+      if (layout.ColorSamples == 1) color[1] = color[2] = color[0];
+      if (bytesPerPixel == 1) {
+        target[0] = toByte(color[0]);
+        continue;
+      }
+      target[0] = toByte(color[2]);
+      target[1] = toByte(color[1]);
+      target[2] = toByte(color[0]);
+      if (bytesPerPixel == 4) target[3] = toByte(alpha);
+    }
+  }
+}
+
+// Reads strips row by row, strip bands plane by plane, or tiles plane by plane into the bitmap.
+void ReadSampleBlocks(const TTIFFSource& source, TIFF* tif, const TSampleLayout& layout, uint32_t width,
+                      uint32_t height, TBitmap& bitmap) {
+  const size_t bytesPerSample = layout.Bits / 8;
+  const size_t samplesPerPlane = layout.Separate ? 1 : layout.Samples;
+  const size_t planes = layout.Separate ? layout.Used.size() : 1;
+  TSampleBlock block;
+  block.Planes.resize(planes);
+
+  if (!TIFFIsTiled(tif) && !layout.Separate) {
+    const size_t rowBytes = CheckedMul(CheckedMul(width, samplesPerPlane), bytesPerSample);
+    const tmsize_t scanline = TIFFScanlineSize(tif);
+    if (scanline <= 0 || static_cast<uint64_t>(scanline) < rowBytes) {
+      Fail(source, "the row size does not fit the image width");
+    }
+    block.Planes[0].resize(static_cast<size_t>(scanline));
+    block.Width = width;
+    block.Rows = 1;
+    for (uint32_t y = 0; y < height; ++y) {
+      if (TIFFReadScanline(tif, block.Planes[0].data(), y, 0) != 1) {
+        Fail(source, fmt::format("row {} cannot be decoded", y));
+      }
+      block.Top = y;
+      StoreBlock(layout, block, bitmap);
+    }
+    return;
+  }
+
+  uint32_t blockWidth = width;
+  uint32_t blockHeight = std::min(height, Field<uint32_t>(tif, TIFFTAG_ROWSPERSTRIP, height));
+  if (TIFFIsTiled(tif)) {
+    blockWidth = Field<uint32_t>(tif, TIFFTAG_TILEWIDTH, 0);
+    blockHeight = Field<uint32_t>(tif, TIFFTAG_TILELENGTH, 0);
+    if (blockWidth == 0 || blockHeight == 0) Fail(source, "the tile size is missing");
+  }
+  if (blockHeight == 0) Fail(source, "the strip size is missing");
+  const size_t blockBytes =
+      CheckedMul(CheckedMul(CheckedMul(blockWidth, blockHeight), samplesPerPlane), bytesPerSample);
+  if (blockBytes > JustifiedBytes(source, Field<uint16_t>(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE))) {
+    ThrowTooSmall(source, fmt::format("blocks of {} x {} pixels", blockWidth, blockHeight));
+  }
+  for (std::vector<uint8_t>& plane : block.Planes) plane.resize(blockBytes);
+  block.Width = blockWidth;
+  for (uint32_t top = 0; top < height; top += blockHeight) {
+    for (uint32_t left = 0; left < width; left += blockWidth) {
+      block.Left = left;
+      block.Top = top;
+      block.Rows = std::min(blockHeight, height - top);
+      const size_t wanted = TIFFIsTiled(tif) ? blockBytes : blockBytes / blockHeight * block.Rows;
+      for (size_t p = 0; p < planes; ++p) {
+        const uint16_t sample = layout.Separate ? layout.Used[p] : 0;
+        const tmsize_t got = TIFFIsTiled(tif)
+                                 ? TIFFReadEncodedTile(tif, TIFFComputeTile(tif, left, top, 0, sample),
+                                                       block.Planes[p].data(), static_cast<tmsize_t>(wanted))
+                                 : TIFFReadEncodedStrip(tif, TIFFComputeStrip(tif, top, sample), block.Planes[p].data(),
+                                                        static_cast<tmsize_t>(wanted));
+        if (got < 0 || static_cast<size_t>(got) < wanted) {
+          Fail(source,
+               fmt::format("the {} at ({}, {}) cannot be decoded", TIFFIsTiled(tif) ? "tile" : "strip", left, top));
+        }
+      }
+      StoreBlock(layout, block, bitmap);
+    }
+  }
+}
+
+bool ReadSamples(const TTIFFSource& source, TIFF* tif, uint32_t width, uint32_t height, TBitmap& bitmap) {
+  TSampleLayout layout;
+  if (!SampleLayout(tif, layout)) return false;
+  const bool gray = layout.ColorSamples == 1 && !layout.Alpha;
+  TBitmap result(static_cast<int>(width), static_cast<int>(height), layout.Alpha ? pf32bit : gray ? pf8bit : pf24bit);
+  if (gray) result.SetPalette(GrayPalette(256));
+  ReadSampleBlocks(source, tif, layout, width, height, result);
+  bitmap = std::move(result);
+  return true;
+}
+
 class TTIFFGraphic : public TRasterGraphic {
  public:
   void LoadFromBytes(std::span<const uint8_t> data, const TReadContext&) override { DecodeTIFF(data, FBitmap); }
@@ -278,7 +459,9 @@ void DecodeTIFF(std::span<const uint8_t> data, TBitmap& bitmap) {
   }
   CheckImageSize(width, height);
   CheckDataCanFill(source, tif.get(), width, height);
-  if (!ReadIndexed(source, tif.get(), width, height, bitmap)) ReadRGBA(source, tif.get(), width, height, bitmap);
+  if (ReadIndexed(source, tif.get(), width, height, bitmap)) return;
+  if (ReadSamples(source, tif.get(), width, height, bitmap)) return;
+  ReadRGBA(source, tif.get(), width, height, bitmap);
 }
 
 extern const TReaderDescriptor kTIFFReader;

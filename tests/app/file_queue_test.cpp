@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -226,7 +227,35 @@ class FileQueueTest : public QObject {
     QCOMPARE(form->cxImage6->pixmap().size(), QSize(16, 9));
   }
 
-  void VanishedOrUnreadableFileClearsThePreview() {
+  void TransparentPartsShowOnALightCheckerboard() {
+    auto form = OpenQueueWindow();
+    const QSize box = form->cxImage6->size();
+    // Left half transparent (its hidden colour black), right half opaque red; one picture fits the
+    // box, the other is shrunk to it.
+    for (const QSize size : {QSize(40, 20), QSize(box.width() * 2, box.height())}) {
+      QImage picture(size, QImage::Format_ARGB32);
+      for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+          picture.setPixel(x, y, x < size.width() / 2 ? qRgba(0, 0, 0, 0) : qRgba(220, 20, 20, 255));
+      }
+      const QString path = QDir(FPictures.path()).filePath(QString("half-%1.png").arg(size.width()));
+      QVERIFY(picture.save(path));
+      form->AddFileToQueue(path);
+      SelectRow(*form, form->ListView1->topLevelItemCount() - 1);
+      ShowFinishedPreview(*form);
+      const QImage shown = form->cxImage6->pixmap().toImage();
+      QVERIFY(!shown.isNull());
+      const QSet<QRgb> checker = {qRgb(255, 255, 255), qRgb(221, 226, 234)};
+      QSet<QRgb> seen;
+      for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width() / 2 - 1; ++x) seen.insert(shown.pixel(x, y) | 0xFF000000);
+      }
+      QCOMPARE(seen, checker);
+      QCOMPARE(shown.pixel(shown.width() - 1, shown.height() / 2) | 0xFF000000, qRgb(220, 20, 20));
+    }
+  }
+
+  void PictureThatCannotBeDrawnSaysWhy() {
     auto form = OpenQueueWindow();
     const QString shown = WritePicture(QDir(FPictures.path()), "shown-first.png", 10, 10);
     const QString vanished = WritePicture(QDir(FPictures.path()), "vanished.png", 10, 10);
@@ -244,6 +273,8 @@ class FileQueueTest : public QObject {
       SelectRow(*form, row);
       ShowFinishedPreview(*form);
       QVERIFY(form->cxImage6->pixmap().isNull());
+      QCOMPARE(form->cxImage6->text(), row == 1 ? QString("No preview: File do not exist")
+                                                : QString("No preview: Not a PNG file: the PNG signature is missing"));
     }
   }
 };

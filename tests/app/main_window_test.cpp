@@ -16,6 +16,7 @@
 #include "app/converter_factory.h"
 #include "app/converter_options.h"
 #include "app/option_widgets.h"
+#include "app/screenshot_tour.h"
 #include "app/settings_store.h"
 #include "app/version_info.h"
 #include "app_test_support.h"
@@ -254,6 +255,44 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(form->AdvGlowButton20, Qt::LeftButton);
     QCOMPARE(form->cxPageControl4->currentWidget(), form->tsIconOptions);
     QVERIFY(!form->AdvGlowButton3->isChecked());
+    CloseWindow(form);
+  }
+
+  void SideButtonsLeaveNoFocusFrame() {
+    auto form = OpenWindow();
+    QTest::mouseClick(form->AdvGlowButton4, Qt::LeftButton);
+    QVERIFY(form->AdvGlowButton4->isChecked());
+    QVERIFY(!form->AdvGlowButton4->hasFocus());
+    // Focus that comes back from the keyboard (or with the window) draws no frame on it.
+    form->AdvGlowButton4->setFocus(Qt::TabFocusReason);
+    const QImage plain = form->AdvGlowButton4->grab().toImage();
+    form->setAttribute(Qt::WA_KeyboardFocusChange, true);
+    QCOMPARE(form->AdvGlowButton4->grab().toImage(), plain);
+    for (QPushButton* button : form->findChildren<QPushButton*>()) {
+      if (button->property("sideButton").toBool()) QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+    CloseWindow(form);
+  }
+
+  void ScreenshotTourHighlightsTheButtonOfEachPage() {
+    auto form = OpenWindow();
+    const QHash<QString, QString> buttonOfPage = {{"tsProcessing", "AdvGlowButton6"},
+                                                  {"tsIconAnalyzer", "AdvGlowButton4"},
+                                                  {"tsIconOptions", "AdvGlowButton3"},
+                                                  {"tsFileList", "AdvGlowButton2"},
+                                                  {"tsStartPage", ""},
+                                                  {"tsLifeUpdate", "AdvGlowButton5"},
+                                                  {"tsContactUs", ""},
+                                                  {"tsSettings", "AdvGlowButton3"}};
+    for (int i = 0; i < form->cxPageControl4->count(); ++i) {
+      ShowTourPage(*form, i);
+      const QString page = form->cxPageControl4->currentWidget()->objectName();
+      QStringList checked;
+      for (QPushButton* button : form->findChildren<QPushButton*>()) {
+        if (button->property("sideButton").toBool() && button->isChecked()) checked << button->objectName();
+      }
+      QCOMPARE(checked.join(","), buttonOfPage.value(page));
+    }
     CloseWindow(form);
   }
 

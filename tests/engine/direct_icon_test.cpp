@@ -1,5 +1,6 @@
 #include "engine/direct_icon.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -223,32 +224,71 @@ TEST(DirectIcon, EmptyDirectory) {
   EXPECT_EQ(RebuildFailure(icon, 0), "The icon holds no images");
 }
 
-TEST(DirectIcon, DamagedFilesFailAndKeepTheHeadersReadSoFar) {
-  TDirectIcon icon;
-  EXPECT_EQ(OpenFailure({0, 0, 1}, icon), "Unexpected end of file: 2 bytes needed at offset 2, but the file has 3");
-  ASSERT_NE(icon.PIconHeader(), nullptr);
-
-  std::vector<uint8_t> data = SixteenColourIcon();
-  data[4] = 0xFF;
-  data[5] = 0xFF;
-  EXPECT_EQ(OpenFailure(data, icon),
-            "Unexpected end of file: the icon directory of 65535 entries needs 1048560 bytes at offset 6, but the "
-            "file has 318");
-  EXPECT_EQ(icon.Count(), 65535);
-  EXPECT_TRUE(icon.PIconDirEntry().empty());
-  std::vector<std::string> l;
-  EXPECT_THROW(icon.WriteDirEntryToMemo(l, 0), EEngineError);
-
-  data = SixteenColourIcon();
-  PutU32(data, 18, 300);
-  EXPECT_EQ(OpenFailure(data, icon), "Unexpected end of file: 4 bytes needed at offset 316, but the file has 318");
-  ASSERT_EQ(icon.PIconDirEntry().size(), 1u);
-  EXPECT_EQ(icon.PIconDirEntry()[0].dwImageOffset, 300);
-
-  PutU32(data, 18, 0x80000000u);
-  EXPECT_EQ(OpenFailure(data, icon), "Icon image 0 starts at offset -2147483648, outside the file");
-  PutU32(data, 18, 400);
-  EXPECT_EQ(OpenFailure(data, icon), "Unexpected end of file: offset 400 is past the end of the file (318 bytes)");
+TEST(DirectIcon, DamagedFilesFailAndKeepOnlyTheRecordsReadWhole) {
+  const std::vector<uint8_t> one = SixteenColourIcon();
+  const TBitmap a(16, 16, pf4bit);
+  const std::vector<uint8_t> two = WriteIcon({&a, &a}, TBitmap(16, 16, pf1bit));
+  auto withU32 = [](std::vector<uint8_t> data, size_t at, uint32_t value) {
+    PutU32(data, at, value);
+    return data;
+  };
+  auto withCount = [](std::vector<uint8_t> data, uint16_t count) {
+    data[4] = static_cast<uint8_t>(count);
+    data[5] = static_cast<uint8_t>(count >> 8);
+    return data;
+  };
+  auto cut = [](const std::vector<uint8_t>& data, size_t size) {
+    return std::vector<uint8_t>(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(size));
+  };
+  const struct {
+    const char* Name;
+    std::vector<uint8_t> Data;
+    std::string Message;
+    bool Header;
+    size_t Entries;
+    size_t BitmapHeaders;
+  } cases[] = {
+      {"header cut short",
+       {0, 0, 1},
+       "Unexpected end of file: 2 bytes needed at offset 2, but the file has 3",
+       false,
+       0,
+       0},
+      {"65535 entries in 318 bytes", withCount(one, 65535),
+       "Unexpected end of file: the icon directory of 65535 entries needs 1048560 bytes at offset 6, but the file "
+       "has 318",
+       true, 19, 0},
+      {"second entry cut short", cut(two, 6 + 16 + 10),
+       "Unexpected end of file: the icon directory of 2 entries needs 32 bytes at offset 6, but the file has 32", true,
+       1, 0},
+      {"bitmap header cut short", withU32(one, 18, 300),
+       "Unexpected end of file: 4 bytes needed at offset 316, but the file has 318", true, 1, 0},
+      {"second bitmap header missing", cut(two, 100),
+       "Unexpected end of file: offset 334 is past the end of the file (100 bytes)", true, 2, 1},
+      {"negative offset", withU32(one, 18, 0x80000000u), "Icon image 0 starts at offset -2147483648, outside the file",
+       true, 1, 0},
+      {"offset past the end", withU32(one, 18, 400),
+       "Unexpected end of file: offset 400 is past the end of the file (318 bytes)", true, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TDirectIcon icon;
+    EXPECT_EQ(OpenFailure(c.Data, icon), c.Message);
+    EXPECT_EQ(icon.PIconHeader() != nullptr, c.Header);
+    EXPECT_EQ(icon.PIconDirEntry().size(), c.Entries);
+    EXPECT_EQ(icon.BitMapInfoHeader().size(), c.BitmapHeaders);
+    std::vector<std::string> l;
+    if (c.Entries > 0) {
+      EXPECT_NO_THROW(icon.WriteDirEntryToMemo(l, static_cast<int>(c.Entries) - 1));
+    }
+    EXPECT_THROW(icon.WriteDirEntryToMemo(l, static_cast<int>(c.Entries)), EEngineError);
+    EXPECT_THROW(icon.WriteBitMapInfoToMemo(l, static_cast<int>(c.BitmapHeaders)), EEngineError);
+    EXPECT_THROW(icon.WriteCalcToMemo(l, static_cast<uint16_t>(c.BitmapHeaders)), EEngineError);
+    if (c.Header && icon.Count() > c.BitmapHeaders) {
+      EXPECT_EQ(RebuildFailure(icon, static_cast<uint16_t>(c.BitmapHeaders)),
+                fmt::format("Icon image {}: its headers were not read", c.BitmapHeaders));
+    }
+  }
 }
 
 TEST(DirectIcon, MissingRowsFailTheColourButOnlyEndTheMask) {

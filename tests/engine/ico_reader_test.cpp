@@ -89,7 +89,7 @@ TEST(IcoReader, DamagedPublicSamplesFailWithAClearMessage) {
   PLORVANE_REQUIRE_SAMPLES();
   EXPECT_EQ(LoadError(RealWorldPath("ico/ARROW1.ICO")), "Not a Windows icon file: the header is wrong");
   EXPECT_EQ(LoadError(RealWorldPath("ico/decompression_bomb.ico")),
-            "Image size 65535 x 32767 is too large: at most 32768 pixels a side are supported");
+            "Icon image 1: Image size 65535 x 32767 is too large: at most 32768 pixels a side are supported");
 }
 
 }  // namespace

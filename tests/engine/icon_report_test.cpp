@@ -50,20 +50,35 @@ TEST(IconReport, EmptyDirectoryGivesOnlyTheHeader) {
   EXPECT_EQ(IconAnalysisReport(icon), expected);
 }
 
-TEST(IconReport, AfterAFailedOpenCoversWhatWasRead) {
+TEST(IconReport, AfterAFailedOpenReportsTheEntriesReadAndOnlyThose) {
+  TDirectIcon good;
+  good.OpenIconData(TwoImageIcon());
+  const std::vector<std::string> full = IconAnalysisReport(good);
+
+  // The second bitmap header is missing: image 0 keeps its three reports, image 1 its heading and
+  // directory report, word for word as in the whole file (but for the reading position), and no
+  // bitmap-header report or size check.
   std::vector<uint8_t> data = TwoImageIcon();
-  data[4] = 0xFF;  // idCount 255: the directory would pass the end of the file
-  data.resize(1000);
+  data.resize(100);
   TDirectIcon icon;
   EXPECT_THROW(icon.OpenIconData(data), EInvalidGraphic);
-  const std::vector<std::string> lines = IconAnalysisReport(icon);
-  ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(lines[0], "Icons in file : 255");
+  std::vector<std::string> lines = IconAnalysisReport(icon);
+  ASSERT_EQ(lines.size(), 7u + 38 + 16);
+  const size_t positionLine = 7 + 36;
+  EXPECT_EQ(lines[positionLine], "Current File Pos : 78");
+  lines[positionLine] = full[positionLine];
+  EXPECT_EQ(lines, std::vector<std::string>(full.begin(), full.begin() + 7 + 38 + 16));
 
+  // idCount 255 with room for 62 entries: the 62 directory reports, no bitmap headers.
   data = TwoImageIcon();
-  data.resize(100);  // the second bitmap header is missing
+  data[4] = 0xFF;
+  data.resize(1000);
   EXPECT_THROW(icon.OpenIconData(data), EInvalidGraphic);
-  EXPECT_EQ(IconAnalysisReport(icon).size(), 7u + 2 * 38);
+  const std::vector<std::string> directoryOnly = IconAnalysisReport(icon);
+  ASSERT_EQ(directoryOnly.size(), 7u + 62 * 16);
+  EXPECT_EQ(directoryOnly[0], "Icons in file : 255");
+  EXPECT_EQ(directoryOnly.back(), " ");
+  EXPECT_EQ(directoryOnly[7 + 61 * 16 + 5], "[Icon #61 DirEntry]");
 }
 
 }  // namespace
