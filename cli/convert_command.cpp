@@ -53,6 +53,8 @@ void ConvertOne(const TConvertOptions& options, const std::string& file, size_t 
       },
       options.OutputDir, options.Depths, options.Sizes, static_cast<int>(options.Sizes.size()), options.Transparency,
       options.Separate, options.OneFile, options.Overwrite, options.ShrinkToFit, options.ZoomToFit, options.Filter);
+  converter.SetSoftAlpha(options.SoftAlpha);
+  converter.SetPng256(options.Png256);
   converter.SetOnWarning([&](const std::string& message) {
     const std::lock_guard guard(state.Lock);
     ClearProgress(state);

@@ -26,6 +26,8 @@ struct TConvertOptions {
   bool Overwrite = true;
   bool ShrinkToFit = true;
   bool ZoomToFit = true;
+  bool SoftAlpha = false;
+  bool Png256 = false;
   int Jobs = 0;  // 0: one per core
   bool Quiet = false;
   bool Help = false;

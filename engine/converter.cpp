@@ -10,6 +10,8 @@
 #include "engine/output_names.h"
 #include "engine/pixel_access.h"
 #include "engine/resample.h"
+#include "engine/soft_alpha.h"
+#include "engine/vector_source.h"
 
 namespace plorvane {
 
@@ -26,10 +28,11 @@ TPixelFormat WorkingPixelFormat(TDstPixel d) {
   }
 }
 
-TSize GetTargetSize(TSize size, int sourceWidth, int sourceHeight) {
+TSize GetTargetSize(TSize size, int sourceWidth, int sourceHeight, bool png256) {
   TSize target = size.cx == -1 ? TSize{sourceWidth, sourceHeight} : size;
-  target.cx = std::min(target.cx, 255);
-  target.cy = std::min(target.cy, 255);
+  const int largest = png256 ? 256 : 255;
+  target.cx = std::min(target.cx, largest);
+  target.cy = std::min(target.cy, largest);
   return target;
 }
 
@@ -186,8 +189,13 @@ TPixelFormatArray TPlorvaneConverter::CollectDepthList(const TBitmap& source) co
   return list;
 }
 
-void TPlorvaneConverter::FitToTarget(const TBitmap& source, const TBitmap& sourceMask, int W, int H, TPixelFormat pf,
-                                     TBitmap& working, TBitmap& workingMask) const {
+void TPlorvaneConverter::FitToTarget(const TBitmap& source, const TBitmap& sourceMask, const TVectorGraphic* vector,
+                                     TColor key, int W, int H, TPixelFormat pf, TBitmap& working,
+                                     TBitmap& workingMask) const {
+  if (FSoftAlpha && pf == pf32bit && source.PixelFormat() == pf32bit) {
+    FitSoftAlpha(source, sourceMask, vector, key, {W, H, FShrinkToFit, FZoomToFit, FFilter}, working, workingMask);
+    return;
+  }
   working = TBitmap(W, H, pf);
   working.Fill(clBlack);
   workingMask = TBitmap(W, H, pf1bit);
@@ -200,7 +208,12 @@ void TPlorvaneConverter::FitToTarget(const TBitmap& source, const TBitmap& sourc
   int fittedHeight = 0;
   const bool fitted = (shrink && GetReducedSize(source.Width(), source.Height(), W, H, fittedWidth, fittedHeight)) ||
                       (zoom && GetEnlargedSize(source.Width(), source.Height(), W, H, fittedWidth, fittedHeight));
-  if (fitted) {
+  if (fitted && vector != nullptr) {
+    // A drawing is drawn at the fitted size instead of being resampled.
+    TBitmap drawn = vector->DrawAt(fittedWidth, fittedHeight);
+    DrawCentered(BuildSourceMask(drawn, key), workingMask);
+    DrawCentered(drawn, working);
+  } else if (fitted) {
     // The fitted pictures are made from the source directly: the same result as fitting exact
     // copies of it, without copying a large source once per size.
     DrawCentered(StretchedBitmap(fittedWidth, fittedHeight, FFilter, source), working);
@@ -215,14 +228,17 @@ void TPlorvaneConverter::FitToTarget(const TBitmap& source, const TBitmap& sourc
 bool TPlorvaneConverter::MayWriteFile(const std::string& Name) const { return FOverwrite || !FileExists(Name); }
 
 void TPlorvaneConverter::SaveIcon(const std::vector<const TBitmap*>& items, const std::vector<const TBitmap*>& masks,
-                                  const std::vector<int>& maskIndex, const std::string& name) {
+                                  const std::vector<int>& maskIndex, const std::string& name,
+                                  const std::vector<bool>& pngImages) {
   std::vector<uint8_t> stream;
   bool failed = false;
-  WriteIconsToStream(items, masks, maskIndex, static_cast<uint16_t>(items.size()), stream,
-                     [&](const std::string& message) {
-                       failed = true;
-                       if (FOnWarning) FOnWarning(message);
-                     });
+  WriteIconsToStream(
+      items, masks, maskIndex, static_cast<uint16_t>(items.size()), stream,
+      [&](const std::string& message) {
+        failed = true;
+        if (FOnWarning) FOnWarning(message);
+      },
+      pngImages);
   // A stream whose writing failed is incomplete: it is not saved.
   if (failed) return;
   std::string target = MayWriteFile(name) ? name : MakeUniqueFileName(name, FileExists);
@@ -233,8 +249,9 @@ void TPlorvaneConverter::SaveIcon(const std::vector<const TBitmap*>& items, cons
 
 void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex, int FileCount) {
   TBitmap source;
+  // A drawing stays loaded: every size is drawn from it.
+  std::unique_ptr<TGraphic> graphic;
   {
-    std::unique_ptr<TGraphic> graphic;
     std::string errorText;
     if (!LoadGraphicFile(FileName, graphic, errorText, FOnIdle)) {
       Skip(FileName, errorText);
@@ -245,6 +262,8 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
       return;
     }
   }
+  const auto* vector = dynamic_cast<const TVectorGraphic*>(graphic.get());
+  if (vector == nullptr) graphic.reset();
   if (source.Empty()) {
     Skip(FileName, "The picture is empty");
     return;
@@ -252,7 +271,8 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
 
   const std::string base = GetBaseName(FileName, FDefPath);
   if (FOnIdle) FOnIdle();
-  TBitmap sourceMask = BuildSourceMask(source, PickTransparentColor(source));
+  const TColor key = PickTransparentColor(source);
+  TBitmap sourceMask = BuildSourceMask(source, key);
   if (FOnIdle) FOnIdle();
   const TPixelFormatArray depths = CollectDepthList(source);
   const int sizeCount = std::clamp(FSizeCount, 0, static_cast<int>(FSizes.size()));
@@ -262,19 +282,23 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
   std::vector<std::unique_ptr<TBitmap>> masks;
   std::vector<std::unique_ptr<TBitmap>> items;
   std::vector<int> maskIndex;
+  std::vector<bool> pngImages;
 
   for (int s = 0; s < sizeCount; ++s) {
-    const TSize target = GetTargetSize(FSizes[static_cast<size_t>(s)], source.Width(), source.Height());
+    const TSize target = GetTargetSize(FSizes[static_cast<size_t>(s)], source.Width(), source.Height(), FPng256);
+    // A 256 size is one 32-bit image stored PNG-compressed.
+    const bool png = target.cx > 255 || target.cy > 255;
     std::unique_ptr<TBitmap> working;
     int currentMask = -1;
     for (int d = 0; d < depthCount; ++d) {
-      const TDstPixel depth = depths[static_cast<size_t>(d)];
+      const TDstPixel depth = png ? dp32bit : depths[static_cast<size_t>(d)];
+      if (png && d > 0) break;
       FOnProgress(FCurFile, FileIndex, s, d, FileCount, sizeCount, depthCount, csImageStart);
       const TPixelFormat pf = WorkingPixelFormat(depth);
       if (!working) {
         working = std::make_unique<TBitmap>();
         auto mask = std::make_unique<TBitmap>();
-        FitToTarget(source, sourceMask, target.cx, target.cy, pf, *working, *mask);
+        FitToTarget(source, sourceMask, vector, key, target.cx, target.cy, pf, *working, *mask);
         masks.push_back(std::move(mask));
         currentMask = static_cast<int>(masks.size()) - 1;
       }
@@ -290,6 +314,7 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
       }
       items.push_back(std::move(item));
       maskIndex.push_back(currentMask);
+      pngImages.push_back(png);
       if (working->PixelFormat() == pf32bit) working.reset();
       FOnProgress(FCurFile, FileIndex, s, d, FileCount, sizeCount, depthCount, csImageDone);
     }
@@ -303,7 +328,7 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
       const int itemIndex = static_cast<int>(k);
       const int maskCount = static_cast<int>(masks.size());
       FOnProgress(FCurFile, FileIndex, itemIndex, maskCount, FileCount, sizeCount, depthCount, csSaveImageStart);
-      SaveIcon({items[k].get()}, {maskList[static_cast<size_t>(maskIndex[k])]}, {0}, names[k]);
+      SaveIcon({items[k].get()}, {maskList[static_cast<size_t>(maskIndex[k])]}, {0}, names[k], {pngImages[k]});
       FOnProgress(FCurFile, FileIndex, itemIndex, maskCount, FileCount, sizeCount, depthCount, csSaveImageDone);
     }
   }
@@ -311,7 +336,7 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
     std::vector<const TBitmap*> itemList;
     for (const auto& item : items) itemList.push_back(item.get());
     FOnProgress(FCurFile, FileIndex, 0, 0, FileCount, sizeCount, depthCount, csSaveIconStart);
-    SaveIcon(itemList, maskList, maskIndex, base + ".ico");
+    SaveIcon(itemList, maskList, maskIndex, base + ".ico", pngImages);
     FOnProgress(FCurFile, FileIndex, 0, 0, FileCount, sizeCount, depthCount, csSaveIconDone);
   }
 }

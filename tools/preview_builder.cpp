@@ -8,6 +8,7 @@
 
 #include "engine/image_loader.h"
 #include "engine/resample.h"
+#include "engine/vector_source.h"
 
 namespace plorvane {
 
@@ -79,7 +80,12 @@ void TPreviewBuilder::BuildPreview() {
     FThumbHeight = height;
     if (IsCurrent()) {
       FThumbnail = std::make_unique<TBitmap>();
-      StretchGraphic(FThumbWidth, FThumbHeight, sfBox, 0, *FSourceImage, *FThumbnail);
+      // A drawing is drawn at the thumbnail's size; a picture of pixels is resampled.
+      if (const auto* vector = dynamic_cast<const TVectorGraphic*>(FSourceImage.get())) {
+        *FThumbnail = vector->DrawAt(FThumbWidth, FThumbHeight);
+      } else {
+        StretchGraphic(FThumbWidth, FThumbHeight, sfBox, 0, *FSourceImage, *FThumbnail);
+      }
       FReady = true;
     }
     if (FOnDone) FOnDone(*this);

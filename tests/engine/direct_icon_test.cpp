@@ -296,7 +296,7 @@ TEST(DirectIcon, MissingRowsFailTheColourButOnlyEndTheMask) {
             "(894 bytes)");
 }
 
-TEST(DirectIcon, PngEntriesAreReportedButNotRebuilt) {
+TEST(DirectIcon, ADamagedPngEntryIsReportedAndFailsCleanly) {
   std::vector<uint8_t> data = {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 32, 0, 48, 0, 0, 0, 22, 0, 0, 0};
   const uint8_t png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
   data.insert(data.end(), std::begin(png), std::end(png));
@@ -304,7 +304,11 @@ TEST(DirectIcon, PngEntriesAreReportedButNotRebuilt) {
   TDirectIcon icon;
   icon.OpenIconData(data);
   EXPECT_EQ(icon.BitMapInfoHeader()[0].biSize, 0x474E5089);
-  EXPECT_EQ(RebuildFailure(icon, 0), "Icon image 0 holds PNG-compressed data, which is not rebuilt here");
+  EXPECT_TRUE(icon.IsPngEntry(0));
+  std::vector<std::string> l;
+  icon.WriteBitMapInfoToMemo(l, 0);
+  EXPECT_EQ(l, (std::vector<std::string>{" ", "[Icon #0 PNG image]", "PNG header     : damaged", " "}));
+  EXPECT_EQ(RebuildFailure(icon, 0).rfind("Icon image 0: ", 0), 0u);
 }
 
 TEST(DirectIcon, OpensFilesFromDisk) {
