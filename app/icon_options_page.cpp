@@ -157,8 +157,10 @@ void TPlorvaneMainForm::CreateIconOptionsPage() {
   const QCheckBox* depthOrder[] = {cxCheckBox1, cxCheckBox2, cxCheckBox7, cxCheckBox8,
                                    cxCheckBox3, cxCheckBox5, cxCheckBox6};
   for (int i = 0; i < 7; ++i) dp->addWidget(const_cast<QCheckBox*>(depthOrder[i]), i / 3, i % 3);
-  CheckBoxSoftAlpha = MakeCheckBox(depth, "CheckBoxSoftAlpha", TPlorvaneMainForm::tr("Keep soft edges (32-bit)"), false);
-  CheckBoxPng256 = MakeCheckBox(depth, "CheckBoxPng256", TPlorvaneMainForm::tr("Write 256 x 256 as PNG (Windows Vista and later)"), false);
+  CheckBoxSoftAlpha =
+      MakeCheckBox(depth, "CheckBoxSoftAlpha", TPlorvaneMainForm::tr("Keep soft edges (32-bit)"), false);
+  CheckBoxPng256 = MakeCheckBox(depth, "CheckBoxPng256",
+                                TPlorvaneMainForm::tr("Write 256 x 256 as PNG (Windows Vista and later)"), false);
   dp->addWidget(CheckBoxSoftAlpha, 2, 1, 1, 2);
   dp->addWidget(CheckBoxPng256, 3, 0, 1, 3);
 
@@ -206,12 +208,14 @@ void TPlorvaneMainForm::CreateIconOptionsPage() {
   };
   for (const auto& [control, hint] : hints) AddHint(control, hint, THintRule::ClearOnLeave);
   AddHint(CheckBoxSoftAlpha,
-          TPlorvaneMainForm::tr("32-bit images keep the soft edges and shadows of pictures with an alpha channel; other depths are not "
-             "changed."),
+          TPlorvaneMainForm::tr(
+              "32-bit images keep the soft edges and shadows of pictures with an alpha channel; other depths are not "
+              "changed."),
           THintRule::ClearOnLeave);
   AddHint(CheckBoxPng256,
-          TPlorvaneMainForm::tr("The 256x256 size becomes a true 256 x 256 image stored as PNG, which Windows Vista and later show in "
-             "large icon views."),
+          TPlorvaneMainForm::tr(
+              "The 256x256 size becomes a true 256 x 256 image stored as PNG, which Windows Vista and later show in "
+              "large icon views."),
           THintRule::ClearOnLeave);
   UpdateSize256Hint();
   AddHint(AdvGlowButton23, "Resolution, transparency, color depth and destination of your <b>Icons</b>.",

@@ -17,12 +17,12 @@ namespace {
 constexpr int kChannels = 4;
 
 float* PixelAt(TPremultipliedImage& image, int x, int y) {
-  return image.Pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(image.Width) + static_cast<size_t>(x)) *
-                                   kChannels;
+  return image.Pixels.data() +
+         (static_cast<size_t>(y) * static_cast<size_t>(image.Width) + static_cast<size_t>(x)) * kChannels;
 }
 const float* PixelAt(const TPremultipliedImage& image, int x, int y) {
-  return image.Pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(image.Width) + static_cast<size_t>(x)) *
-                                   kChannels;
+  return image.Pixels.data() +
+         (static_cast<size_t>(y) * static_cast<size_t>(image.Width) + static_cast<size_t>(x)) * kChannels;
 }
 
 TPremultipliedImage MakeImage(int width, int height) {

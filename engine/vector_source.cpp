@@ -41,7 +41,8 @@ std::string Inflate(std::span<const uint8_t> data, size_t limit, std::string_vie
     const size_t produced = sizeof buffer - stream.avail_out;
     if (text.size() + produced > limit) {
       inflateEnd(&stream);
-      throw EInvalidGraphic(fmt::format("{} inflates to more than {} MB, more than a drawing may hold", kind, limit >> 20));
+      throw EInvalidGraphic(
+          fmt::format("{} inflates to more than {} MB, more than a drawing may hold", kind, limit >> 20));
     }
     text.append(buffer, produced);
     if (status == Z_OK && produced == 0 && stream.avail_in == 0) {
@@ -62,8 +63,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 std::string_view TrimLeft(std::string_view text) {
-  while (!text.empty() && (std::isspace(static_cast<unsigned char>(text.front())) != 0 || text.front() == '"' ||
-                           text.front() == '\'')) {
+  while (!text.empty() &&
+         (std::isspace(static_cast<unsigned char>(text.front())) != 0 || text.front() == '"' || text.front() == '\'')) {
     text.remove_prefix(1);
   }
   return text;
@@ -77,7 +78,8 @@ bool InsideReference(std::string_view value) {
 
 std::string Shortened(std::string_view text) {
   std::string shown(text.substr(0, 60));
-  std::replace_if(shown.begin(), shown.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  std::replace_if(
+      shown.begin(), shown.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
   return shown;
 }
 
@@ -91,10 +93,12 @@ void CheckAttributes(std::string_view attributes, std::string_view kind) {
   while (i < attributes.size()) {
     while (i < attributes.size() && std::isspace(static_cast<unsigned char>(attributes[i])) != 0) ++i;
     const size_t nameStart = i;
-    while (i < attributes.size() && attributes[i] != '=' && std::isspace(static_cast<unsigned char>(attributes[i])) == 0)
+    while (i < attributes.size() && attributes[i] != '=' &&
+           std::isspace(static_cast<unsigned char>(attributes[i])) == 0)
       ++i;
     const std::string_view name = attributes.substr(nameStart, i - nameStart);
-    while (i < attributes.size() && (attributes[i] == '=' || std::isspace(static_cast<unsigned char>(attributes[i])) != 0))
+    while (i < attributes.size() &&
+           (attributes[i] == '=' || std::isspace(static_cast<unsigned char>(attributes[i])) != 0))
       ++i;
     if (i >= attributes.size() || (attributes[i] != '"' && attributes[i] != '\'')) {
       ++i;
@@ -102,8 +106,8 @@ void CheckAttributes(std::string_view attributes, std::string_view kind) {
     }
     const char quote = attributes[i++];
     const size_t valueEnd = attributes.find(quote, i);
-    const std::string_view value = attributes.substr(i, valueEnd == std::string_view::npos ? std::string_view::npos
-                                                                                            : valueEnd - i);
+    const std::string_view value =
+        attributes.substr(i, valueEnd == std::string_view::npos ? std::string_view::npos : valueEnd - i);
     i = valueEnd == std::string_view::npos ? attributes.size() : valueEnd + 1;
     const bool href = name == "href" || (name.size() > 5 && name.substr(name.size() - 5) == ":href");
     if (href && !InsideReference(value)) {

@@ -120,7 +120,8 @@ std::string EnhancedMetafileToSvg(std::span<const uint8_t> data, int width, int 
     svg.assign(text, length);
     std::free(text);
   }
-  if (converted == 0 || svg.empty()) throw EInvalidGraphic("Enhanced metafile cannot be drawn: its records cannot be read");
+  if (converted == 0 || svg.empty())
+    throw EInvalidGraphic("Enhanced metafile cannot be drawn: its records cannot be read");
   return svg;
 }
 

@@ -36,9 +36,9 @@ class SoftEdgesTest : public ::testing::Test {
   TDirectIcon Convert(const std::string& source, const std::string& output, TSizeArray sizes, TDstPixels depths,
                       bool soft, bool png256, TStretchFilter filter = sfLanczos3) {
     fs::create_directories(Path(output));
-    TPlorvaneConverter converter({source}, [](auto&&...) {}, Path(output) + "/", depths, sizes,
-                                 static_cast<int>(sizes.size()), TTransparency{trLeftTop, clBlack}, false, true, true,
-                                 true, true, filter);
+    TPlorvaneConverter converter(
+        {source}, [](auto&&...) {}, Path(output) + "/", depths, sizes, static_cast<int>(sizes.size()),
+        TTransparency{trLeftTop, clBlack}, false, true, true, true, true, filter);
     converter.SetSoftAlpha(soft);
     converter.SetPng256(png256);
     converter.Execute();
@@ -92,8 +92,7 @@ std::vector<double> ReferencePlane(const std::vector<double>& plane, int sw, int
   };
   std::vector<double> work(static_cast<size_t>(dw) * sh);
   for (int y = 0; y < sh; ++y)
-    for (int x = 0; x < dw; ++x)
-      work[y * dw + x] = weighted(columns[x], [&](int p) { return plane[y * sw + p]; });
+    for (int x = 0; x < dw; ++x) work[y * dw + x] = weighted(columns[x], [&](int p) { return plane[y * sw + p]; });
   std::vector<double> out(static_cast<size_t>(dw) * dh);
   for (int y = 0; y < dh; ++y)
     for (int x = 0; x < dw; ++x) out[y * dw + x] = weighted(rows[y], [&](int p) { return work[p * dw + x]; });
@@ -158,8 +157,8 @@ TEST_F(SoftEdgesTest, LowerDepthsAndHardAlphaAreUnchangedBySoftEdges) {
     soft.ShowIconUserRoutine(i, &softColor, &softMask);
     bool sameColor = true;
     for (int y = 0; y < hardColor.Height(); ++y) {
-      sameColor = sameColor && std::equal(hardColor.ScanLine(y), hardColor.ScanLine(y) + hardColor.Stride(),
-                                          softColor.ScanLine(y));
+      sameColor = sameColor &&
+                  std::equal(hardColor.ScanLine(y), hardColor.ScanLine(y) + hardColor.Stride(), softColor.ScanLine(y));
       for (int x = 0; hardColor.PixelFormat() == pf32bit && x < hardColor.Width(); ++x) {
         const uint8_t a = hardColor.ScanLine(y)[4 * x + 3];
         EXPECT_TRUE(a == 0 || a == 255);
@@ -210,9 +209,9 @@ TEST_F(SoftEdgesTest, Png256WritesOneTrue256EntryWithThePicturesPixels) {
       }
     std::vector<std::string> report;
     icon.WriteBitMapInfoToMemo(report, 0);
-    EXPECT_EQ(report, (std::vector<std::string>{" ", "[Icon #0 PNG image]", "Width          : 256",
-                                                "Height         : 256", "Bit Depth      : 8", "Color Type     : RGBA",
-                                                "Pixel Bit Count: 32", " "}));
+    EXPECT_EQ(report,
+              (std::vector<std::string>{" ", "[Icon #0 PNG image]", "Width          : 256", "Height         : 256",
+                                        "Bit Depth      : 8", "Color Type     : RGBA", "Pixel Bit Count: 32", " "}));
     report.clear();
     icon.WriteCalcToMemo(report, 0);
     EXPECT_EQ(report[2], fmt::format("Bytes in Res  :  {}", e.dwBytesInRes));

@@ -74,8 +74,9 @@ TEST(VectorSource, AnSvgLogoIsDrawnAtEachSizeExactlyAsTheLibraryDrawsIt) {
   const fs::path folder = fs::temp_directory_path() / ("plorvane_svg_" + std::to_string(::getpid()));
   fs::create_directories(folder);
   const TSizeArray sizes = {{256, 256}, {32, 32}, {16, 16}};
-  TPlorvaneConverter converter({path}, [](auto&&...) {}, folder.string() + "/", DepthBit(dp32bit), sizes, 3,
-                               TTransparency{trLeftTop, clBlack}, false, true, true, true, true, sfLanczos3);
+  TPlorvaneConverter converter(
+      {path}, [](auto&&...) {}, folder.string() + "/", DepthBit(dp32bit), sizes, 3, TTransparency{trLeftTop, clBlack},
+      false, true, true, true, true, sfLanczos3);
   converter.SetSoftAlpha(true);
   converter.SetPng256(true);
   converter.Execute();
@@ -164,13 +165,15 @@ std::vector<uint8_t> Text(const std::string& text) { return {text.begin(), text.
 
 TEST(VectorSource, HostileDrawingsFailCleanlyInBoundedTimeAndMemory) {
   std::string laughs = "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY a \"lol\">";
-  for (int i = 1; i < 10; ++i) laughs += fmt::format("<!ENTITY {} \"{}\">", char('a' + i), std::string(10, 'a' + i - 1));
+  for (int i = 1; i < 10; ++i)
+    laughs += fmt::format("<!ENTITY {} \"{}\">", char('a' + i), std::string(10, 'a' + i - 1));
   laughs += "]><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><text>&j;</text></svg>";
   std::string nested = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">";
   for (int i = 0; i < 100000; ++i) nested += "<g>";
   for (int i = 0; i < 100000; ++i) nested += "</g>";
   nested += "</svg>";
-  const std::string svgStart = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" ";
+  const std::string svgStart =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" ";
   std::vector<uint8_t> longWmf = ReadFile(test::FixturePath("metafile/plain.wmf"));
   longWmf[18] = 0xFF, longWmf[19] = 0x7F;  // the first record claims 32767 words
   std::vector<uint8_t> negativeEmf = ReadFile(test::FixturePath("metafile/logo.emf"));
@@ -185,12 +188,14 @@ TEST(VectorSource, HostileDrawingsFailCleanlyInBoundedTimeAndMemory) {
   const Case cases[] = {
       {"billion laughs", Text(laughs), ".svg", "SVG drawing declares entities, which are not expanded"},
       {"100,000 nested groups", Text(nested), ".svg", "SVG drawing nests elements more than 256 deep"},
-      {"10^9 x 10^9", Text(svgStart + "width=\"1000000000\" height=\"1000000000\"><rect width=\"5\" height=\"5\"/></svg>"),
-       ".svg", "SVG drawing is too large: 1000000000 x 1000000000 pixels at 96 pixels per inch"},
-      {"file:///etc/passwd", Text(svgStart + "width=\"9\" height=\"9\"><image xlink:href=\"file:///etc/passwd\"/></svg>"),
-       ".svg", "SVG drawing refers to \"file:///etc/passwd\" outside the drawing"},
-      {"http image", Text(svgStart + "width=\"9\" height=\"9\"><image href='http://example.com/a.png'/></svg>"),
-       ".svg", "SVG drawing refers to \"http://example.com/a.png\" outside the drawing"},
+      {"10^9 x 10^9",
+       Text(svgStart + "width=\"1000000000\" height=\"1000000000\"><rect width=\"5\" height=\"5\"/></svg>"), ".svg",
+       "SVG drawing is too large: 1000000000 x 1000000000 pixels at 96 pixels per inch"},
+      {"file:///etc/passwd",
+       Text(svgStart + "width=\"9\" height=\"9\"><image xlink:href=\"file:///etc/passwd\"/></svg>"), ".svg",
+       "SVG drawing refers to \"file:///etc/passwd\" outside the drawing"},
+      {"http image", Text(svgStart + "width=\"9\" height=\"9\"><image href='http://example.com/a.png'/></svg>"), ".svg",
+       "SVG drawing refers to \"http://example.com/a.png\" outside the drawing"},
       {"css url", Text(svgStart + "width=\"9\" height=\"9\"><rect style=\"fill:url(http://x/y#p)\"/></svg>"), ".svg",
        "SVG drawing refers to \"url(http://x/y#p)"},
       {"svgz bomb", GzipBomb(uint64_t{2} << 30), ".svgz", "SVG drawing inflates to more than 32 MB"},
@@ -219,8 +224,8 @@ TEST(VectorSource, HostileDrawingsFailCleanlyInBoundedTimeAndMemory) {
     ASSERT_EQ(::wait4(child, &status, 0, &usage), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(answer.rfind(c.Message, 0), 0u) << answer;
-    const double cpuSeconds = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-                              (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    const double cpuSeconds =
+        usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     EXPECT_LT(cpuSeconds, 1.0);
     EXPECT_LT(usage.ru_maxrss, 200 * 1024);  // kilobytes
   }
