@@ -54,6 +54,11 @@ std::optional<TPngEntryInfo> ReadPngEntryInfo(std::span<const uint8_t> data) {
   info.BitDepth = ihdr[16];
   info.ColorType = ihdr[17];
   info.DataLength = PngLength(data);
+  const bool knownType =
+      info.ColorType == 0 || info.ColorType == 2 || info.ColorType == 3 || info.ColorType == 4 || info.ColorType == 6;
+  if (info.Width == 0 || info.Height == 0 || info.Width > 0x7FFFFFFFu || info.Height > 0x7FFFFFFFu || !knownType) {
+    return std::nullopt;
+  }
   return info;
 }
 

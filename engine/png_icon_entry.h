@@ -27,7 +27,7 @@ struct TPngEntryInfo {
 };
 
 // The header of the PNG that `data` starts with; nothing when the signature or a whole IHDR chunk
-// is missing.
+// is missing, or the header gives an empty or impossible size or an unknown colour type.
 std::optional<TPngEntryInfo> ReadPngEntryInfo(std::span<const uint8_t> data);
 
 // "Gray", "RGB", "Palette", "Gray + alpha", "RGBA" for the PNG colour types; the number otherwise.

@@ -324,7 +324,8 @@ TEST(DirectIcon, OpensFilesFromDisk) {
 }
 
 TEST(DirectIcon, RealWorldIconsOpenOrFailCleanly) {
-  // oiio.ico and pillow.ico each hold one PNG-compressed image; hopper_unexpected.ico's directory
+  // oiio.ico and pillow.ico each hold one PNG-compressed image, rebuilt from its PNG data;
+  // hopper_unexpected.ico's directory
   // claims 32 rows that its data does not hold; decompression_bomb.ico claims 65535 columns.
   struct Case {
     const char* name;
@@ -333,7 +334,7 @@ TEST(DirectIcon, RealWorldIconsOpenOrFailCleanly) {
   const Case cases[] = {
       {"ARROW1.ICO", 0},  {"black_and_white.ico", 1}, {"decompression_bomb.ico", 0},
       {"graphic.ico", 6}, {"hopper_256x256.ico", 1},  {"hopper_unexpected.ico", 0},
-      {"oiio.ico", 9},    {"pillow.ico", 4},          {"python.ico", 3},
+      {"oiio.ico", 10},   {"pillow.ico", 5},          {"python.ico", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
