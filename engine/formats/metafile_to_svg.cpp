@@ -54,6 +54,23 @@ void* BudgetRealloc(void* context, void* memory, size_t size) {
   return grown;
 }
 
+// The library writes the metafile's text bytes as they are (a Windows code page) into a document
+// read as UTF-8; they are taken as Latin-1 and written as UTF-8.
+std::string Latin1ToUtf8(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      out.push_back(c);
+    } else {
+      out.push_back(static_cast<char>(0xC0 | (byte >> 6)));
+      out.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string WindowsMetafileToSvg(std::span<const uint8_t> data, int width, int height) {
@@ -99,7 +116,7 @@ std::string WindowsMetafileToSvg(std::span<const uint8_t> data, int width, int h
   }
   wmf_api_destroy(api);
   if (!failure.empty()) throw EInvalidGraphic(fmt::format("Windows metafile cannot be drawn: {}", failure));
-  return svg;
+  return Latin1ToUtf8(svg);
 }
 
 std::string EnhancedMetafileToSvg(std::span<const uint8_t> data, int width, int height) {

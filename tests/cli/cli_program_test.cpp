@@ -121,11 +121,13 @@ TEST_F(CliProgramTest, SoftEdgesAndTrue256EntriesAreReadBackByOthersAndByTheAnal
   ASSERT_EQ(run.Status, 0) << run.Err;
   const std::string icon = out + "/logo.ico";
   // Another program's reader (Pillow, Debian's Python) sees the true 256 x 256 RGBA image.
-  const TRun pillow = Run(
+  const std::string pillowOut = (FFolder / "pillow.txt").string();
+  const std::string pillow =
       "/usr/bin/python3 -c \"import sys; from PIL import Image; im = Image.open(sys.argv[1]); "
       "print(im.size, im.mode, im.getpixel((128, 128))[3], im.getpixel((1, 1))[3])\" " +
-      icon);
-  EXPECT_EQ(pillow.Out, "(256, 256) RGBA 255 0\n") << pillow.Err;
+      icon + " >" + pillowOut + " 2>&1";
+  EXPECT_EQ(std::system(pillow.c_str()), 0);
+  EXPECT_EQ(Read(pillowOut), "(256, 256) RGBA 255 0\n");
   const TRun report = Run("analyze " + icon + " --extract " + (FFolder / "png").string());
   EXPECT_EQ(report.Status, 0) << report.Err;
   EXPECT_NE(report.Out.find("[Icon #0 PNG image]\nWidth          : 256\nHeight         : 256\nBit Depth      : 8\n"),

@@ -60,7 +60,6 @@ TEST(MetafileReader, PublicSamples) {
       {"wmf/sample2.wmf", 300, 129},    // negative origin
       {"wmf/p0000001.wmf", 4800, 1792},  // no placeable header: the window extent
       {"emf/drawing.emf", 110, 110},     // frame 0..2899 hundredths of a millimetre
-      {"emf/test_libuemf_ref.emf", 1122, 794},
       {"emf/test_libuemf_p_ref.emf", 1122, 794},
       {"emf/test_mm_twips_ref.emf", 1122, 794},
       {"emf/test_mm_anisotropic_ref.emf", 1122, 794},
@@ -78,6 +77,9 @@ TEST(MetafileReader, PublicSamples) {
   // Records the Windows metafile library cannot play: a clean failure.
   EXPECT_FALSE(LoadGraphicFile(RealWorldPath("wmf/test_libuemf_ref.wmf"), graphic, error));
   EXPECT_EQ(error, "Windows metafile cannot be drawn: its records cannot be read");
+  // The enhanced metafile library writes a document that does not parse: a clean failure.
+  EXPECT_FALSE(LoadGraphicFile(RealWorldPath("emf/test_libuemf_ref.emf"), graphic, error));
+  EXPECT_EQ(error.rfind("Enhanced metafile cannot be read: ", 0), 0u) << error;
   EXPECT_FALSE(LoadGraphicFile(RealWorldPath("wmf/text.wmf"), graphic, error));
   EXPECT_NE(error.find("size is unknown"), std::string::npos) << error;
 }
