@@ -34,7 +34,7 @@ screenshots: build
 asan: deps
 	@cmake --preset ci >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE gui
+	LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan-suppressions.txt ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE gui
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null

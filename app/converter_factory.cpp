@@ -13,6 +13,8 @@ std::unique_ptr<TPlorvaneConverter> CreateConverter(TPlorvaneMainForm& form, std
       std::move(Files), std::move(OnProgress), options.DefPath, options.Depths, options.Sizes, options.SizeCount,
       options.Transparency, options.SeparateFiles, options.OneFile, options.Overwrite, options.ShrinkToFit,
       options.ZoomToFit, options.Filter);
+  converter->SetSoftAlpha(options.SoftAlpha);
+  converter->SetPng256(options.Png256);
   converter->SetOnWarning(
       [&form](const std::string& /*fileName*/, const std::string& text) {
         TMessageBox::Warning(&form, QString::fromStdString(text));

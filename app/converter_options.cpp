@@ -19,6 +19,8 @@ TConverterOptions CollectConverterOptions(const TPlorvaneMainForm& form) {
   options.ShrinkToFit = form.ShrinkToFit();
   options.ZoomToFit = form.ZoomToFit();
   options.Filter = form.ResamplingFilter();
+  options.SoftAlpha = form.CheckBoxSoftAlpha->isChecked();
+  options.Png256 = form.CheckBoxPng256->isChecked();
   return options;
 }
 

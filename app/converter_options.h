@@ -21,6 +21,8 @@ struct TConverterOptions {
   bool ShrinkToFit = false;
   bool ZoomToFit = false;
   TStretchFilter Filter = sfNONE;
+  bool SoftAlpha = false;
+  bool Png256 = false;
 };
 
 TConverterOptions CollectConverterOptions(const TPlorvaneMainForm& form);

@@ -157,6 +157,12 @@ void TPlorvaneMainForm::CreateIconOptionsPage() {
   const QCheckBox* depthOrder[] = {cxCheckBox1, cxCheckBox2, cxCheckBox7, cxCheckBox8,
                                    cxCheckBox3, cxCheckBox5, cxCheckBox6};
   for (int i = 0; i < 7; ++i) dp->addWidget(const_cast<QCheckBox*>(depthOrder[i]), i / 3, i % 3);
+  CheckBoxSoftAlpha =
+      MakeCheckBox(depth, "CheckBoxSoftAlpha", TPlorvaneMainForm::tr("Keep soft edges (32-bit)"), false);
+  CheckBoxPng256 = MakeCheckBox(depth, "CheckBoxPng256",
+                                TPlorvaneMainForm::tr("Write 256 x 256 as PNG (Windows Vista and later)"), false);
+  dp->addWidget(CheckBoxSoftAlpha, 2, 1, 1, 2);
+  dp->addWidget(CheckBoxPng256, 3, 0, 1, 3);
 
   // Destination.
   QWidget* destination = MakeGroup(page, grid, 3, 0, 2, "Destination Directory", "JvPanel4");
@@ -201,6 +207,17 @@ void TPlorvaneMainForm::CreateIconOptionsPage() {
       {CheckBox9, "Do you wish to overwrite existing Files with the same name?"},
   };
   for (const auto& [control, hint] : hints) AddHint(control, hint, THintRule::ClearOnLeave);
+  AddHint(CheckBoxSoftAlpha,
+          TPlorvaneMainForm::tr(
+              "32-bit images keep the soft edges and shadows of pictures with an alpha channel; other depths are not "
+              "changed."),
+          THintRule::ClearOnLeave);
+  AddHint(CheckBoxPng256,
+          TPlorvaneMainForm::tr(
+              "The 256x256 size becomes a true 256 x 256 image stored as PNG, which Windows Vista and later show in "
+              "large icon views."),
+          THintRule::ClearOnLeave);
+  UpdateSize256Hint();
   AddHint(AdvGlowButton23, "Resolution, transparency, color depth and destination of your <b>Icons</b>.",
           THintRule::SetOnMove);
   AddHint(AdvGlowButton24, "Interface language and automatic <b>Updates</b>.", THintRule::SetOnMove);
@@ -218,9 +235,11 @@ void TPlorvaneMainForm::ConnectOptionRules() {
   connect(JvSpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinChanged(JvSpinEdit1, JvSpinEdit2); });
   connect(JvSpinEdit2, &QSpinBox::valueChanged, this, [this] { SpinChanged(JvSpinEdit2, JvSpinEdit1); });
   connect(JvImage1, &TClickImage::Released, this, &TPlorvaneMainForm::AspectPictureClicked);
+  connect(CheckBoxPng256, &QCheckBox::toggled, this, &TPlorvaneMainForm::UpdateSize256Hint);
   UpdateAspectPicture();
   CustomSizeClicked();
   RefreshCornerImages();
+  UpdateSize256Hint();
 }
 
 bool TPlorvaneMainForm::ShrinkToFit() const { return CheckBox10->isChecked(); }
@@ -323,6 +342,14 @@ void TPlorvaneMainForm::AspectPictureClicked() {
 
 void TPlorvaneMainForm::UpdateAspectPicture() {
   JvImage1->setPixmap(JvImage1->property("Tag").toInt() == 0 ? FAspectLinked : FAspectFree);
+}
+
+void TPlorvaneMainForm::UpdateSize256Hint() {
+  AddHint(cxCheckBox11,
+          CheckBoxPng256->isChecked()
+              ? tr("Written as a true 256 x 256 image stored as PNG.")
+              : tr("Classic icon images are at most 255 x 255 pixels: this size is written as 255 x 255."),
+          THintRule::ClearOnLeave);
 }
 
 void TPlorvaneMainForm::CornerReleased(int corner) {

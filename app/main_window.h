@@ -73,6 +73,8 @@ class TPlorvaneMainForm : public QWidget {
   // Before a run: with neither output choice checked, "one ico file" is checked.
   void EnsureOutputChoice();
   void RefreshCornerImages();
+  // The hint of the 256x256 size tells whether it is written as 255 x 255 or as a PNG image.
+  void UpdateSize256Hint();
 
   // The update page (update_page.cpp): the panel is embedded at the first activation.
   void CreateUpdatePanel();
@@ -277,6 +279,9 @@ class TPlorvaneMainForm : public QWidget {
   QCheckBox* cxCheckBox4;
   QCheckBox* CheckBox8;
   QCheckBox* cxCheckBox12;
+  // Beyond the classic layout: soft edges in 32-bit images and a true 256 x 256 PNG image.
+  QCheckBox* CheckBoxSoftAlpha;
+  QCheckBox* CheckBoxPng256;
   QCheckBox* CheckBox9;
   // Settings page.
   QComboBox* LangCombo;

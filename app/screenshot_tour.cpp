@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -112,6 +113,69 @@ bool SaveWizardScreenshots(TPlorvaneMainForm& form, const QDir& out, int number,
   return allSaved;
 }
 
+// A drawing with a soft shadow, for the preview of a vector source.
+const char kSampleSvg[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">
+<defs><filter id="s"><feGaussianBlur stdDeviation="3"/></filter>
+<linearGradient id="f" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#3a8ee6"/>
+<stop offset="1" stop-color="#1d4f9c"/></linearGradient></defs>
+<rect x="14" y="16" width="70" height="70" rx="14" fill-opacity="0.55" filter="url(#s)"/>
+<rect x="10" y="10" width="70" height="70" rx="14" fill="url(#f)"/>
+<circle cx="45" cy="45" r="22" fill="none" stroke="#f39a1e" stroke-width="8"/></svg>)svg";
+
+// A Windows metafile of one inch square: a green square with an orange circle.
+QByteArray SampleWmf() {
+  QByteArray records;
+  const auto word = [&records](int value) {
+    records.append(char(value & 0xFF));
+    records.append(char((value >> 8) & 0xFF));
+  };
+  const auto record = [&](int function, std::initializer_list<int> parameters) {
+    const int words = 3 + static_cast<int>(parameters.size());
+    word(words);
+    word(0);
+    word(function);
+    for (int p : parameters) word(p);
+  };
+  record(0x0103, {8});                     // SetMapMode
+  record(0x020B, {0, 0});                  // SetWindowOrg
+  record(0x020C, {1440, 1440});            // SetWindowExt
+  record(0x02FC, {0, 0x9646, 0x0028, 0});  // CreateBrushIndirect: solid green
+  record(0x012D, {0});                     // SelectObject
+  record(0x041B, {1320, 1320, 120, 120});  // Rectangle
+  record(0x02FC, {0, 0x9AF3, 0x001E, 0});  // CreateBrushIndirect: orange
+  record(0x012D, {1});                     // SelectObject
+  record(0x0418, {1080, 1080, 360, 360});  // Ellipse
+  record(0x0000, {});                      // end
+  QByteArray file;
+  const auto put = [&file](int value) {
+    file.append(char(value & 0xFF));
+    file.append(char((value >> 8) & 0xFF));
+  };
+  const int placeable[] = {0xCDD7, 0x9AC6, 0, 0, 0, 1440, 1440, 1440, 0, 0};
+  int checksum = 0;
+  for (int w : placeable) {
+    put(w);
+    checksum ^= w;
+  }
+  put(checksum);
+  const int total = 9 + records.size() / 2;
+  for (int w : {1, 9, 0x0300, total & 0xFFFF, total >> 16, 2, 7, 0, 0}) put(w);
+  return file + records;
+}
+
+// Shows the file queue page with the preview of one file.
+QImage PreviewShot(TPlorvaneMainForm& form, const QString& path) {
+  form.AddFileToQueue(path);
+  form.cxPageControl4->setCurrentWidget(form.tsFileList);
+  // The file was added last.
+  QTreeWidget* list = form.ListView1;
+  list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
+  if (TPreviewBuilder* builder = form.CurrentPreviewBuilder()) builder->WaitFor();
+  form.PreviewTimerTick();
+  QApplication::processEvents();
+  return form.grab().toImage();
+}
+
 }  // namespace
 
 QAbstractButton* SideButtonOfPage(const TPlorvaneMainForm& form, const QWidget* page) {
@@ -142,6 +206,19 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
     ShowTourPage(form, i);
     const QString name = QString("%1-%2.png").arg(i + 1).arg(form.cxPageControl4->widget(i)->objectName());
     allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath(name)) && allSaved;
+  }
+  if (samples.isValid()) {
+    const QDir sampleFolder(samples.path());
+    QFile svg(sampleFolder.filePath("shadow-badge.svg"));
+    QFile wmf(sampleFolder.filePath("green-square.wmf"));
+    if (svg.open(QIODevice::WriteOnly) && wmf.open(QIODevice::WriteOnly)) {
+      svg.write(kSampleSvg);
+      wmf.write(SampleWmf());
+      svg.close();
+      wmf.close();
+      allSaved = PreviewShot(form, svg.fileName()).save(out.filePath("preview-svg.png")) && allSaved;
+      allSaved = PreviewShot(form, wmf.fileName()).save(out.filePath("preview-wmf.png")) && allSaved;
+    }
   }
   if (samples.isValid())
     allSaved = SaveWizardScreenshots(form, out, pages + 1, QDir(samples.path()).filePath("icons")) && allSaved;

@@ -116,6 +116,8 @@ const std::vector<TStoredValue>& TSettingsStore::StoredValues() {
       {"JvImage1", "Tag", "Tag", K::Integer, 0, 1},
       {"Panel1", "Tag", "Tag", K::Integer, 1, 4},
       {"cxCheckBox9", "Checked", "checked", K::Boolean},
+      {"CheckBoxSoftAlpha", "Checked", "checked", K::Boolean},
+      {"CheckBoxPng256", "Checked", "checked", K::Boolean},
   };
   return values;
 }

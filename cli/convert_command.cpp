@@ -58,8 +58,8 @@ class TProgressLine {
   size_t FStarted = 0;
 };
 
-bool AnySizeAbove255(const TSizeArray& sizes) {
-  return std::any_of(sizes.begin(), sizes.end(), [](const TSize& s) { return s.cx > 255 || s.cy > 255; });
+bool AnySizeAbove(const TSizeArray& sizes, int limit) {
+  return std::any_of(sizes.begin(), sizes.end(), [limit](const TSize& s) { return s.cx > limit || s.cy > limit; });
 }
 
 // The output folder, made with its parents when missing; an empty text when it is there.
@@ -92,8 +92,10 @@ int RunConvert(const std::vector<std::string>& args) {
       return 3;
     }
   }
-  if (options.SizesGiven && AnySizeAbove255(options.Sizes)) {
+  if (options.SizesGiven && !options.Png256 && AnySizeAbove(options.Sizes, 255)) {
     fmt::print(stderr, "plorvane-cli: note: sizes above 255 are written as 255 x 255, the classic icon limit\n");
+  } else if (options.SizesGiven && options.Png256 && AnySizeAbove(options.Sizes, 256)) {
+    fmt::print(stderr, "plorvane-cli: note: sizes above 256 are written as 256 x 256, the largest icon size\n");
   }
 
   size_t folderProblems = 0;
@@ -113,6 +115,8 @@ int RunConvert(const std::vector<std::string>& args) {
       options.Separate, options.OneFile, options.Overwrite, options.ShrinkToFit, options.ZoomToFit, options.Filter);
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   converter.SetJobs(options.Jobs > 0 ? options.Jobs : static_cast<int>(cores));
+  converter.SetSoftAlpha(options.SoftAlpha);
+  converter.SetPng256(options.Png256);
   std::atomic<bool> folderHint{false};
   converter.SetOnSkip([&](const std::string& name, const std::string& reason) {
     progress.Say(fmt::format("skipped {}: {}", name, reason));
@@ -149,8 +153,7 @@ int RunConvert(const std::vector<std::string>& args) {
     fmt::print(stderr, "plorvane-cli: the run stopped: {} more source(s) not converted\n", summary.NotReached);
   }
   if (!options.Quiet) {
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     fmt::print(stderr, "{} converted, {} skipped, {} failed, {} icon file(s) written in {:.2f} s\n", summary.Converted,
                summary.Skipped + folderProblems, summary.Failed, summary.IconFilesWritten, seconds);
   }

@@ -143,6 +143,10 @@ TConvertOptions ParseConvertOptions(const std::vector<std::string>& args) {
       options.ShrinkToFit = false;
     } else if (arg == "--no-zoom") {
       options.ZoomToFit = false;
+    } else if (arg == "--soft-alpha") {
+      options.SoftAlpha = true;
+    } else if (arg == "--png-256") {
+      options.Png256 = true;
     } else if (arg == "-j" || arg == "--jobs") {
       options.Jobs = ParsePositive(value(), "job count");
     } else if (arg == "-r" || arg == "--recursive") {

@@ -28,6 +28,8 @@ struct TConvertOptions {
   bool ZoomToFit = true;
   bool SizesGiven = false;  // --sizes was on the command line
   bool Recursive = false;
+  bool SoftAlpha = false;
+  bool Png256 = false;
   int Jobs = 0;  // 0: one per core
   bool Quiet = false;
   bool Help = false;

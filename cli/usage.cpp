@@ -12,7 +12,8 @@ constexpr const char* kConvertHelp = R"(plorvane-cli convert [OPTIONS] FILE|FOLD
   -o, --output-dir DIR      write every icon into DIR, created when missing (default: beside each source)
   -r, --recursive           a FOLDER given as a source stands for every supported picture below it
   --sizes LIST              asis,16,24,32,48,64,128,256 or WxH, kept in the given order
-                            (default 256,128,64,48,32,24,16; above 255 is written as 255)
+                            (default 256,128,64,48,32,24,16; above 255 is written as 255
+                            unless --png-256)
   --depths LIST             asis,1,4,gray,8,24,32 (default 32)
   --transparency MODE       asis | fixed:RRGGBB | lefttop | righttop | leftbottom | rightbottom
                             (default lefttop)
@@ -21,6 +22,8 @@ constexpr const char* kConvertHelp = R"(plorvane-cli convert [OPTIONS] FILE|FOLD
   --separate | --no-separate    one icon per size and depth (default off); both off means one-file
   --no-overwrite            keep existing files; the new one is named "name (1).ico" and so on
   --no-shrink, --no-zoom    turn off shrink-to-fit, zoom-to-fit (both on by default)
+  --soft-alpha              32-bit entries keep the source's soft alpha
+  --png-256                 the 256 size is a true 256 x 256 PNG-compressed entry
   -j, --jobs N              convert N sources at once (default: number of cores)
   -q, --quiet               no progress display and no summary line
 )";

@@ -15,6 +15,8 @@
 #include "engine/output_names.h"
 #include "engine/pixel_access.h"
 #include "engine/resample.h"
+#include "engine/soft_alpha.h"
+#include "engine/vector_source.h"
 
 namespace plorvane {
 
@@ -31,10 +33,11 @@ TPixelFormat WorkingPixelFormat(TDstPixel d) {
   }
 }
 
-TSize GetTargetSize(TSize size, int sourceWidth, int sourceHeight) {
+TSize GetTargetSize(TSize size, int sourceWidth, int sourceHeight, bool png256) {
   TSize target = size.cx == -1 ? TSize{sourceWidth, sourceHeight} : size;
-  target.cx = std::min(target.cx, 255);
-  target.cy = std::min(target.cy, 255);
+  const int largest = png256 ? 256 : 255;
+  target.cx = std::min(target.cx, largest);
+  target.cy = std::min(target.cy, largest);
   return target;
 }
 
@@ -282,28 +285,42 @@ bool TPlorvaneConverter::FittedSize(const TBitmap& source, int W, int H, TSize& 
 }
 
 void TPlorvaneConverter::FitToTarget(const TBitmap& source, const TBitmap& sourceMask, const TBitmap* fittedSource,
-                                     const TBitmap* fittedMask, int W, int H, TPixelFormat pf, TBitmap& working,
-                                     TBitmap& workingMask) const {
+                                     const TBitmap* fittedMask, const TVectorGraphic* vector, TColor key, int W, int H,
+                                     TPixelFormat pf, TBitmap& working, TBitmap& workingMask) const {
+  if (FSoftAlpha && pf == pf32bit && source.PixelFormat() == pf32bit) {
+    FitSoftAlpha(source, sourceMask, vector, key, {W, H, FShrinkToFit, FZoomToFit, FFilter}, working, workingMask);
+    return;
+  }
   working = TBitmap(W, H, pf);
   working.Fill(clBlack);
   workingMask = TBitmap(W, H, pf1bit);
   workingMask.SetMonochrome(true);
   workingMask.Fill(clWhite);
-  DrawCentered(fittedSource ? *fittedSource : source, working);
-  DrawCentered(fittedMask ? *fittedMask : sourceMask, workingMask);
+  TSize fitted;
+  if (vector != nullptr && FittedSize(source, W, H, fitted)) {
+    // A drawing is drawn at the fitted size instead of being resampled.
+    TBitmap drawn = vector->DrawAt(fitted.cx, fitted.cy);
+    DrawCentered(BuildSourceMask(drawn, key), workingMask);
+    DrawCentered(drawn, working);
+  } else {
+    DrawCentered(fittedSource ? *fittedSource : source, working);
+    DrawCentered(fittedMask ? *fittedMask : sourceMask, workingMask);
+  }
   ApplyMask(working, workingMask);
 }
 
 void TPlorvaneConverter::SaveIcon(const std::vector<const TBitmap*>& items, const std::vector<const TBitmap*>& masks,
-                                  const std::vector<int>& maskIndex, const std::string& name, size_t source) {
+                                  const std::vector<int>& maskIndex, const std::string& name, size_t source,
+                                  const std::vector<bool>& pngImages) {
   std::vector<uint8_t> stream;
   std::string refusal;
   if (items.size() > kMaxIconImages) {
     refusal = fmt::format("Cannot write \"{}\": an icon file holds at most {} images, not {}", name, kMaxIconImages,
                           items.size());
   } else {
-    WriteIconsToStream(items, masks, maskIndex, static_cast<uint16_t>(items.size()), stream,
-                       [&](const std::string& message) { refusal = message; });
+    WriteIconsToStream(
+        items, masks, maskIndex, static_cast<uint16_t>(items.size()), stream,
+        [&](const std::string& message) { refusal = message; }, pngImages);
   }
   // A refused icon is incomplete: it is not saved, and its source is not converted.
   if (!refusal.empty()) {
@@ -342,8 +359,9 @@ std::string TPlorvaneConverter::ClaimAndWrite(const std::vector<uint8_t>& stream
 
 void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex, int FileCount) {
   TBitmap source;
+  // A drawing stays loaded: every size is drawn from it.
+  std::unique_ptr<TGraphic> graphic;
   {
-    std::unique_ptr<TGraphic> graphic;
     std::string errorText;
     if (!LoadGraphicFile(FileName, graphic, errorText, FOnIdle)) {
       Skip(static_cast<size_t>(FileIndex), errorText);
@@ -354,6 +372,8 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
       return;
     }
   }
+  const auto* vector = dynamic_cast<const TVectorGraphic*>(graphic.get());
+  if (vector == nullptr) graphic.reset();
   if (source.Empty()) {
     Skip(static_cast<size_t>(FileIndex), "The picture is empty");
     return;
@@ -361,7 +381,8 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
 
   const std::string base = GetBaseName(FileName, FDefPath);
   if (FOnIdle) FOnIdle();
-  TBitmap sourceMask = BuildSourceMask(source, PickTransparentColor(source));
+  const TColor key = PickTransparentColor(source);
+  TBitmap sourceMask = BuildSourceMask(source, key);
   if (FOnIdle) FOnIdle();
   const TPixelFormatArray depths = CollectDepthList(source);
   const int sizeCount = std::clamp(FSizeCount, 0, static_cast<int>(FSizes.size()));
@@ -371,8 +392,9 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
   // (and over its mask): the same result as fitting exact copies of it size by size.
   std::vector<TSize> fittedSizes;
   std::vector<int> fittedIndex(static_cast<size_t>(sizeCount), -1);
-  for (int s = 0; s < sizeCount && depthCount > 0; ++s) {
-    const TSize target = GetTargetSize(FSizes[static_cast<size_t>(s)], source.Width(), source.Height());
+  // A drawing is drawn at each size instead.
+  for (int s = 0; s < sizeCount && depthCount > 0 && vector == nullptr; ++s) {
+    const TSize target = GetTargetSize(FSizes[static_cast<size_t>(s)], source.Width(), source.Height(), FPng256);
     TSize fitted;
     if (!FittedSize(source, target.cx, target.cy, fitted)) continue;
     fittedIndex[static_cast<size_t>(s)] = static_cast<int>(fittedSizes.size());
@@ -385,13 +407,17 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
   std::vector<std::unique_ptr<TBitmap>> masks;
   std::vector<std::unique_ptr<TBitmap>> items;
   std::vector<int> maskIndex;
+  std::vector<bool> pngImages;
 
   for (int s = 0; s < sizeCount; ++s) {
-    const TSize target = GetTargetSize(FSizes[static_cast<size_t>(s)], source.Width(), source.Height());
+    const TSize target = GetTargetSize(FSizes[static_cast<size_t>(s)], source.Width(), source.Height(), FPng256);
+    // A 256 size is one 32-bit image stored PNG-compressed.
+    const bool png = target.cx > 255 || target.cy > 255;
     std::unique_ptr<TBitmap> working;
     int currentMask = -1;
     for (int d = 0; d < depthCount; ++d) {
-      const TDstPixel depth = depths[static_cast<size_t>(d)];
+      const TDstPixel depth = png ? dp32bit : depths[static_cast<size_t>(d)];
+      if (png && d > 0) break;
       FOnProgress(FileName, FileIndex, s, d, FileCount, sizeCount, depthCount, csImageStart);
       const TPixelFormat pf = WorkingPixelFormat(depth);
       if (!working) {
@@ -399,8 +425,8 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
         auto mask = std::make_unique<TBitmap>();
         const int fitted = fittedIndex[static_cast<size_t>(s)];
         FitToTarget(source, sourceMask, fitted < 0 ? nullptr : &fittedSources[static_cast<size_t>(fitted)],
-                    fitted < 0 ? nullptr : &fittedMasks[static_cast<size_t>(fitted)], target.cx, target.cy, pf,
-                    *working, *mask);
+                    fitted < 0 ? nullptr : &fittedMasks[static_cast<size_t>(fitted)], vector, key, target.cx, target.cy,
+                    pf, *working, *mask);
         masks.push_back(std::move(mask));
         currentMask = static_cast<int>(masks.size()) - 1;
       }
@@ -416,6 +442,7 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
       }
       items.push_back(std::move(item));
       maskIndex.push_back(currentMask);
+      pngImages.push_back(png);
       if (working->PixelFormat() == pf32bit) working.reset();
       FOnProgress(FileName, FileIndex, s, d, FileCount, sizeCount, depthCount, csImageDone);
     }
@@ -431,7 +458,8 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
       const int itemIndex = static_cast<int>(k);
       const int maskCount = static_cast<int>(masks.size());
       FOnProgress(FileName, FileIndex, itemIndex, maskCount, FileCount, sizeCount, depthCount, csSaveImageStart);
-      SaveIcon({items[k].get()}, {maskList[static_cast<size_t>(maskIndex[k])]}, {0}, names[k], sourceIndex);
+      SaveIcon({items[k].get()}, {maskList[static_cast<size_t>(maskIndex[k])]}, {0}, names[k], sourceIndex,
+               {pngImages[k]});
       FOnProgress(FileName, FileIndex, itemIndex, maskCount, FileCount, sizeCount, depthCount, csSaveImageDone);
     }
   }
@@ -439,7 +467,7 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
     std::vector<const TBitmap*> itemList;
     for (const auto& item : items) itemList.push_back(item.get());
     FOnProgress(FileName, FileIndex, 0, 0, FileCount, sizeCount, depthCount, csSaveIconStart);
-    SaveIcon(itemList, maskList, maskIndex, base + ".ico", sourceIndex);
+    SaveIcon(itemList, maskList, maskIndex, base + ".ico", sourceIndex, pngImages);
     FOnProgress(FileName, FileIndex, 0, 0, FileCount, sizeCount, depthCount, csSaveIconDone);
   }
 }

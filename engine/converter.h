@@ -16,6 +16,8 @@ namespace plorvane {
 // Turns a list of image files into icon files: for every source, every chosen size and every
 // chosen depth one icon image, written as separate .ico files and/or one multi-image .ico.
 // Runs on the caller's thread; one converter serves one run.
+class TVectorGraphic;
+
 class TPlorvaneConverter {
  public:
   using TWarningHandler = std::function<void(const std::string& fileName, const std::string& message)>;
@@ -54,6 +56,12 @@ class TPlorvaneConverter {
   // count as failed.
   const std::vector<TSourceResult>& Results() const { return FResults; }
   TConversionSummary Summary() const { return Summarize(FResults); }
+  // 32-bit images of a source with an alpha channel keep its soft alpha (resampled premultiplied);
+  // their mask marks alpha below 128. Off by default.
+  void SetSoftAlpha(bool value) { FSoftAlpha = value; }
+  // Sizes above 255 become 256, and an image 256 pixels wide or high is one 32-bit entry stored
+  // PNG-compressed, whatever depths are chosen. Off by default: every size above 255 is made 255.
+  void SetPng256(bool value) { FPng256 = value; }
 
  private:
   void ConvertSource(size_t index);
@@ -64,12 +72,14 @@ class TPlorvaneConverter {
   // is used unscaled.
   bool FittedSize(const TBitmap& source, int W, int H, TSize& fitted) const;
   // The W x H working image and its mask: the fitted pictures (or the unscaled source and mask
-  // where they are null) centred, the mask applied.
+  // where they are null) centred, the mask applied; a drawing is drawn at the fitted size, and
+  // with soft edges a 32-bit image keeps the source's alpha.
   void FitToTarget(const TBitmap& source, const TBitmap& sourceMask, const TBitmap* fittedSource,
-                   const TBitmap* fittedMask, int W, int H, TPixelFormat pf, TBitmap& working,
-                   TBitmap& workingMask) const;
+                   const TBitmap* fittedMask, const TVectorGraphic* vector, TColor key, int W, int H, TPixelFormat pf,
+                   TBitmap& working, TBitmap& workingMask) const;
   void SaveIcon(const std::vector<const TBitmap*>& items, const std::vector<const TBitmap*>& masks,
-                const std::vector<int>& maskIndex, const std::string& name, size_t source);
+                const std::vector<int>& maskIndex, const std::string& name, size_t source,
+                const std::vector<bool>& pngImages);
   std::string ClaimAndWrite(const std::vector<uint8_t>& stream, const std::string& name, size_t source);
   void Skip(size_t source, const std::string& reason);
 
@@ -97,14 +107,16 @@ class TPlorvaneConverter {
   std::vector<TSourceResult> FResults;
   mutable std::mutex FWrittenLock;
   std::vector<std::string> FWrittenFiles;
+  bool FSoftAlpha = false;
+  bool FPng256 = false;
 };
 
 // The working image's pixel format for a depth: 4-bit, 8-bit, 32-bit, or 24-bit for the others.
 TPixelFormat WorkingPixelFormat(TDstPixel d);
 
 // The target size of one entry of the size list: the source's own size for cx = -1, each side
-// above 255 made 255.
-TSize GetTargetSize(TSize size, int sourceWidth, int sourceHeight);
+// above 255 made 255 (above 256 made 256 when `png256`).
+TSize GetTargetSize(TSize size, int sourceWidth, int sourceHeight, bool png256 = false);
 
 // A 1-bit mask of the source's size: bit 1 (transparent) where the source's colour equals `key`
 // or, for a 32-bit source, where the alpha byte is 0.

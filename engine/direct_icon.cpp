@@ -10,13 +10,13 @@
 #include "engine/byte_cursor.h"
 #include "engine/errors.h"
 #include "engine/image_limits.h"
+#include "engine/png_icon_entry.h"
 
 namespace plorvane {
 
 namespace {
 
 constexpr size_t kDirEntrySize = 16;
-constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -66,11 +66,9 @@ void ReadRows(TByteCursor& cursor, TBitmap& bitmap, size_t rowBytes, bool partia
   }
 }
 
-bool StartsWithPng(const std::vector<uint8_t>& data, int32_t offset) {
-  if (offset < 0 || static_cast<size_t>(offset) > data.size() || data.size() - offset < sizeof kPngSignature) {
-    return false;
-  }
-  return std::memcmp(data.data() + offset, kPngSignature, sizeof kPngSignature) == 0;
+// The data of a PNG entry: from its offset to the end of the file.
+std::span<const uint8_t> PngEntryData(const std::vector<uint8_t>& data, int32_t offset) {
+  return std::span<const uint8_t>(data).subspan(static_cast<size_t>(offset));
 }
 
 }  // namespace
@@ -182,8 +180,32 @@ void TDirectIcon::WriteDirEntryToMemo(std::vector<std::string>& l, int i) const 
   l.emplace_back(" ");
 }
 
-void TDirectIcon::WriteBitMapInfoToMemo(std::vector<std::string>& l, int i) const {
+bool TDirectIcon::IsPngEntry(int i) const {
   CheckEntry(i);
+  return IsPngIconData(fStream, FDirEntries[static_cast<size_t>(i)].dwImageOffset);
+}
+
+void TDirectIcon::WritePngInfoToMemo(std::vector<std::string>& l, int i) const {
+  const auto info = ReadPngEntryInfo(PngEntryData(fStream, FDirEntries[static_cast<size_t>(i)].dwImageOffset));
+  l.emplace_back(" ");
+  l.push_back(fmt::format("[Icon #{} PNG image]", i));
+  if (!info) {
+    l.emplace_back("PNG header     : damaged");
+  } else {
+    l.push_back(fmt::format("Width          : {}", info->Width));
+    l.push_back(fmt::format("Height         : {}", info->Height));
+    l.push_back(fmt::format("Bit Depth      : {}", info->BitDepth));
+    l.push_back(fmt::format("Color Type     : {}", PngColorTypeName(info->ColorType)));
+    l.push_back(fmt::format("Pixel Bit Count: {}", PngBitsPerPixel(info->ColorType, info->BitDepth)));
+  }
+  l.emplace_back(" ");
+}
+
+void TDirectIcon::WriteBitMapInfoToMemo(std::vector<std::string>& l, int i) const {
+  if (IsPngEntry(i)) {
+    WritePngInfoToMemo(l, i);
+    return;
+  }
   const TBitmapInfoHeader& h = FInfoHeaders[static_cast<size_t>(i)];
   l.emplace_back(" ");
   l.push_back(fmt::format("[Icon #{} BitMapInfo]", i));
@@ -208,8 +230,12 @@ void TDirectIcon::WriteCalcToMemo(std::vector<std::string>& l, uint16_t i) const
   // The size as the directory describes it: no row padding, only the directory's colour count.
   // 32-bit unsigned arithmetic, wrapping like the stored fields.
   const uint32_t area = uint32_t{e.bWidth} * uint32_t{e.bHeight};
-  const uint32_t calculated =
-      static_cast<uint32_t>(h.biSize) + 4u * e.bColorCount + area * h.biBitCount / 8u + area / 8u;
+  uint32_t calculated = static_cast<uint32_t>(h.biSize) + 4u * e.bColorCount + area * h.biBitCount / 8u + area / 8u;
+  if (IsPngEntry(i)) {
+    // A PNG entry's size is the PNG's own length, up to the end of its last chunk.
+    const auto info = ReadPngEntryInfo(PngEntryData(fStream, e.dwImageOffset));
+    calculated = info ? static_cast<uint32_t>(info->DataLength) : 0;
+  }
   l.emplace_back(" ");
   l.push_back(fmt::format("[Icon #{} Calc]", i));
   l.push_back(fmt::format("Bytes in Res  :  {}", e.dwBytesInRes));
@@ -231,8 +257,19 @@ void TDirectIcon::ShowIconUserRoutine(uint16_t w, TBitmap* oXORBitmap, TBitmap* 
   if (a >= FInfoHeaders.size()) throw EInvalidGraphic(fmt::format("Icon image {}: its headers were not read", a));
   const TIconDirEntry& entry = FDirEntries[a];
   const TBitmapInfoHeader& info = FInfoHeaders[a];
-  if (StartsWithPng(fStream, entry.dwImageOffset)) {
-    throw EInvalidGraphic(fmt::format("Icon image {} holds PNG-compressed data, which is not rebuilt here", a));
+  if (IsPngIconData(fStream, entry.dwImageOffset)) {
+    TBitmap color;
+    TBitmap mask;
+    try {
+      DecodePngIconEntry(PngEntryData(fStream, entry.dwImageOffset), color, mask);
+    } catch (const EInvalidGraphic& e) {
+      throw EInvalidGraphic(fmt::format("Icon image {}: {}", a, e.what()));
+    }
+    const auto png = ReadPngEntryInfo(PngEntryData(fStream, entry.dwImageOffset));
+    FPosition = static_cast<uint64_t>(entry.dwImageOffset) + (png ? png->DataLength : 0);
+    if (oXORBitmap != nullptr) *oXORBitmap = std::move(color);
+    if (oANDBitmap != nullptr) *oANDBitmap = std::move(mask);
+    return;
   }
   TByteCursor cursor(fStream);
   try {

@@ -64,21 +64,29 @@ class TDirectIcon {
   // The reading position in the file: after the last header read, or where the last rebuild ended.
   uint64_t Position() const { return FPosition; }
 
+  // Whether image i is stored PNG-compressed (its data starts with the PNG signature).
+  bool IsPngEntry(int i) const;
+
   // Append the directory report, the bitmap-header report and the size check of image i.
-  // An image whose directory entry (for the last two: or bitmap header) was not read throws EEngineError.
+  // For a PNG-compressed image the bitmap-header report gives the PNG's width, height, bit depth
+  // and colour type, and the size check compares with the PNG's own length.
+  // An image whose directory entry (for the last two: or bitmap header) was not read throws
+  // EEngineError.
   void WriteDirEntryToMemo(std::vector<std::string>& l, int i) const;
   void WriteBitMapInfoToMemo(std::vector<std::string>& l, int i) const;
   void WriteCalcToMemo(std::vector<std::string>& l, uint16_t i) const;
 
   // Rebuilds image w (image 0 when w is not below idCount) into either output that is given.
   // An image whose headers were not read, or a failure in the colour table or the colour rows,
-  // throws EInvalidGraphic; the mask ends where its rows end.
+  // throws EInvalidGraphic; the mask ends where its rows end. A PNG-compressed image gives a 32-bit
+  // picture with its alpha and a mask derived from the alpha (transparent below 128).
   void ShowIconUserRoutine(uint16_t w, TBitmap* oXORBitmap, TBitmap* oANDBitmap);
 
  private:
   void ReadHeaders();
   void CheckDirEntry(int i) const;
   void CheckEntry(int i) const;
+  void WritePngInfoToMemo(std::vector<std::string>& l, int i) const;
 
   std::string fFileName;
   std::vector<uint8_t> fStream;

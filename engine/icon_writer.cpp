@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/errors.h"
+#include "engine/png_icon_entry.h"
 
 namespace plorvane {
 
@@ -23,6 +24,8 @@ struct TImageLayout {
   uint32_t MaskRowSize = 0;   // Sm
   uint32_t SizeImage = 0;
   uint32_t BytesInRes = 0;
+  // The entry's data when it is stored PNG-compressed; empty for a classic entry.
+  std::vector<uint8_t> Png;
 };
 
 uint16_t IconBitCount(TPixelFormat format) {
@@ -150,14 +153,30 @@ void PutImageBlock(std::vector<uint8_t>& s, const TBitmap& color, const TBitmap&
   for (int y = mask.Height() - 1; y >= 0; --y) PutRow(s, mask.ScanLine(y), maskUsed, l.MaskRowSize);
 }
 
+// A PNG-compressed entry: 32-bit RGBA, the directory's colour count 0.
+TImageLayout PngLayoutOf(const TBitmap& color) {
+  TImageLayout l;
+  l.Width = static_cast<uint32_t>(color.Width());
+  l.Height = static_cast<uint32_t>(color.Height());
+  l.BitCount = 32;
+  l.Png = EncodePngIconEntry(color);
+  l.BytesInRes = static_cast<uint32_t>(l.Png.size());
+  return l;
+}
+
 void WriteIcon(const std::vector<const TBitmap*>& colors, const std::vector<const TBitmap*>& masks,
-               const std::vector<int>& maskIndex, uint16_t count, std::vector<uint8_t>& s) {
+               const std::vector<int>& maskIndex, uint16_t count, std::vector<uint8_t>& s,
+               const std::vector<bool>& pngImages) {
   CheckIconImages(colors, masks, maskIndex, count);
   std::vector<TImageLayout> layouts;
   layouts.reserve(count);
   size_t total = 6 + 16 * size_t{count};
   for (size_t i = 0; i < count; ++i) {
-    layouts.push_back(LayoutOf(*colors[i]));
+    const bool png = i < pngImages.size() && pngImages[i];
+    if (png && colors[i]->PixelFormat() != pf32bit) {
+      throw EEngineError(fmt::format("Icon image {} is to be stored as PNG, but it is not a 32-bit image", i));
+    }
+    layouts.push_back(png ? PngLayoutOf(*colors[i]) : LayoutOf(*colors[i]));
     total += layouts.back().BytesInRes;
   }
   s.reserve(total);
@@ -177,7 +196,11 @@ void WriteIcon(const std::vector<const TBitmap*>& colors, const std::vector<cons
     offset += l.BytesInRes;
   }
   for (size_t i = 0; i < count; ++i) {
-    PutImageBlock(s, *colors[i], *masks[static_cast<size_t>(maskIndex[i])], layouts[i]);
+    if (!layouts[i].Png.empty()) {
+      s.insert(s.end(), layouts[i].Png.begin(), layouts[i].Png.end());
+    } else {
+      PutImageBlock(s, *colors[i], *masks[static_cast<size_t>(maskIndex[i])], layouts[i]);
+    }
   }
 }
 
@@ -185,18 +208,18 @@ void WriteIcon(const std::vector<const TBitmap*>& colors, const std::vector<cons
 
 void WriteIconsToStream(const std::vector<const TBitmap*>& ColorBitmaps, const std::vector<const TBitmap*>& Masks,
                         const std::vector<int>& MaskIndex, uint16_t Count, std::vector<uint8_t>& Stream,
-                        const TIconWarningHandler& Warning) {
+                        const TIconWarningHandler& Warning, const std::vector<bool>& PngImages) {
   Stream.clear();
   try {
-    WriteIcon(ColorBitmaps, Masks, MaskIndex, Count, Stream);
+    WriteIcon(ColorBitmaps, Masks, MaskIndex, Count, Stream, PngImages);
   } catch (const std::exception& e) {
     if (Warning) Warning(e.what());
   }
 }
 
 void WriteIconToStream(const TBitmap& ColorBitmap, const TBitmap& Mask, std::vector<uint8_t>& Stream,
-                       const TIconWarningHandler& Warning) {
-  WriteIconsToStream({&ColorBitmap}, {&Mask}, {0}, 1, Stream, Warning);
+                       const TIconWarningHandler& Warning, bool Png) {
+  WriteIconsToStream({&ColorBitmap}, {&Mask}, {0}, 1, Stream, Warning, {Png});
 }
 
 }  // namespace plorvane

@@ -19,12 +19,15 @@ using TIconWarningHandler = std::function<void(const std::string& message)>;
 // pixels a side and its mask must be a 1-bit bitmap of the same size. A failure is reported
 // through `Warning` (when set) and the function returns normally; `Stream` then holds what was
 // written before the failure (nothing when the images were refused before writing).
+// Image i with PngImages[i] set (a 32-bit image) is stored PNG-compressed: its entry's data is a
+// PNG file of its pixels with their alpha, in place of the bitmap header, bits and mask; its
+// directory width and height hold the low 8 bits of its size (0 for 256).
 void WriteIconsToStream(const std::vector<const TBitmap*>& ColorBitmaps, const std::vector<const TBitmap*>& Masks,
                         const std::vector<int>& MaskIndex, uint16_t Count, std::vector<uint8_t>& Stream,
-                        const TIconWarningHandler& Warning);
+                        const TIconWarningHandler& Warning, const std::vector<bool>& PngImages = {});
 
 // A one-image icon: WriteIconsToStream with one-element lists, MaskIndex [0] and Count 1.
 void WriteIconToStream(const TBitmap& ColorBitmap, const TBitmap& Mask, std::vector<uint8_t>& Stream,
-                       const TIconWarningHandler& Warning);
+                       const TIconWarningHandler& Warning, bool Png = false);
 
 }  // namespace plorvane

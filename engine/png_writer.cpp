@@ -23,6 +23,7 @@ struct TPngImage {
   int ColorType = PNG_COLOR_TYPE_RGB;
   std::vector<png_color> Palette;
   std::vector<std::vector<uint8_t>> Rows;
+  int CompressionLevel = -1;  // zlib's default
 };
 
 TPngImage PrepareImage(const TBitmap& bitmap) {
@@ -90,6 +91,7 @@ bool Encode(const TPngImage& image, std::vector<png_bytep>& rowPointers, TEncode
     return false;
   }
   png_set_write_fn(png, &state, AppendData, NoFlush);
+  if (image.CompressionLevel >= 0) png_set_compression_level(png, image.CompressionLevel);
   png_set_IHDR(png, info, image.Width, image.Height, image.BitDepth, image.ColorType, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (!image.Palette.empty()) {
@@ -104,17 +106,27 @@ bool Encode(const TPngImage& image, std::vector<png_bytep>& rowPointers, TEncode
 
 }  // namespace
 
-void SavePngFile(const TBitmap& bitmap, const std::string& path) {
-  if (bitmap.Empty()) throw EPngWriteError(fmt::format("Cannot save an empty bitmap as \"{}\"", path));
-  const TPngImage image = PrepareImage(bitmap);
+std::vector<uint8_t> EncodePng(const TBitmap& bitmap, int compressionLevel) {
+  if (bitmap.Empty()) throw EPngWriteError("Cannot encode an empty bitmap as PNG");
+  TPngImage image = PrepareImage(bitmap);
+  image.CompressionLevel = compressionLevel;
   std::vector<png_bytep> rowPointers;
   rowPointers.reserve(image.Rows.size());
   for (const auto& row : image.Rows) rowPointers.push_back(const_cast<png_bytep>(row.data()));
   std::vector<uint8_t> data;
   TEncoderState state;
   state.Output = &data;
-  if (!Encode(image, rowPointers, state)) {
-    throw EPngWriteError(fmt::format("Cannot encode \"{}\" as PNG: {}", path, state.Message));
+  if (!Encode(image, rowPointers, state)) throw EPngWriteError(state.Message);
+  return data;
+}
+
+void SavePngFile(const TBitmap& bitmap, const std::string& path) {
+  if (bitmap.Empty()) throw EPngWriteError(fmt::format("Cannot save an empty bitmap as \"{}\"", path));
+  std::vector<uint8_t> data;
+  try {
+    data = EncodePng(bitmap);
+  } catch (const EPngWriteError& error) {
+    throw EPngWriteError(fmt::format("Cannot encode \"{}\" as PNG: {}", path, error.what()));
   }
   WriteFileWhole(path, data, true);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/bitmap.h"
 #include "engine/errors.h"
@@ -18,6 +20,10 @@ class EPngWriteError : public EEngineError {
 // the same bit depth, 32-bit bitmaps RGBA with their alpha, every other format RGB.
 // Throws EPngWriteError for an empty bitmap or an encoder failure and EFileWriteError when the
 // file cannot be written.
+// The PNG file of `bitmap` in memory, in the layouts SavePngFile writes; compressionLevel 0 to 9,
+// or -1 for zlib's default. Throws EPngWriteError.
+std::vector<uint8_t> EncodePng(const TBitmap& bitmap, int compressionLevel = -1);
+
 void SavePngFile(const TBitmap& bitmap, const std::string& path);
 
 }  // namespace plorvane

@@ -9,6 +9,7 @@
 
 #include "engine/image_loader.h"
 #include "engine/resample.h"
+#include "engine/vector_source.h"
 #include "tools/bitmap_image.h"
 
 namespace plorvane {
@@ -113,8 +114,12 @@ void TPreviewBuilder::BuildPreview() {
     FThumbHeight = height;
     if (IsCurrent()) {
       FThumbnail = std::make_unique<TBitmap>();
+      // A drawing is drawn at the thumbnail's size; a picture of pixels is resampled, its alpha
+      // kept for the checkerboard.
       TBitmap source;
-      if (GraphicToBitmap(FSourceImage.get(), source) && HasAnyAlpha(source))
+      if (const auto* vector = dynamic_cast<const TVectorGraphic*>(FSourceImage.get()))
+        *FThumbnail = vector->DrawAt(FThumbWidth, FThumbHeight);
+      else if (GraphicToBitmap(FSourceImage.get(), source) && HasAnyAlpha(source))
         *FThumbnail = StretchWithAlpha(FThumbWidth, FThumbHeight, source);
       else
         StretchGraphic(FThumbWidth, FThumbHeight, sfBox, 0, *FSourceImage, *FThumbnail);

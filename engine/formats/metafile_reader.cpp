@@ -1,6 +1,6 @@
-// Windows metafiles (.wmf) and enhanced metafiles (.emf). A metafile loads for the preview with
-// the size its header gives; it holds no pixels, so it cannot become a bitmap and the converter
-// skips it.
+// Windows metafiles (.wmf) and enhanced metafiles (.emf). Our own walk checks the header and that
+// every record lies inside the file and gives the size (the frame at 96 pixels per inch); only
+// then is the metafile turned into SVG and drawn like any other drawing, at every size.
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -9,8 +9,10 @@
 
 #include "engine/byte_cursor.h"
 #include "engine/errors.h"
+#include "engine/formats/metafile_to_svg.h"
 #include "engine/formats/registry.h"
 #include "engine/image_limits.h"
+#include "engine/vector_source.h"
 
 namespace plorvane {
 
@@ -46,7 +48,11 @@ void CheckReportedSize(int64_t width, int64_t height, std::string_view kind) {
   }
 }
 
-class TMetafile : public TGraphic {
+std::span<const uint8_t> Bytes(const std::string& text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+class TMetafile : public TVectorGraphic {
  public:
   void LoadFromBytes(std::span<const uint8_t> data, const TReadContext&) override {
     if (data.size() >= 4 && TByteCursor(data).U32LE() == kEmrHeader) {
@@ -55,11 +61,6 @@ class TMetafile : public TGraphic {
       LoadWindows(data);
     }
   }
-
-  int Width() const override { return FWidth; }
-  int Height() const override { return FHeight; }
-  // A metafile holds drawing records, not pixels.
-  bool AssignTo(TBitmap&) const override { return false; }
 
  private:
   void LoadWindows(std::span<const uint8_t> data) {
@@ -124,8 +125,9 @@ class TMetafile : public TGraphic {
       throw EInvalidGraphic("Windows metafile has neither a placeable header nor a window extent: its size is unknown");
     }
     CheckReportedSize(width, height, "Windows metafile");
-    FWidth = static_cast<int>(width);
-    FHeight = static_cast<int>(height);
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    LoadSvg(Bytes(WindowsMetafileToSvg(data, w, h)), "Windows metafile", w, h);
   }
 
   void LoadEnhanced(std::span<const uint8_t> data) {
@@ -165,6 +167,10 @@ class TMetafile : public TGraphic {
       if (type == kEmrEof) break;
     }
 
+    if (frameRight < frameLeft || frameBottom < frameTop) {
+      throw EInvalidGraphic(fmt::format("Enhanced metafile has a negative picture frame ({}, {}) - ({}, {})", frameLeft,
+                                        frameTop, frameRight, frameBottom));
+    }
     // The frame is in hundredths of a millimetre; without one the bounds give device pixels.
     int64_t width = MulDivRound(frameRight - frameLeft, kPixelsPerInch, kHundredthMMPerInch);
     int64_t height = MulDivRound(frameBottom - frameTop, kPixelsPerInch, kHundredthMMPerInch);
@@ -173,12 +179,10 @@ class TMetafile : public TGraphic {
       height = boundsBottom - boundsTop + 1;
     }
     CheckReportedSize(width, height, "Enhanced metafile");
-    FWidth = static_cast<int>(width);
-    FHeight = static_cast<int>(height);
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    LoadSvg(Bytes(EnhancedMetafileToSvg(data, w, h)), "Enhanced metafile", w, h);
   }
-
-  int FWidth = 0;
-  int FHeight = 0;
 };
 
 std::unique_ptr<TGraphic> CreateMetafile() { return std::make_unique<TMetafile>(); }

@@ -21,6 +21,7 @@ extern const TReaderDescriptor kPCDReader;
 extern const TReaderDescriptor kCUTReader;
 extern const TReaderDescriptor kPSPReader;
 extern const TReaderDescriptor kPngReader;
+extern const TReaderDescriptor kSVGReader;
 
 const std::vector<const TReaderDescriptor*>& ReaderList() {
   static const std::vector<const TReaderDescriptor*> list = {
@@ -41,6 +42,7 @@ const std::vector<const TReaderDescriptor*>& ReaderList() {
       &kCUTReader,
       &kPSPReader,
       &kPngReader,
+      &kSVGReader,
   };
   return list;
 }

@@ -219,4 +219,36 @@ TEST_F(CliProgramTest, SameNamesFollowTheCommandLineOrderWithJobs) {
   }
 }
 
+TEST_F(CliProgramTest, SoftEdgesAndTrue256EntriesAreReadBackByOthersAndByTheAnalyzer) {
+  const std::string out = (FFolder / "out").string();
+  const TRun run = Run("convert -q --soft-alpha --png-256 --sizes 256,32 -o " + out + " " +
+                       std::string(PLORVANE_SOURCE_DIR) + "/tests/fixtures/svg/logo.svg");
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const std::string icon = out + "/logo.ico";
+  // Another program's reader (Pillow, Debian's Python) sees the true 256 x 256 RGBA image.
+  const std::string pillowOut = (FFolder / "pillow.txt").string();
+  const std::string pillow =
+      "/usr/bin/python3 -c \"import sys; from PIL import Image; im = Image.open(sys.argv[1]); "
+      "print(im.size, im.mode, im.getpixel((128, 128))[3], im.getpixel((1, 1))[3])\" " +
+      icon + " >" + pillowOut + " 2>&1";
+  EXPECT_EQ(std::system(pillow.c_str()), 0);
+  EXPECT_EQ(Read(pillowOut), "(256, 256) RGBA 255 0\n");
+  const TRun report = Run("analyze " + icon + " --extract " + (FFolder / "png").string());
+  EXPECT_EQ(report.Status, 0) << report.Err;
+  EXPECT_NE(report.Out.find("[Icon #0 PNG image]\nWidth          : 256\nHeight         : 256\nBit Depth      : 8\n"),
+            std::string::npos)
+      << report.Out;
+  EXPECT_NE(report.Out.find("[Icon #1 BitMapInfo]"), std::string::npos);
+  EXPECT_TRUE(fs::exists(FFolder / "png" / "logo_0_color.png"));
+  EXPECT_TRUE(fs::exists(FFolder / "png" / "logo_0_mask.png"));
+
+  const TRun help = Run("--help");
+  EXPECT_NE(help.Out.find("--soft-alpha"), std::string::npos);
+  EXPECT_NE(help.Out.find("--png-256"), std::string::npos);
+  const TRun formats = Run("formats");
+  EXPECT_NE(formats.Out.find("Scalable vector graphics"), std::string::npos);
+  EXPECT_NE(formats.Out.find("svg, svgz"), std::string::npos);
+}
+
+
 }  // namespace

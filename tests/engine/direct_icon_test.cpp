@@ -336,7 +336,7 @@ TEST(DirectIcon, MissingRowsFailTheColourButOnlyEndTheMask) {
             "(894 bytes)");
 }
 
-TEST(DirectIcon, PngEntriesAreReportedButNotRebuilt) {
+TEST(DirectIcon, ADamagedPngEntryIsReportedAndFailsCleanly) {
   std::vector<uint8_t> data = {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 32, 0, 48, 0, 0, 0, 22, 0, 0, 0};
   const uint8_t png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
   data.insert(data.end(), std::begin(png), std::end(png));
@@ -344,7 +344,11 @@ TEST(DirectIcon, PngEntriesAreReportedButNotRebuilt) {
   TDirectIcon icon;
   icon.OpenIconData(data);
   EXPECT_EQ(icon.BitMapInfoHeader()[0].biSize, 0x474E5089);
-  EXPECT_EQ(RebuildFailure(icon, 0), "Icon image 0 holds PNG-compressed data, which is not rebuilt here");
+  EXPECT_TRUE(icon.IsPngEntry(0));
+  std::vector<std::string> l;
+  icon.WriteBitMapInfoToMemo(l, 0);
+  EXPECT_EQ(l, (std::vector<std::string>{" ", "[Icon #0 PNG image]", "PNG header     : damaged", " "}));
+  EXPECT_EQ(RebuildFailure(icon, 0).rfind("Icon image 0: ", 0), 0u);
 }
 
 TEST(DirectIcon, OpensFilesFromDisk) {
@@ -361,7 +365,8 @@ TEST(DirectIcon, OpensFilesFromDisk) {
 
 TEST(DirectIcon, RealWorldIconsOpenOrFailCleanly) {
   PLORVANE_REQUIRE_SAMPLES();
-  // oiio.ico and pillow.ico each hold one PNG-compressed image; hopper_unexpected.ico's directory
+  // oiio.ico and pillow.ico each hold one PNG-compressed image, rebuilt from its PNG data;
+  // hopper_unexpected.ico's directory
   // claims 32 rows that its data does not hold; decompression_bomb.ico claims 65535 columns.
   struct Case {
     const char* name;
@@ -370,7 +375,7 @@ TEST(DirectIcon, RealWorldIconsOpenOrFailCleanly) {
   const Case cases[] = {
       {"ARROW1.ICO", 0},  {"black_and_white.ico", 1}, {"decompression_bomb.ico", 0},
       {"graphic.ico", 6}, {"hopper_256x256.ico", 1},  {"hopper_unexpected.ico", 0},
-      {"oiio.ico", 9},    {"pillow.ico", 4},          {"python.ico", 3},
+      {"oiio.ico", 10},   {"pillow.ico", 5},          {"python.ico", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

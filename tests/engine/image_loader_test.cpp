@@ -81,7 +81,8 @@ TEST(ImageRegistry, OwnReadersAreRegisteredInOrder) {
   ASSERT_GE(list.size(), 4u);
   EXPECT_EQ(list[0]->ClassName, "TBitmap");
   EXPECT_EQ(list[1]->ClassName, "TIcon");
-  EXPECT_EQ(list.back()->ClassName, "TPNGGraphic");
+  EXPECT_EQ(list.back()->ClassName, "TSVGGraphic");
+  EXPECT_EQ(FindReader("svgz")->ClassName, "TSVGGraphic");
   for (const char* ext : {"bmp", "rle", "dib"}) EXPECT_EQ(FindReader(ext)->ClassName, "TBitmap");
   for (const char* ext : {"jfif", "jpg", "jpe", "jpeg", "JPG"}) EXPECT_EQ(FindReader(ext)->ClassName, "TJPEGImage");
   EXPECT_EQ(FindReader("ico")->Description, "Windows icons");

@@ -19,7 +19,7 @@ std::unique_ptr<TGraphic> LoadGraphic(const std::string& path) {
   return graphic;
 }
 
-TEST(MetafileReader, SizeFromTheHeaderAndNoBitmap) {
+TEST(MetafileReader, SizeFromTheHeaderAndADrawingOfThatSize) {
   const struct {
     const char* File;
     int Width;
@@ -36,8 +36,11 @@ TEST(MetafileReader, SizeFromTheHeaderAndNoBitmap) {
     EXPECT_EQ(graphic->Width(), c.Width);
     EXPECT_EQ(graphic->Height(), c.Height);
     TBitmap bitmap;
-    EXPECT_FALSE(GraphicToBitmap(graphic.get(), bitmap));
-    EXPECT_FALSE(LoadImageAsBitmap(FixturePath(c.File), bitmap));
+    ASSERT_TRUE(GraphicToBitmap(graphic.get(), bitmap));
+    EXPECT_EQ(bitmap.PixelFormat(), pf32bit);
+    EXPECT_EQ(bitmap.Width(), c.Width);
+    EXPECT_EQ(bitmap.Height(), c.Height);
+    EXPECT_TRUE(LoadImageAsBitmap(FixturePath(c.File), bitmap));
   }
 }
 
@@ -56,10 +59,8 @@ TEST(MetafileReader, PublicSamples) {
       {"wmf/formula1.wmf", 222, 41},    // 222 x 41 at 96 per inch
       {"wmf/fulltest.wmf", 1056, 816},  // a US letter page
       {"wmf/sample2.wmf", 300, 129},    // negative origin
-      {"wmf/test_libuemf_ref.wmf", 1122, 794},
       {"wmf/p0000001.wmf", 4800, 1792},  // no placeable header: the window extent
       {"emf/drawing.emf", 110, 110},     // frame 0..2899 hundredths of a millimetre
-      {"emf/test_libuemf_ref.emf", 1122, 794},
       {"emf/test_libuemf_p_ref.emf", 1122, 794},
       {"emf/test_mm_twips_ref.emf", 1122, 794},
       {"emf/test_mm_anisotropic_ref.emf", 1122, 794},
@@ -74,6 +75,12 @@ TEST(MetafileReader, PublicSamples) {
   // Neither a placeable header nor a window extent: the size is unknown.
   std::unique_ptr<TGraphic> graphic;
   std::string error;
+  // Records the Windows metafile library cannot play: a clean failure.
+  EXPECT_FALSE(LoadGraphicFile(RealWorldPath("wmf/test_libuemf_ref.wmf"), graphic, error));
+  EXPECT_EQ(error, "Windows metafile cannot be drawn: its records cannot be read");
+  // The enhanced metafile library writes a document that does not parse: a clean failure.
+  EXPECT_FALSE(LoadGraphicFile(RealWorldPath("emf/test_libuemf_ref.emf"), graphic, error));
+  EXPECT_EQ(error.rfind("Enhanced metafile cannot be read: ", 0), 0u) << error;
   EXPECT_FALSE(LoadGraphicFile(RealWorldPath("wmf/text.wmf"), graphic, error));
   EXPECT_NE(error.find("size is unknown"), std::string::npos) << error;
 }

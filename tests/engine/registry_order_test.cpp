@@ -16,16 +16,16 @@ TEST(RegistryOrder, EveryClassAndExtensionInRegistrationOrder) {
   const std::vector<std::string> classes = {
       "TBitmap",          "TIcon",       "TMetafile",   "TJPEGImage",  "TTargaGraphic", "TTIFFGraphic",
       "TEPSGraphic",      "TPCXGraphic", "TRLAGraphic", "TSGIGraphic", "TPSDGraphic",   "TPPMGraphic",
-      "TAutodeskGraphic", "TPCDGraphic", "TCUTGraphic", "TPSPGraphic", "TPNGGraphic"};
+      "TAutodeskGraphic", "TPCDGraphic", "TCUTGraphic", "TPSPGraphic", "TPNGGraphic",   "TSVGGraphic"};
   std::vector<std::string> registered;
   for (const TReaderDescriptor* reader : ReaderList()) registered.emplace_back(reader->ClassName);
   EXPECT_EQ(registered, classes);
 
   // Each class registers its extensions together, so rle and dib follow bmp directly.
-  const std::vector<std::string> extensions = {"bmp", "rle", "dib", "ico", "wmf", "emf",  "jfif", "jpg", "jpe", "jpeg",
-                                               "win", "vst", "vda", "tga", "icb", "tiff", "tif",  "fax", "eps", "pcx",
-                                               "pcc", "scr", "rpf", "rla", "sgi", "rgba", "rgb",  "bw",  "psd", "pdd",
-                                               "ppm", "pgm", "pbm", "cel", "pic", "pcd",  "cut",  "psp", "png"};
+  const std::vector<std::string> extensions = {
+      "bmp", "rle",  "dib", "ico", "wmf", "emf", "jfif", "jpg", "jpe", "jpeg", "win", "vst",  "vda", "tga",
+      "icb", "tiff", "tif", "fax", "eps", "pcx", "pcc",  "scr", "rpf", "rla",  "sgi", "rgba", "rgb", "bw",
+      "psd", "pdd",  "ppm", "pgm", "pbm", "cel", "pic",  "pcd", "cut", "psp",  "png", "svg",  "svgz"};
   EXPECT_EQ(SupportedExtensions(), extensions);
   for (const std::string& extension : extensions) {
     const TReaderDescriptor* reader = FindReader(ToLowerAscii(extension));

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <atomic>
 
+#include "engine/icon_writer.h"
 #include "tools/bitmap_image.h"
 
 using namespace plorvane;
@@ -94,6 +95,50 @@ class PreviewBuilderTest : public QObject {
     QCOMPARE(outcome.Done + outcome.Failed, 0);
     QVERIFY(!builder.Ready());
     QVERIFY(builder.Thumbnail() == nullptr);
+  }
+
+  // Drawings are drawn at the thumbnail's size, never enlarged, on a transparent ground.
+  void DrawingsArePreviewed_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("svg") << "svg/logo.svg";
+    QTest::newRow("wmf") << "metafile/logo.wmf";
+    QTest::newRow("emf") << "metafile/logo.emf";
+  }
+  void DrawingsArePreviewed() {
+    QFETCH(QString, file);
+    const QString path = QString(PLORVANE_SOURCE_DIR) + "/tests/fixtures/" + file;
+    for (const auto& [box, side] : {std::pair{48, 48}, std::pair{200, 96}}) {
+      const std::atomic<int> tag{3};
+      TPreviewBuilder builder;
+      const TOutcome outcome = Build(builder, tag, path, box, 3);
+      QCOMPARE(outcome.Done, 1);
+      QVERIFY(builder.Thumbnail() != nullptr);
+      const QImage image = BitmapToImage(*builder.Thumbnail());
+      QCOMPARE(image.size(), QSize(side, side));
+      QCOMPARE(qAlpha(image.pixel(side / 2, side / 2)), 255);
+    }
+  }
+
+  // Qt's own icon reader takes the true 256 x 256 PNG entry that the icon writer stores.
+  void QtReadsAPng256Entry() {
+    TBitmap color(256, 256, pf32bit);
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 256; ++x) {
+        uint8_t* p = color.ScanLine(y) + 4 * x;
+        p[0] = 200, p[1] = 100, p[2] = static_cast<uint8_t>(x), p[3] = y < 128 ? 255 : 0;
+      }
+    TBitmap mask(256, 256, pf1bit);
+    std::vector<uint8_t> stream;
+    WriteIconsToStream({&color}, {&mask}, {0}, 1, stream, {}, {true});
+    const QString path = QDir(FFolder.path()).filePath("png256.ico");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(stream.data()), static_cast<qint64>(stream.size()));
+    file.close();
+    const QImage image(path);
+    QCOMPARE(image.size(), QSize(256, 256));
+    QCOMPARE(image.pixel(77, 10), qRgba(77, 100, 200, 255));
+    QCOMPARE(qAlpha(image.pixel(77, 200)), 0);
   }
 
   void AlphaOnlyWhereTheBitmapHasAny() {
