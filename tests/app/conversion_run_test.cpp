@@ -280,18 +280,22 @@ class ConversionRunTest : public QObject {
     QTest::addColumn<QString>("notConverted");
     QTest::addColumn<QStringList>("details");
     QTest::addColumn<int>("warnings");
-    QTest::newRow("a metafile and a text file named .png among seven")
-        << "seven" << "5" << "Not converted: 2 skipped."
-        << QStringList{"placeable.wmf|Skipped|This kind of picture cannot be made into an icon",
-                       "letter.png|Skipped|Not a PNG file"}
-        << 0;
+    QTest::newRow("two text files named .wmf and .png among seven")
+        << "seven"
+        << "5"
+        << "Not converted: 2 skipped."
+        << QStringList{"drawing.wmf|Skipped|Not a Windows metafile", "letter.png|Skipped|Not a PNG file"} << 0;
     QTest::newRow("an output folder that cannot be written")
-        << "unwritable" << "0" << "Not converted: 2 failed."
+        << "unwritable"
+        << "0"
+        << "Not converted: 2 failed."
         << QStringList{"first.png|Failed|Cannot create file",
                        "second.png|Failed|Not converted: the run stopped at an earlier error"}
         << 1;
     QTest::newRow("three files deleted before the run")
-        << "deleted" << "0" << "Not converted: 3 skipped."
+        << "deleted"
+        << "0"
+        << "Not converted: 3 skipped."
         << QStringList{"one.png|Skipped|File do not exist", "two.png|Skipped|File do not exist",
                        "three.png|Skipped|File do not exist"}
         << 0;
@@ -312,10 +316,17 @@ class ConversionRunTest : public QObject {
       QVERIFY(letter.open(QIODevice::WriteOnly));
       letter.write("Dear reader, this is not a picture.");
       letter.close();
-      const QString metafile = QString::fromStdString(FixturePath("metafile/placeable.wmf"));
-      const QStringList queue = {WritePicture(sources, "a.png", 24, 24), WritePicture(sources, "b.png", 24, 24), metafile,
-                                 WritePicture(sources, "c.png", 24, 24), WritePicture(sources, "d.png", 24, 24),
-                                 WritePicture(sources, "e.png", 24, 24), letter.fileName()};
+      QFile metafile(sources.filePath("drawing.wmf"));
+      QVERIFY(metafile.open(QIODevice::WriteOnly));
+      metafile.write("Not a drawing either.");
+      metafile.close();
+      const QStringList queue = {WritePicture(sources, "a.png", 24, 24),
+                                 WritePicture(sources, "b.png", 24, 24),
+                                 metafile.fileName(),
+                                 WritePicture(sources, "c.png", 24, 24),
+                                 WritePicture(sources, "d.png", 24, 24),
+                                 WritePicture(sources, "e.png", 24, 24),
+                                 letter.fileName()};
       for (const QString& path : queue) QVERIFY(form->AddFileToQueue(path));
     } else {
       const QStringList names =

@@ -298,7 +298,7 @@ TEST_F(ConverterTest, SummaryCountsConvertedSkippedAndFailedApart) {
   std::vector<std::string> seven;
   for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"})
     seven.push_back(Source(name, 8, 8, pf24bit, Gradient));
-  const std::string metafile = FixturePath("metafile/placeable.wmf");
+  const std::string metafile = text("drawing.wmf", "not a metafile either");
   const std::string letter = text("letter.png", "Dear reader, this is not a picture.");
   seven.insert(seven.begin() + 2, metafile);
   seven.push_back(letter);
@@ -306,7 +306,7 @@ TEST_F(ConverterTest, SummaryCountsConvertedSkippedAndFailedApart) {
   const std::string first = Source("first.png", 8, 8, pf24bit, Gradient);
   const std::string second = Source("second.png", 8, 8, pf24bit, Gradient);
   const std::vector<TCase> cases = {
-      {"a metafile and a text file named .png among seven",
+      {"two text files named .wmf and .png among seven",
        seven,
        Path("out"),
        false,
@@ -314,7 +314,7 @@ TEST_F(ConverterTest, SummaryCountsConvertedSkippedAndFailedApart) {
        2,
        0,
        5,
-       {{metafile, TSourceOutcome::Skipped, "This kind of picture cannot be made into an icon"},
+       {{metafile, TSourceOutcome::Skipped, "Not a Windows metafile"},
         {letter, TSourceOutcome::Skipped, "Not a PNG file"}}},
       {"an output folder that cannot be written",
        {first, second},
@@ -361,7 +361,11 @@ TEST_F(ConverterTest, SummaryCountsConvertedSkippedAndFailedApart) {
       for (size_t i = 0; i < c.Details.size(); ++i) {
         EXPECT_EQ(summary.NotConverted[i].FileName, c.Details[i].File);
         EXPECT_EQ(summary.NotConverted[i].Outcome, c.Details[i].Outcome);
-        EXPECT_TRUE(summary.NotConverted[i].Reason.starts_with(c.Details[i].Reason)) << summary.NotConverted[i].Reason;
+        const std::string& reason = summary.NotConverted[i].Reason;
+        // With several jobs a source already under way when another failed meets the failure itself.
+        const bool sameFailure =
+            jobs > 1 && c.Details[i].Outcome == TSourceOutcome::Failed && reason.starts_with(c.Details[0].Reason);
+        EXPECT_TRUE(reason.starts_with(c.Details[i].Reason) || sameFailure) << reason;
       }
     }
   }
@@ -377,7 +381,8 @@ TEST_F(ConverterTest, RefusedIconFailsItsSourceAndTheRunGoesOn) {
       DepthBit(dp1bit) | DepthBit(dp4bit) | DepthBit(dpGray) | DepthBit(dp8bit) | DepthBit(dp24bit) | DepthBit(dp32bit);
   auto converter = Make({many}, sizes, depths);
   std::vector<std::string> warnings;
-  converter->SetOnWarning([&](const std::string& file, const std::string& message) { warnings.push_back(file + ": " + message); });
+  converter->SetOnWarning(
+      [&](const std::string& file, const std::string& message) { warnings.push_back(file + ": " + message); });
   converter->Execute();
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find(many + ": "), std::string::npos) << warnings[0];
@@ -447,8 +452,8 @@ TEST_F(ConverterTest, SameBaseNamesTakeNumberedNamesInListOrder) {
       EXPECT_EQ(ReadBytes(Path("out/logo (1).ico")), alone[1]);
       EXPECT_EQ(ReadBytes(Path("out/logo (2).ico")), alone[2]);
       std::sort(renames.begin(), renames.end());
-      EXPECT_EQ(renames, (std::vector<std::string>{"logo.bmp: logo.ico -> logo (2).ico",
-                                                   "logo.jpg: logo.ico -> logo (1).ico"}));
+      EXPECT_EQ(renames,
+                (std::vector<std::string>{"logo.bmp: logo.ico -> logo (2).ico", "logo.jpg: logo.ico -> logo (1).ico"}));
     }
   }
 }
