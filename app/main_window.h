@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 #include <atomic>
@@ -38,6 +39,8 @@ class TColorButton;
 class TDirectoryEdit;
 class TDropFileHandler;
 class TIconWizard;
+class TImagesFromFolderForm;
+class TShellTreeView;
 class TPreviewBuilder;
 class TqmxFormDrag;
 class TqmxSmartUpdate;
@@ -88,6 +91,15 @@ class TPlorvaneMainForm : public QWidget {
   void ClearQueue();
   void ShowListView();
   void ShowQueuePage(QWidget* page);
+
+  // The queue's folder view and the images-from-folder dialog (queue_views.cpp).
+  void ShowFolderView();
+  // Replaces the queue by the supported files the folder view's check marks select. Answers
+  // false, leaving the queue as it was, when the user stopped the gathering.
+  bool SyncQueueFromFolderView();
+  void ShowImagesFromFolder();
+  TShellTreeView* FolderView = nullptr;
+  TImagesFromFolderForm* ImagesFromFolderForm = nullptr;
 
   // The conversion run and its display on the processing page (conversion_page.cpp).
   void ConvertOrPick(QAbstractButton* clicked);
@@ -181,6 +193,7 @@ class TPlorvaneMainForm : public QWidget {
   QPushButton* AdvGlowButton13;
   QPushButton* AdvGlowButton17;
   QPushButton* AdvGlowButton18;
+  QPushButton* AddFolderButton;
   QWidget* Panel4;
   QLabel* cxImage6;
   QToolButton* AdvGlowButton12;
@@ -190,6 +203,8 @@ class TPlorvaneMainForm : public QWidget {
   QAction* PopupDeleteImage;
   QAction* PopupClearList;
   QAction* PopupView;
+  QAction* PopupViewList;
+  QAction* PopupViewFolder;
   QAction* PopupViewSeparator;
   QAction* PopupStartConversion;
   // Processing page.
@@ -313,6 +328,8 @@ class TPlorvaneMainForm : public QWidget {
   void CornerReleased(int corner);
   void UpdateAspectPicture();
 
+  // The queued paths in letter-case-folded form, so that adding stays fast in a long queue.
+  QSet<QString> FQueuedKeys;
   QHash<QObject*, THint> FHints;
   QList<QObject*> FHintClearers;
   bool FPreviewVisible = false;
