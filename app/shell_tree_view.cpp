@@ -46,7 +46,7 @@ TShellTreeView::TShellTreeView(const QString& DocumentsPath, const QStringList& 
   VirtualExplorerTree1->setSelectionBehavior(QAbstractItemView::SelectRows);
   VirtualExplorerTree1->setTextElideMode(Qt::ElideMiddle);
   VirtualExplorerTree1->header()->setStretchLastSection(false);
-  const int widths[] = {330, 70, 90, 120, 120, 150};
+  const int widths[] = {280, 70, 90, 120, 120, 150};
   for (int column = 0; column < TFolderTreeModel::ColumnCount; ++column)
     VirtualExplorerTree1->setColumnWidth(column, widths[column]);
   auto* layout = new QVBoxLayout(this);
