@@ -243,11 +243,27 @@ void TPlorvaneMainForm::AddImagesFromDialog() {
   for (const QString& path : TOpenPictureDialog::Execute(this, OpenPictureFilter)) AddFileToQueue(path);
 }
 
-void TPlorvaneMainForm::AddQueueRow(const QString& path) {
-  auto* row = new QTreeWidgetItem(ListView1);
+QTreeWidgetItem* MakeQueueRow(const QString& path) {
+  auto* row = new QTreeWidgetItem();
   row->setText(0, path);
   row->setText(1, FormatFileSize(GetFileSizeBytes(path)));
   row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+  return row;
+}
+
+void TPlorvaneMainForm::AddQueueRow(const QString& path) { ListView1->addTopLevelItem(MakeQueueRow(path)); }
+
+int TPlorvaneMainForm::AddFilesToQueue(const QStringList& paths) {
+  QList<QTreeWidgetItem*> rows;
+  for (const QString& path : paths) {
+    const QString key = path.toCaseFolded();
+    if (FQueuedKeys.contains(key)) continue;
+    rows << MakeQueueRow(path);
+    QueueFiles << path;
+    FQueuedKeys.insert(key);
+  }
+  ListView1->addTopLevelItems(rows);
+  return static_cast<int>(rows.size());
 }
 
 void TPlorvaneMainForm::RemoveSelectedFiles() {

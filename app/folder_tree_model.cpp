@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QHash>
 #include <QDir>
+#include <QDirIterator>
+#include <algorithm>
 #include <QLocale>
 
 #include "app/file_queue.h"
@@ -50,6 +52,32 @@ Qt::CaseSensitivity PathCase() {
 namespace {
 
 QString NameKey(const QString& name) { return PathCase() == Qt::CaseSensitive ? name : name.toCaseFolded(); }
+
+// A folder's entries, hidden ones included: folders first, then by kind (extension) and name.
+QFileInfoList SortedEntries(const QString& folder) {
+  struct TEntry {
+    QFileInfo Info;
+    bool Folder;
+    QString Suffix;
+    QString Name;
+  };
+  std::vector<TEntry> entries;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  while (it.hasNext()) {
+    it.next();
+    const QFileInfo info = it.fileInfo();
+    entries.push_back({info, info.isDir(), info.suffix().toCaseFolded(), info.fileName().toCaseFolded()});
+  }
+  std::sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
+    if (a.Folder != b.Folder) return a.Folder;
+    if (a.Suffix != b.Suffix) return a.Suffix < b.Suffix;
+    return a.Name < b.Name;
+  });
+  QFileInfoList sorted;
+  sorted.reserve(static_cast<qsizetype>(entries.size()));
+  for (TEntry& entry : entries) sorted << std::move(entry.Info);
+  return sorted;
+}
 
 }  // namespace
 
@@ -118,8 +146,7 @@ void TFolderTreeModel::fetchMore(const QModelIndex& parent) {
 void TFolderTreeModel::List(TNode* node) {
   if (node->Listed || !node->Listable()) return;
   node->Listed = true;
-  const QFileInfoList entries = QDir(node->Path).entryInfoList(
-      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::Type | QDir::IgnoreCase);
+  const QFileInfoList entries = SortedEntries(node->Path);
   if (entries.isEmpty()) {
     // Without children the folder loses its expand mark.
     emit dataChanged(IndexOf(node), IndexOf(node));

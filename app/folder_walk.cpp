@@ -46,7 +46,8 @@ QString FolderIdentity(const fs::path& folder) {
 struct TWalkState {
   const QString& Extension;
   bool Recurse;
-  const TWalkFileHandler& Handler;
+  const TWalkFileHandler* Handler;
+  const std::function<void(const QString&)>* NameHandler;
   std::deque<fs::path> Folders;
   QSet<QString> Seen;
 };
@@ -72,10 +73,14 @@ void WalkOneFolder(TWalkState& state, const fs::path& folder, const std::atomic<
       const qsizetype dot = name.lastIndexOf('.');
       if (dot < 0 || name.mid(dot).toLower() != state.Extension) continue;
     }
+    if (state.NameHandler != nullptr) {
+      (*state.NameHandler)(folderText + name);
+      continue;
+    }
     const auto size = entry.file_size(statError);
     const auto modified = entry.last_write_time(statError);
     if (statError) continue;  // gone or unreadable since it was listed
-    state.Handler(folderText + name, ToDateTime(modified), static_cast<int64_t>(size));
+    (*state.Handler)(folderText + name, ToDateTime(modified), static_cast<int64_t>(size));
   }
   for (const fs::path& subfolder : subfolders) {
     const QString identity = FolderIdentity(subfolder);
@@ -87,12 +92,10 @@ void WalkOneFolder(TWalkState& state, const fs::path& folder, const std::atomic<
 
 fs::path ToNative(const QString& path) { return fs::path(QFile::encodeName(path).toStdString()); }
 
-}  // namespace
-
-bool WalkFolder(const QString& StartFolder, const QString& Mask, bool Recurse, const TWalkFileHandler& Handler,
-                const std::atomic<bool>* Cancel) {
+bool Walk(const QString& StartFolder, const QString& Mask, bool Recurse, const TWalkFileHandler* Handler,
+          const std::function<void(const QString&)>* NameHandler, const std::atomic<bool>* Cancel) {
   const QString extension = MaskExtension(Mask);
-  TWalkState state{extension, Recurse, Handler, {}, {}};
+  TWalkState state{extension, Recurse, Handler, NameHandler, {}, {}};
   QString start = StartFolder;
   while (start.size() > 1 && start.endsWith('/')) start.chop(1);
   state.Folders.push_back(ToNative(start));
@@ -106,14 +109,25 @@ bool WalkFolder(const QString& StartFolder, const QString& Mask, bool Recurse, c
   return !Cancelled(Cancel);
 }
 
+}  // namespace
+
+bool WalkFolder(const QString& StartFolder, const QString& Mask, bool Recurse, const TWalkFileHandler& Handler,
+                const std::atomic<bool>* Cancel) {
+  return Walk(StartFolder, Mask, Recurse, &Handler, nullptr, Cancel);
+}
+
+bool WalkFolderNames(const QString& StartFolder, bool Recurse, const std::function<void(const QString&)>& Handler,
+                     const std::atomic<bool>* Cancel) {
+  return Walk(StartFolder, "*.*", Recurse, nullptr, &Handler, Cancel);
+}
+
 bool WalkFolder(QStringList& List, const QString& StartFolder, const QString& Mask, bool Recurse,
                 const std::atomic<bool>* Cancel) {
   QString start = StartFolder;
   while (start.size() > 1 && start.endsWith('/')) start.chop(1);
   const qsizetype prefix = start == "/" ? 1 : start.size() + 1;
-  return WalkFolder(
-      start, Mask, Recurse,
-      [&](const QString& FileName, const QDateTime&, int64_t) { List << FileName.mid(prefix); }, Cancel);
+  const std::function<void(const QString&)> add = [&](const QString& FileName) { List << FileName.mid(prefix); };
+  return Walk(start, Mask, Recurse, nullptr, &add, Cancel);
 }
 
 }  // namespace plorvane

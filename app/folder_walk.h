@@ -22,6 +22,10 @@ using TWalkFileHandler = std::function<void(const QString& FileName, const QDate
 bool WalkFolder(const QString& StartFolder, const QString& Mask, bool Recurse, const TWalkFileHandler& Handler,
                 const std::atomic<bool>* Cancel = nullptr);
 
+// The same walk over every file, giving only the full names (it looks at no file's details).
+bool WalkFolderNames(const QString& StartFolder, bool Recurse, const std::function<void(const QString&)>& Handler,
+                     const std::atomic<bool>* Cancel = nullptr);
+
 // The same walk, appending to `List` each file's name relative to `StartFolder` ("a.png",
 // "sub/b.png").
 bool WalkFolder(QStringList& List, const QString& StartFolder, const QString& Mask, bool Recurse,

@@ -52,9 +52,9 @@ int TFolderWalker::Start(const QString& Folder, bool Recurse) {
     QMetaObject::invokeMethod(this, [this, request = job->Request] { Drain(request); }, Qt::QueuedConnection);
   };
   std::thread thread([job, Folder, Recurse, notify] {
-    WalkFolder(
-        Folder, "*.*", Recurse,
-        [&](const QString& FileName, const QDateTime&, int64_t) {
+    WalkFolderNames(
+        Folder, Recurse,
+        [&](const QString& FileName) {
           std::unique_lock held(job->Lock);
           const QString folder = QFileInfo(FileName).path();
           if (folder != job->Folder) {

@@ -52,8 +52,8 @@ constexpr int kFadeMilliseconds = 500;
 
 }  // namespace
 
-TImagesFromFolderForm::TImagesFromFolderForm(QWidget* MainForm, std::function<bool(const QString&)> AddFileToQueue)
-    : QDialog(MainForm), FAddFileToQueue(std::move(AddFileToQueue)) {
+TImagesFromFolderForm::TImagesFromFolderForm(QWidget* MainForm, std::function<int(const QStringList&)> AddFilesToQueue)
+    : QDialog(MainForm), FAddFilesToQueue(std::move(AddFilesToQueue)) {
   setObjectName("TImagesFromFolderForm");
   setModal(false);
   QFont small({"Tahoma", "DejaVu Sans"});
@@ -204,14 +204,18 @@ void TImagesFromFolderForm::AddClicked() {
 }
 
 void TImagesFromFolderForm::TakeFiles(const QStringList& files) {
+  QStringList matching;
   for (const QString& file : files) {
     ++FFound;
     const int row = ExtensionRows.RowOf(file);
     // The rows are read now, so a row changed during the walk counts for the files after it.
     if (row < 0 || row >= cxCheckListBox1->count() || cxCheckListBox1->item(row)->checkState() != Qt::Checked)
       continue;
-    Label1->SetFullText(file);
-    if (FAddFileToQueue(file)) ++FAdded;
+    matching << file;
+  }
+  if (!matching.isEmpty()) {
+    Label1->SetFullText(matching.last());
+    FAdded += FAddFilesToQueue(matching);
   }
   ShowCount();
 }

@@ -26,8 +26,8 @@ class TImagesFromFolderForm : public QDialog {
   Q_OBJECT
 
  public:
-  // `AddFileToQueue` queues one file and answers whether it was new.
-  TImagesFromFolderForm(QWidget* MainForm, std::function<bool(const QString&)> AddFileToQueue);
+  // `AddFilesToQueue` queues the files not queued yet and answers how many were new.
+  TImagesFromFolderForm(QWidget* MainForm, std::function<int(const QStringList&)> AddFilesToQueue);
   ~TImagesFromFolderForm() override;
 
   // Shows the dialog centred on the main window with the busy box hidden.
@@ -67,7 +67,7 @@ class TImagesFromFolderForm : public QDialog {
   void ShowCount();
   void CentreBusyBox();
 
-  std::function<bool(const QString&)> FAddFileToQueue;
+  std::function<int(const QStringList&)> FAddFilesToQueue;
   int FFound = 0;
   int FAdded = 0;
 };

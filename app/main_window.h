@@ -85,6 +85,9 @@ class TPlorvaneMainForm : public QWidget {
   // The file queue (file_queue.cpp).
   // Adds a file to the queue unless it is there already (letter case ignored).
   bool AddFileToQueue(const QString& path);
+  // Adds each file not queued yet, in order, with one update of the list view; answers how
+  // many were added.
+  int AddFilesToQueue(const QStringList& paths);
   void AddImagesFromDialog();
   void AddQueueRow(const QString& path);
   void RemoveSelectedFiles();

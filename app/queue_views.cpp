@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/checked_files.h"
+#include "app/file_queue.h"
 #include "app/images_from_folder_form.h"
 #include "app/main_window.h"
 #include "app/shell_tree_view.h"
@@ -28,7 +29,8 @@ constexpr int kGatherDialogDelayMs = 400;
 
 void TPlorvaneMainForm::ShowImagesFromFolder() {
   if (ImagesFromFolderForm == nullptr)
-    ImagesFromFolderForm = new TImagesFromFolderForm(this, [this](const QString& path) { return AddFileToQueue(path); });
+    ImagesFromFolderForm =
+        new TImagesFromFolderForm(this, [this](const QStringList& paths) { return AddFilesToQueue(paths); });
   ImagesFromFolderForm->ShowForm();
 }
 
@@ -97,12 +99,15 @@ bool TPlorvaneMainForm::SyncQueueFromFolderView() {
   ListView1->clear();
   QueueFiles.clear();
   FQueuedKeys.clear();
+  const QSet<QString> supported(SupportedExtensions.begin(), SupportedExtensions.end());
+  QList<QTreeWidgetItem*> rows;
   for (const QString& path : FolderSelection) {
-    if (!SupportedExtensions.contains(QFileInfo(path).suffix().toLower(), Qt::CaseInsensitive)) continue;
-    AddQueueRow(path);
+    if (!supported.contains(QFileInfo(path).suffix().toLower())) continue;
+    rows << MakeQueueRow(path);
     QueueFiles << path;
     FQueuedKeys.insert(path.toCaseFolded());
   }
+  ListView1->addTopLevelItems(rows);
   return true;
 }
 
