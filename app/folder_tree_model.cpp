@@ -1,11 +1,11 @@
 #include "app/folder_tree_model.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QDir>
 #include <QDirIterator>
-#include <algorithm>
+#include <QHash>
 #include <QLocale>
+#include <algorithm>
 
 #include "app/file_queue.h"
 
@@ -169,31 +169,41 @@ QVariant TFolderTreeModel::data(const QModelIndex& index, int role) const {
   const TNode* node = NodeOf(index);
   if (node == nullptr) return {};
   const int column = index.column();
-  if (role == Qt::CheckStateRole) return column == NameColumn && node->HasCheckBox() ? QVariant(node->Check) : QVariant();
-  if (role == Qt::TextAlignmentRole && column == SizeColumn)
-    return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+  if (role == Qt::CheckStateRole)
+    return column == NameColumn && node->HasCheckBox() ? QVariant(node->Check) : QVariant();
+  if (role == Qt::TextAlignmentRole && column == SizeColumn) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
   if (role == Qt::DecorationRole && column == NameColumn) {
     switch (node->Kind) {
-      case TKind::Desktop: return FIcons.icon(QFileIconProvider::Desktop);
-      case TKind::Computer: return FIcons.icon(QFileIconProvider::Computer);
+      case TKind::Desktop:
+        return FIcons.icon(QFileIconProvider::Desktop);
+      case TKind::Computer:
+        return FIcons.icon(QFileIconProvider::Computer);
       case TKind::Network:
-      case TKind::Share: return FIcons.icon(QFileIconProvider::Network);
-      case TKind::File: return FIcons.icon(QFileIconProvider::File);
+      case TKind::Share:
+        return FIcons.icon(QFileIconProvider::Network);
+      case TKind::File:
+        return FIcons.icon(QFileIconProvider::File);
       case TKind::Folder:
         if (node->Parent->Kind == TKind::Computer) return FIcons.icon(QFileIconProvider::Drive);
         return FIcons.icon(QFileIconProvider::Folder);
-      case TKind::Documents: return FIcons.icon(QFileIconProvider::Folder);
+      case TKind::Documents:
+        return FIcons.icon(QFileIconProvider::Folder);
     }
   }
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
   switch (column) {
     case NameColumn:
       switch (node->Kind) {
-        case TKind::Desktop: return tr("Desktop");
-        case TKind::Documents: return tr("Documents");
-        case TKind::Computer: return tr("Computer");
-        case TKind::Network: return tr("Network");
-        default: return node->Name;
+        case TKind::Desktop:
+          return tr("Desktop");
+        case TKind::Documents:
+          return tr("Documents");
+        case TKind::Computer:
+          return tr("Computer");
+        case TKind::Network:
+          return tr("Network");
+        default:
+          return node->Name;
       }
     case SizeColumn:
       return node->Kind == TKind::File ? FormatFileSize(node->Info.size()) : QString();
@@ -223,13 +233,20 @@ QVariant TFolderTreeModel::headerData(int section, Qt::Orientation orientation, 
   if (role == Qt::TextAlignmentRole && section == SizeColumn) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole) return {};
   switch (section) {
-    case NameColumn: return tr("Name");
-    case SizeColumn: return tr("Size");
-    case TypeColumn: return tr("Type");
-    case ModifiedColumn: return tr("Modified");
-    case CreatedColumn: return tr("Created");
-    case PathColumn: return tr("Path");
-    default: return {};
+    case NameColumn:
+      return tr("Name");
+    case SizeColumn:
+      return tr("Size");
+    case TypeColumn:
+      return tr("Type");
+    case ModifiedColumn:
+      return tr("Modified");
+    case CreatedColumn:
+      return tr("Created");
+    case PathColumn:
+      return tr("Path");
+    default:
+      return {};
   }
 }
 
@@ -267,8 +284,7 @@ void TFolderTreeModel::SetSubtree(TNode* node, Qt::CheckState state) {
     }
   }
   if (!node->Children.empty()) {
-    emit dataChanged(IndexOf(node->Children.front().get()), IndexOf(node->Children.back().get()),
-                     {Qt::CheckStateRole});
+    emit dataChanged(IndexOf(node->Children.front().get()), IndexOf(node->Children.back().get()), {Qt::CheckStateRole});
   }
 }
 
@@ -325,8 +341,8 @@ QModelIndex TFolderTreeModel::FindPath(const QString& FullPath) {
   TNode* volume = nullptr;
   for (const auto& child : computer->Children) {
     const QString& root = child->Path;
-    const bool holds = path.compare(root, PathCase()) == 0 ||
-                       path.startsWith(root.endsWith('/') ? root : root + '/', PathCase());
+    const bool holds =
+        path.compare(root, PathCase()) == 0 || path.startsWith(root.endsWith('/') ? root : root + '/', PathCase());
     if (holds && (volume == nullptr || root.size() > volume->Path.size())) volume = child.get();
   }
   if (volume == nullptr) return {};

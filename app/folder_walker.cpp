@@ -49,7 +49,8 @@ int TFolderWalker::Start(const QString& Folder, bool Recurse) {
     if (job->DrainPosted) return;
     job->DrainPosted = true;
     held.unlock();
-    QMetaObject::invokeMethod(this, [this, request = job->Request] { Drain(request); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, request = job->Request] { Drain(request); }, Qt::QueuedConnection);
   };
   std::thread thread([job, Folder, Recurse, notify] {
     WalkFolderNames(
@@ -98,7 +99,9 @@ void TFolderWalker::Drain(int request) {
     // More left: drain again after the events that are waiting now.
     job->DrainPosted = !job->Found.empty();
   }
-  if (job->DrainPosted) QMetaObject::invokeMethod(this, [this, request] { Drain(request); }, Qt::QueuedConnection);
+  if (job->DrainPosted)
+    QMetaObject::invokeMethod(
+        this, [this, request] { Drain(request); }, Qt::QueuedConnection);
   if (!folder.isEmpty()) emit FolderEntered(folder);
   if (!batch.isEmpty()) emit FilesFound(batch);
   // A handler may have cancelled or restarted the walk.

@@ -209,8 +209,7 @@ void TImagesFromFolderForm::TakeFiles(const QStringList& files) {
     ++FFound;
     const int row = ExtensionRows.RowOf(file);
     // The rows are read now, so a row changed during the walk counts for the files after it.
-    if (row < 0 || row >= cxCheckListBox1->count() || cxCheckListBox1->item(row)->checkState() != Qt::Checked)
-      continue;
+    if (row < 0 || row >= cxCheckListBox1->count() || cxCheckListBox1->item(row)->checkState() != Qt::Checked) continue;
     matching << file;
   }
   if (!matching.isEmpty()) {

@@ -19,10 +19,10 @@ TVolumeKind ClassifyVolume(const QString& RootPath, const QString& FileSystemTyp
   for (const char* system : {"/proc", "/sys", "/dev", "/run", "/boot", "/snap", "/var/lib"}) {
     if (Below(RootPath, system) && !Below(RootPath, "/run/media")) return TVolumeKind::Hidden;
   }
-  static const QStringList pseudo = {"proc",    "sysfs",     "devtmpfs", "devpts",     "cgroup",   "cgroup2",
-                                     "securityfs", "debugfs", "tracefs", "pstore",     "bpf",      "mqueue",
-                                     "hugetlbfs", "configfs", "fusectl", "autofs",     "binfmt_misc", "efivarfs",
-                                     "squashfs", "nsfs",     "rpc_pipefs", "overlay"};
+  static const QStringList pseudo = {"proc",       "sysfs",    "devtmpfs",   "devpts", "cgroup",      "cgroup2",
+                                     "securityfs", "debugfs",  "tracefs",    "pstore", "bpf",         "mqueue",
+                                     "hugetlbfs",  "configfs", "fusectl",    "autofs", "binfmt_misc", "efivarfs",
+                                     "squashfs",   "nsfs",     "rpc_pipefs", "overlay"};
   if (pseudo.contains(type)) return TVolumeKind::Hidden;
   return TVolumeKind::Local;
 }

@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGroupBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -138,11 +138,12 @@ class FolderViewTest : public QObject {
     QElapsedTimer clock;
     qint64 last = 0;
     qint64 longest = 0;
-    const auto connection = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
-      const qint64 now = clock.elapsed();
-      longest = std::max(longest, now - last);
-      last = now;
-    });
+    const auto connection =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
+          const qint64 now = clock.elapsed();
+          longest = std::max(longest, now - last);
+          last = now;
+        });
     clock.start();
     dialog.cxButton2->click();
     QVERIFY(dialog.Walking());

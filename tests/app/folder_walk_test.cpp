@@ -1,16 +1,18 @@
 // The folder walk, the extension rows of the image filter and the gathering of checked files,
 // all without a window.
+#include "app/folder_walk.h"
+
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <unistd.h>
 
 #include "app/checked_files.h"
 #include "app/extension_rows.h"
 #include "app/folder_tree_model.h"
-#include "app/folder_walk.h"
 #include "app/folder_walker.h"
 #include "app/mounted_volumes.h"
 
@@ -82,7 +84,8 @@ class FolderWalkTest : public QObject {
     Touch(dir, "open/seen.png");
     QFile::setPermissions(dir.filePath("closed"), QFileDevice::Permissions());
     const QStringList names = Walk(root.path(), true);
-    QFile::setPermissions(dir.filePath("closed"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.filePath("closed"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(names, QStringList({"open/seen.png"}));
   }
 
@@ -170,15 +173,24 @@ class FolderWalkTest : public QObject {
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("type");
     QTest::addColumn<int>("kind");
-    QTest::newRow("root") << "/" << "ext4" << int(TVolumeKind::Local);
-    QTest::newRow("usb stick") << "/media/anna/STICK" << "vfat" << int(TVolumeKind::Local);
-    QTest::newRow("desktop mount") << "/run/media/anna/disk" << "ext4" << int(TVolumeKind::Local);
-    QTest::newRow("nfs share") << "/srv/share" << "nfs4" << int(TVolumeKind::Network);
-    QTest::newRow("sshfs") << "/home/anna/remote" << "fuse.sshfs" << int(TVolumeKind::Network);
-    QTest::newRow("proc") << "/proc" << "proc" << int(TVolumeKind::Hidden);
-    QTest::newRow("run tmpfs") << "/run/user/1000" << "tmpfs" << int(TVolumeKind::Hidden);
-    QTest::newRow("snap") << "/snap/core/1" << "squashfs" << int(TVolumeKind::Hidden);
-    QTest::newRow("tmpfs mounted by a person") << "/mnt/scratch" << "tmpfs" << int(TVolumeKind::Local);
+    QTest::newRow("root") << "/"
+                          << "ext4" << int(TVolumeKind::Local);
+    QTest::newRow("usb stick") << "/media/anna/STICK"
+                               << "vfat" << int(TVolumeKind::Local);
+    QTest::newRow("desktop mount") << "/run/media/anna/disk"
+                                   << "ext4" << int(TVolumeKind::Local);
+    QTest::newRow("nfs share") << "/srv/share"
+                               << "nfs4" << int(TVolumeKind::Network);
+    QTest::newRow("sshfs") << "/home/anna/remote"
+                           << "fuse.sshfs" << int(TVolumeKind::Network);
+    QTest::newRow("proc") << "/proc"
+                          << "proc" << int(TVolumeKind::Hidden);
+    QTest::newRow("run tmpfs") << "/run/user/1000"
+                               << "tmpfs" << int(TVolumeKind::Hidden);
+    QTest::newRow("snap") << "/snap/core/1"
+                          << "squashfs" << int(TVolumeKind::Hidden);
+    QTest::newRow("tmpfs mounted by a person") << "/mnt/scratch"
+                                               << "tmpfs" << int(TVolumeKind::Local);
   }
   void VolumeKinds() {
     QFETCH(QString, root);
