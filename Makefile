@@ -63,3 +63,9 @@ bench-gap: deps
 	@cmake -S . -B build/bench-gui -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLORVANE_BENCH=ON -DPLORVANE_TESTS=OFF -DPLORVANE_GUI=ON >/dev/null
 	@cmake --build build/bench-gui --target event_loop_gap_bench -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen build/bench-gui/bench/event_loop_gap_bench
+
+.PHONY: bench-folder
+bench-folder: deps
+	@cmake -S . -B build/bench-gui -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLORVANE_BENCH=ON -DPLORVANE_TESTS=OFF -DPLORVANE_GUI=ON >/dev/null
+	@cmake --build build/bench-gui --target folder_walk_bench -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen build/bench-gui/bench/folder_walk_bench

@@ -17,6 +17,7 @@
 
 #include "app/main_window.h"
 #include "app/open_picture_dialog.h"
+#include "app/shell_tree_view.h"
 
 namespace plorvane {
 
@@ -74,7 +75,7 @@ void TPlorvaneMainForm::CreateFileListPage() {
   AddHint(AdvGlowButton10, "View Selected Files as a <b>List</b>.", THintRule::ClearOnLeave);
   AddHint(AdvGlowButton11, "View Selected Files as a <b>Tree Structure</b>.", THintRule::ClearOnLeave);
   connect(AdvGlowButton10, &QPushButton::clicked, this, &TPlorvaneMainForm::ShowListView);
-  ToolBar1->hide();
+  connect(AdvGlowButton11, &QPushButton::clicked, this, &TPlorvaneMainForm::ShowFolderView);
   layout->addWidget(ToolBar1);
 
   auto* middle = new QHBoxLayout();
@@ -133,9 +134,11 @@ void TPlorvaneMainForm::CreateFileListPage() {
   AdvGlowButton13 = MakePanelButton(Panel3, "AdvGlowButton13", "&Add Image(s)");
   AdvGlowButton17 = MakePanelButton(Panel3, "AdvGlowButton17", "&Remove Selected");
   AdvGlowButton18 = MakePanelButton(Panel3, "AdvGlowButton18", "Clear &List");
+  AddFolderButton = MakePanelButton(Panel3, "AddFolderButton", tr("Add &Folder..."));
   AdvGlowButton1 = MakePanelButton(Panel3, "AdvGlowButton1", "&Convert Images");
   AdvGlowButton8 = MakePanelButton(Panel3, "AdvGlowButton8", "Quick &Convert");
-  for (QPushButton* button : {AdvGlowButton13, AdvGlowButton17, AdvGlowButton18, AdvGlowButton1, AdvGlowButton8})
+  for (QPushButton* button :
+       {AdvGlowButton13, AddFolderButton, AdvGlowButton17, AdvGlowButton18, AdvGlowButton1, AdvGlowButton8})
     buttons->addWidget(button);
   for (QPushButton* button : {AdvGlowButton1, AdvGlowButton8}) {
     button->setCheckable(true);
@@ -144,6 +147,7 @@ void TPlorvaneMainForm::CreateFileListPage() {
   buttons->addStretch(1);
   Panel3->setFixedWidth(106);
   AddHint(AdvGlowButton13, "<b>Add Image(s)</b> to File List.", THintRule::ClearOnLeave);
+  AddHint(AddFolderButton, tr("<b>Add Images</b> of a Folder to File List."), THintRule::ClearOnLeave);
   AddHint(AdvGlowButton17, "<b>Remove</b> selected Image from File List.", THintRule::ClearOnLeave);
   AddHint(AdvGlowButton18, "<b>Remove</b> all Images from File List.", THintRule::ClearOnLeave);
   middle->addWidget(Panel3);
@@ -177,17 +181,14 @@ void TPlorvaneMainForm::CreateFileListPage() {
   AdvPopupMenu1->setObjectName("AdvPopupMenu1");
   PopupAddImages = AdvPopupMenu1->addAction("&Add Image(s)");
   PopupAddFromFolder = AdvPopupMenu1->addAction("Add Images from &Folder");
-  PopupAddFromFolder->setVisible(false);
   PopupDeleteImage = AdvPopupMenu1->addAction("&Delete Image");
   PopupClearList = AdvPopupMenu1->addAction("&Clear List");
   AdvPopupMenu1->addSeparator();
   QMenu* viewMenu = AdvPopupMenu1->addMenu("View");
-  viewMenu->addAction("List View", this, &TPlorvaneMainForm::ShowListView);
-  viewMenu->addAction("Folder View");
+  PopupViewList = viewMenu->addAction("List View", this, &TPlorvaneMainForm::ShowListView);
+  PopupViewFolder = viewMenu->addAction("Folder View", this, &TPlorvaneMainForm::ShowFolderView);
   PopupView = viewMenu->menuAction();
-  PopupView->setVisible(false);
   PopupViewSeparator = AdvPopupMenu1->addSeparator();
-  PopupViewSeparator->setVisible(false);
   PopupStartConversion = AdvPopupMenu1->addAction("Start Plorvane Convertion");
   for (QWidget* view : std::initializer_list<QWidget*>{ListView1, AdvCardList2}) {
     view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -196,6 +197,8 @@ void TPlorvaneMainForm::CreateFileListPage() {
   }
 
   connect(AdvGlowButton13, &QPushButton::clicked, this, &TPlorvaneMainForm::AddImagesFromDialog);
+  connect(AddFolderButton, &QPushButton::clicked, this, &TPlorvaneMainForm::ShowImagesFromFolder);
+  connect(PopupAddFromFolder, &QAction::triggered, this, &TPlorvaneMainForm::ShowImagesFromFolder);
   connect(PopupAddImages, &QAction::triggered, this, &TPlorvaneMainForm::AddImagesFromDialog);
   connect(AdvGlowButton17, &QPushButton::clicked, this, &TPlorvaneMainForm::RemoveSelectedFiles);
   connect(PopupDeleteImage, &QAction::triggered, this, [this] {
@@ -229,9 +232,11 @@ void TPlorvaneMainForm::SetPreviewVisible(bool value) {
 }
 
 bool TPlorvaneMainForm::AddFileToQueue(const QString& path) {
-  if (QueueFiles.contains(path, Qt::CaseInsensitive)) return false;
+  const QString key = path.toCaseFolded();
+  if (FQueuedKeys.contains(key)) return false;
   AddQueueRow(path);
   QueueFiles << path;
+  FQueuedKeys.insert(key);
   return true;
 }
 
@@ -239,11 +244,27 @@ void TPlorvaneMainForm::AddImagesFromDialog() {
   for (const QString& path : TOpenPictureDialog::Execute(this, OpenPictureFilter)) AddFileToQueue(path);
 }
 
-void TPlorvaneMainForm::AddQueueRow(const QString& path) {
-  auto* row = new QTreeWidgetItem(ListView1);
+QTreeWidgetItem* MakeQueueRow(const QString& path) {
+  auto* row = new QTreeWidgetItem();
   row->setText(0, path);
   row->setText(1, FormatFileSize(GetFileSizeBytes(path)));
   row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+  return row;
+}
+
+void TPlorvaneMainForm::AddQueueRow(const QString& path) { ListView1->addTopLevelItem(MakeQueueRow(path)); }
+
+int TPlorvaneMainForm::AddFilesToQueue(const QStringList& paths) {
+  QList<QTreeWidgetItem*> rows;
+  for (const QString& path : paths) {
+    const QString key = path.toCaseFolded();
+    if (FQueuedKeys.contains(key)) continue;
+    rows << MakeQueueRow(path);
+    QueueFiles << path;
+    FQueuedKeys.insert(key);
+  }
+  ListView1->addTopLevelItems(rows);
+  return static_cast<int>(rows.size());
 }
 
 void TPlorvaneMainForm::RemoveSelectedFiles() {
@@ -254,6 +275,7 @@ void TPlorvaneMainForm::RemoveSelectedFiles() {
     delete row;
     for (qsizetype at = 0; at < QueueFiles.size(); ++at) {
       if (QueueFiles[at].compare(path, Qt::CaseInsensitive) == 0) {
+        FQueuedKeys.remove(QueueFiles[at].toCaseFolded());
         QueueFiles.removeAt(at);
         break;
       }
@@ -264,6 +286,8 @@ void TPlorvaneMainForm::RemoveSelectedFiles() {
 void TPlorvaneMainForm::ClearQueue() {
   ListView1->clear();
   QueueFiles.clear();
+  FQueuedKeys.clear();
+  if (FolderView != nullptr) FolderView->ClearChecks();
 }
 
 void TPlorvaneMainForm::ShowListView() {
@@ -273,6 +297,8 @@ void TPlorvaneMainForm::ShowListView() {
 }
 
 void TPlorvaneMainForm::ShowQueuePage(QWidget* page) {
+  // Leaving the folder view rebuilds the queue from its check marks; stopping that stays.
+  if (cxPageControl1->currentWidget() == tsFolderView && !SyncQueueFromFolderView()) return;
   if (page == tsList || page == tsFolderView) {
     AdvGlowButton10->setChecked(page == tsList);
     AdvGlowButton11->setChecked(page == tsFolderView);

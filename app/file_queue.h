@@ -3,7 +3,12 @@
 #include <QString>
 #include <cstdint>
 
+class QTreeWidgetItem;
+
 namespace plorvane {
+
+// A row of the queue's list view: the path and its size.
+QTreeWidgetItem* MakeQueueRow(const QString& path);
 
 // The size of the file or folder at `path`, or -1 when nothing is there.
 int64_t GetFileSizeBytes(const QString& path);

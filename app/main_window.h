@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 #include <atomic>
@@ -39,6 +40,8 @@ class TColorButton;
 class TDirectoryEdit;
 class TDropFileHandler;
 class TIconWizard;
+class TImagesFromFolderForm;
+class TShellTreeView;
 class TPreviewBuilder;
 class TqmxFormDrag;
 class TqmxSmartUpdate;
@@ -85,12 +88,24 @@ class TPlorvaneMainForm : public QWidget {
   // The file queue (file_queue.cpp).
   // Adds a file to the queue unless it is there already (letter case ignored).
   bool AddFileToQueue(const QString& path);
+  // Adds each file not queued yet, in order, with one update of the list view; answers how
+  // many were added.
+  int AddFilesToQueue(const QStringList& paths);
   void AddImagesFromDialog();
   void AddQueueRow(const QString& path);
   void RemoveSelectedFiles();
   void ClearQueue();
   void ShowListView();
   void ShowQueuePage(QWidget* page);
+
+  // The queue's folder view and the images-from-folder dialog (queue_views.cpp).
+  void ShowFolderView();
+  // Replaces the queue by the supported files the folder view's check marks select. Answers
+  // false, leaving the queue as it was, when the user stopped the gathering.
+  bool SyncQueueFromFolderView();
+  void ShowImagesFromFolder();
+  TShellTreeView* FolderView = nullptr;
+  TImagesFromFolderForm* ImagesFromFolderForm = nullptr;
 
   // The conversion run and its display on the processing page (conversion_page.cpp).
   void ConvertOrPick(QAbstractButton* clicked);
@@ -185,6 +200,7 @@ class TPlorvaneMainForm : public QWidget {
   QPushButton* AdvGlowButton13;
   QPushButton* AdvGlowButton17;
   QPushButton* AdvGlowButton18;
+  QPushButton* AddFolderButton;
   QWidget* Panel4;
   QLabel* cxImage6;
   QToolButton* AdvGlowButton12;
@@ -194,6 +210,8 @@ class TPlorvaneMainForm : public QWidget {
   QAction* PopupDeleteImage;
   QAction* PopupClearList;
   QAction* PopupView;
+  QAction* PopupViewList;
+  QAction* PopupViewFolder;
   QAction* PopupViewSeparator;
   QAction* PopupStartConversion;
   // Processing page.
@@ -326,6 +344,8 @@ class TPlorvaneMainForm : public QWidget {
   void CornerReleased(int corner);
   void UpdateAspectPicture();
 
+  // The queued paths in letter-case-folded form, so that adding stays fast in a long queue.
+  QSet<QString> FQueuedKeys;
   QHash<QObject*, THint> FHints;
   QList<QObject*> FHintClearers;
   bool FPreviewVisible = false;

@@ -1,7 +1,12 @@
 #include "app/screenshot_tour.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+<<<<<<< ours
+=======
+#include <QElapsedTimer>
+>>>>>>> theirs
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,11 +14,15 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QTreeWidget>
 
+#include "app/folder_tree_model.h"
 #include "app/icon_wizard.h"
+#include "app/images_from_folder_form.h"
 #include "app/main_window.h"
 #include "app/option_widgets.h"
+#include "app/shell_tree_view.h"
 #include "tools/preview_builder.h"
 #include "update/ui/update_dialog.h"
 
@@ -113,6 +122,7 @@ bool SaveWizardScreenshots(TPlorvaneMainForm& form, const QDir& out, int number,
   return allSaved;
 }
 
+<<<<<<< ours
 // A drawing with a soft shadow, for the preview of a vector source.
 const char kSampleSvg[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">
 <defs><filter id="s"><feGaussianBlur stdDeviation="3"/></filter>
@@ -174,6 +184,44 @@ QImage PreviewShot(TPlorvaneMainForm& form, const QString& path) {
   form.PreviewTimerTick();
   QApplication::processEvents();
   return form.grab().toImage();
+=======
+// The images-from-folder dialog while it walks a folder of many pictures.
+bool SaveFolderDialogShot(TPlorvaneMainForm& form, const QDir& samples, const QString& file) {
+  const QDir tree(samples.filePath("holiday-photos"));
+  for (int folder = 0; folder < 40; ++folder) {
+    const QString name = QString("%1/day-%2").arg(2020 + folder % 5).arg(folder + 1, 2, 10, QChar('0'));
+    tree.mkpath(name);
+    for (int picture = 0; picture < 100; ++picture)
+      QFile(tree.filePath(QString("%1/IMG_%2.jpg").arg(name).arg(folder * 100 + picture, 4, 10, QChar('0'))))
+          .open(QIODevice::WriteOnly);
+  }
+  form.ShowImagesFromFolder();
+  TImagesFromFolderForm& dialog = *form.ImagesFromFolderForm;
+  dialog.SelectFolder(tree.path());
+  QElapsedTimer clock;
+  clock.start();
+  while (dialog.SelectedFolder() != tree.path() && clock.elapsed() < 3000) QApplication::processEvents();
+  dialog.cxCheckBox1->setChecked(true);
+  dialog.cxButton2->click();
+  clock.restart();
+  while (dialog.Walking() && form.QueueFiles.size() < 1200 && clock.elapsed() < 3000) QApplication::processEvents();
+  const bool saved = SaveWindowShot(dialog, QImage(), file);
+  dialog.CloseForm();
+  form.ClearQueue();
+  return saved;
+}
+
+// The queue's folder view with a few queued pictures ticked and their folder opened.
+void ShowFolderViewWithTicks(TPlorvaneMainForm& form, const QDir& samples) {
+  form.ClearQueue();
+  for (const QString& name : samples.entryList({"*.png", "*.jpg", "*.bmp"}, QDir::Files, QDir::Name))
+    form.AddFileToQueue(samples.filePath(name));
+  form.ShowFolderView();
+  QTreeView* tree = form.FolderView->VirtualExplorerTree1;
+  const QModelIndex folder = form.FolderView->Model->FindPath(samples.path());
+  for (QModelIndex open = folder; open.isValid(); open = open.parent()) tree->expand(open);
+  tree->scrollTo(folder, QAbstractItemView::PositionAtTop);
+>>>>>>> theirs
 }
 
 }  // namespace
@@ -222,6 +270,12 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
   }
   if (samples.isValid())
     allSaved = SaveWizardScreenshots(form, out, pages + 1, QDir(samples.path()).filePath("icons")) && allSaved;
+  if (samples.isValid()) {
+    form.cxPageControl4->setCurrentWidget(form.tsFileList);
+    allSaved = SaveFolderDialogShot(form, QDir(samples.path()), out.filePath("add-images-from-folder.png")) && allSaved;
+    ShowFolderViewWithTicks(form, QDir(samples.path()));
+    allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath("folder-view.png")) && allSaved;
+  }
   // The update page as a run shows it.
   if (TqmxSmartUpdate* panel = form.qmxSmartUpdate) {
     form.ShowUpdatePage();

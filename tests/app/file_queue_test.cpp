@@ -159,7 +159,8 @@ class FileQueueTest : public QObject {
     for (const QAction* action : form->AdvPopupMenu1->actions()) {
       if (action->isVisible()) shown << (action->isSeparator() ? QString("-") : action->text());
     }
-    QCOMPARE(shown, QStringList({"&Add Image(s)", "&Delete Image", "&Clear List", "-", "Start Plorvane Convertion"}));
+    QCOMPARE(shown, QStringList({"&Add Image(s)", "Add Images from &Folder", "&Delete Image", "&Clear List", "-", "View",
+                                 "-", "Start Plorvane Convertion"}));
   }
 
   void PreviewOfASmallImageIsShownAtItsOwnSize() {

@@ -20,7 +20,7 @@ inline QtMessageHandler& PreviousMessageHandler() {
 }
 inline void DropOpacityWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (text.contains("does not support setting window opacity") ||
-      text.contains("does not support setting window masks"))
+      text.contains("does not support setting window masks") || text.contains("does not support raise()"))
     return;
   PreviousMessageHandler()(type, context, text);
 }

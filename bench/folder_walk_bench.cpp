@@ -1,0 +1,86 @@
+// Adds a generated tree of 100,000 files in 1,000 folders to the file queue through the
+// images-from-folder dialog and reports files per second and the longest gap between two passes
+// of the event loop during the walk: the longest time the window could not react to the user.
+// The bare walk over the same tree is measured beside it.
+//
+// usage: folder_walk_bench [FOLDER_COUNT FILES_PER_FOLDER]
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "app/folder_walk.h"
+#include "app/images_from_folder_form.h"
+#include "app/main_window.h"
+
+namespace {
+
+constexpr qint64 kGapLimitMs = 100;
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int folders = argc > 2 ? std::atoi(argv[1]) : 1000;
+  const int perFolder = argc > 2 ? std::atoi(argv[2]) : 100;
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QTemporaryDir tree;
+  const QDir root(tree.path());
+  // Ten branches of a hundred folders, each with its pictures.
+  for (int folder = 0; folder < folders; ++folder) {
+    const QString name = QString("branch%1/folder%2").arg(folder % 10).arg(folder);
+    root.mkpath(name);
+    for (int file = 0; file < perFolder; ++file) {
+      QFile(root.filePath(QString("%1/picture%2.png").arg(name).arg(file))).open(QIODevice::WriteOnly);
+    }
+  }
+  const qint64 total = qint64(folders) * perFolder;
+
+  QElapsedTimer clock;
+  clock.start();
+  qint64 walked = 0;
+  plorvane::WalkFolder(tree.path(), "*.*", true, [&](const QString&, const QDateTime&, int64_t) { ++walked; });
+  const double bareSeconds = clock.nsecsElapsed() / 1e9;
+
+  plorvane::TPlorvaneMainForm form;
+  form.show();
+  form.ShowImagesFromFolder();
+  plorvane::TImagesFromFolderForm& dialog = *form.ImagesFromFolderForm;
+  dialog.SelectFolder(tree.path());
+  while (dialog.SelectedFolder() != tree.path()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  dialog.cxCheckBox1->setChecked(true);
+
+  qint64 lastPass = -1;
+  qint64 longestGap = 0;
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
+    if (!dialog.Walking()) return;
+    const qint64 now = clock.nsecsElapsed();
+    if (lastPass >= 0) longestGap = std::max(longestGap, now - lastPass);
+    lastPass = now;
+  });
+  clock.restart();
+  dialog.cxButton2->click();
+  while (dialog.Walking()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  const double dialogSeconds = clock.nsecsElapsed() / 1e9;
+
+  QSet<QString> unique(form.QueueFiles.begin(), form.QueueFiles.end());
+  std::printf("tree: %lld files in %d folders\n", static_cast<long long>(total), folders);
+  std::printf("bare walk:        %lld files in %.2f s, %.0f files/s\n", static_cast<long long>(walked), bareSeconds,
+              walked / bareSeconds);
+  std::printf("through dialog:   %lld files queued in %.2f s, %.0f files/s (%.2fx the bare walk's time)\n",
+              static_cast<long long>(form.QueueFiles.size()), dialogSeconds, form.QueueFiles.size() / dialogSeconds,
+              dialogSeconds / bareSeconds);
+  std::printf("queued twice: %lld\n", static_cast<long long>(form.QueueFiles.size() - unique.size()));
+  std::printf("longest gap between two event loop passes: %.1f ms (limit %lld ms)\n", longestGap / 1e6, kGapLimitMs);
+  const bool ok = form.QueueFiles.size() == total && unique.size() == total && longestGap < kGapLimitMs * 1'000'000;
+  return ok ? 0 : 2;
+}
