@@ -3,10 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-<<<<<<< ours
-=======
 #include <QElapsedTimer>
->>>>>>> theirs
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
@@ -122,7 +119,6 @@ bool SaveWizardScreenshots(TPlorvaneMainForm& form, const QDir& out, int number,
   return allSaved;
 }
 
-<<<<<<< ours
 // A drawing with a soft shadow, for the preview of a vector source.
 const char kSampleSvg[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">
 <defs><filter id="s"><feGaussianBlur stdDeviation="3"/></filter>
@@ -184,7 +180,8 @@ QImage PreviewShot(TPlorvaneMainForm& form, const QString& path) {
   form.PreviewTimerTick();
   QApplication::processEvents();
   return form.grab().toImage();
-=======
+}
+
 // The images-from-folder dialog while it walks a folder of many pictures.
 bool SaveFolderDialogShot(TPlorvaneMainForm& form, const QDir& samples, const QString& file) {
   const QDir tree(samples.filePath("holiday-photos"));
@@ -221,7 +218,6 @@ void ShowFolderViewWithTicks(TPlorvaneMainForm& form, const QDir& samples) {
   const QModelIndex folder = form.FolderView->Model->FindPath(samples.path());
   for (QModelIndex open = folder; open.isValid(); open = open.parent()) tree->expand(open);
   tree->scrollTo(folder, QAbstractItemView::PositionAtTop);
->>>>>>> theirs
 }
 
 }  // namespace
