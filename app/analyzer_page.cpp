@@ -212,14 +212,14 @@ void TIconAnalyzerPage::LoadIconClicked() {
 
 void TIconAnalyzerPage::LoadIconForAnalysis(const QString& path) {
   if (QFileInfo(path).suffix().toLower() != QStringLiteral("ico")) return;
-  // The whole file is read and checked first: a file that fails leaves the page as it was.
+  // The whole file is read and every image rebuilt first: a file that fails leaves the page as it was.
   auto icon = std::make_unique<TDirectIcon>();
   icon->OpenIconFile(path.toStdString());
   const std::vector<std::string> report = IconAnalysisReport(*icon);
-  if (icon->Count() > 0) {
+  for (uint16_t i = 0; i < icon->Count(); ++i) {
     TBitmap color;
     TBitmap mask;
-    icon->ShowIconUserRoutine(0, &color, &mask);
+    icon->ShowIconUserRoutine(i, &color, &mask);
   }
   QStringList lines;
   for (const std::string& line : report) lines << QString::fromStdString(line);
