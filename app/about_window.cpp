@@ -63,7 +63,6 @@ TqmxAboutForm::TqmxAboutForm(QWidget* mainWindow) : QWidget(mainWindow, Qt::Wind
   setFixedSize(kWidth, kHeight);
   setAttribute(Qt::WA_StyledBackground, false);
   InstallRetranslation(this);
-  BindText(this, "windowTitle", staticMetaObject.className(), QT_TR_NOOP("About"));
   FBackground = QPixmap(":/skin/about_background.png");
   const QImage shape = QImage(":/skin/about_mask.png").convertToFormat(QImage::Format_RGB32);
   if (!shape.isNull()) setMask(QBitmap::fromImage(shape.createMaskFromColor(qRgb(0, 0, 0), Qt::MaskOutColor)));

@@ -335,6 +335,11 @@ void TPlorvaneMainForm::AddHint(QWidget* control, const char* text, THintRule ru
   control->installEventFilter(this);
 }
 
+QString TPlorvaneMainForm::HintOf(const QObject* control) const {
+  const auto hint = FHints.constFind(const_cast<QObject*>(control));
+  return hint == FHints.constEnd() ? QString() : tr(hint->Text);
+}
+
 void TPlorvaneMainForm::ShowPage(QWidget* page) { cxPageControl4->setCurrentWidget(page); }
 
 void TPlorvaneMainForm::ShowHintText(const QString& text) {

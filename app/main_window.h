@@ -64,6 +64,8 @@ class TPlorvaneMainForm : public QWidget {
 
   // Puts `<P align="center">` + text + `</P>` into the hint box unless the text is the last one.
   void ShowHintText(const QString& text);
+  // The hint a control shows in the hint box, in the interface language ("" for none).
+  QString HintOf(const QObject* control) const;
   // Presses the given one of the eight highlightable buttons and releases the others.
   void HighlightSideButton(QAbstractButton* button);
 
