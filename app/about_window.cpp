@@ -105,19 +105,20 @@ TqmxAboutForm::TqmxAboutForm(QWidget* mainWindow) : QWidget(mainWindow, Qt::Wind
   QAction* openSite = PopupMenu_www->addAction(QString(), this, &TqmxAboutForm::OpenWebSite);
   BindText(openSite, "text", staticMetaObject.className(), QT_TR_NOOP("Open in Browser"));
   PopupMenu_www->setDefaultAction(openSite);
-  QAction* copySite = PopupMenu_www->addAction(QString(), this, [this] { QApplication::clipboard()->setText(FWebAddress); });
+  QAction* copySite =
+      PopupMenu_www->addAction(QString(), this, [this] { QApplication::clipboard()->setText(FWebAddress); });
   BindText(copySite, "text", staticMetaObject.className(), QT_TR_NOOP("Copy"));
 
   PopupMenu_mail = new QMenu(this);
   PopupMenu_mail->setObjectName("PopupMenu_mail");
-  QAction* contactForm = PopupMenu_mail->addAction(
-      QString(), this, [] { OpenWithShell(WebAddress(TWebAddress::ContactForm)); });
+  QAction* contactForm =
+      PopupMenu_mail->addAction(QString(), this, [] { OpenWithShell(WebAddress(TWebAddress::ContactForm)); });
   BindText(contactForm, "text", staticMetaObject.className(), QT_TR_NOOP("Open Contact Form in Browser"));
   PopupMenu_mail->setDefaultAction(contactForm);
-  QAction* createMail =
-      PopupMenu_mail->addAction(QString(), this, [this] { OpenWithShell(SupportMailWithTitle()); });
+  QAction* createMail = PopupMenu_mail->addAction(QString(), this, [this] { OpenWithShell(SupportMailWithTitle()); });
   BindText(createMail, "text", staticMetaObject.className(), QT_TR_NOOP("Create Mail in Default Mail Client"));
-  QAction* copyMail = PopupMenu_mail->addAction(QString(), this, [this] { QApplication::clipboard()->setText(FMailAddress); });
+  QAction* copyMail =
+      PopupMenu_mail->addAction(QString(), this, [this] { QApplication::clipboard()->setText(FMailAddress); });
   BindText(copyMail, "text", staticMetaObject.className(), QT_TR_NOOP("Copy"));
 
   // Creation: the drag strip, the addresses.
@@ -127,8 +128,9 @@ TqmxAboutForm::TqmxAboutForm(QWidget* mainWindow) : QWidget(mainWindow, Qt::Wind
   if (mainWindow != nullptr) move(mainWindow->geometry().center() - rect().center());
   FWebAddress = WebAddress(TWebAddress::MakerSite);
   FMailAddress = WebAddress(TWebAddress::SupportMail);
-  Label5->setText(QString(FWebAddress).remove(QRegularExpression(QStringLiteral("https?://"),
-                                                                  QRegularExpression::CaseInsensitiveOption)));
+  Label5->setText(
+      QString(FWebAddress)
+          .remove(QRegularExpression(QStringLiteral("https?://"), QRegularExpression::CaseInsensitiveOption)));
   Label7->setText(FMailAddress);
   for (QLabel* label : {static_cast<QLabel*>(Label5), static_cast<QLabel*>(Label7)}) {
     label->setCursor(Qt::PointingHandCursor);
@@ -163,10 +165,9 @@ void TqmxAboutForm::CloseWindow() {
 }
 
 QString TqmxAboutForm::TellAFriendMail() const {
-  return MailAddressWithSubject(
-      QString(), tr("Have a look at %1").arg(QApplication::applicationName()),
-      tr("Hello,\n\nI make my Windows icons with %1. You can find it here: %2")
-          .arg(QApplication::applicationName(), WebAddress(TWebAddress::ProductPage)));
+  return MailAddressWithSubject(QString(), tr("Have a look at %1").arg(QApplication::applicationName()),
+                                tr("Hello,\n\nI make my Windows icons with %1. You can find it here: %2")
+                                    .arg(QApplication::applicationName(), WebAddress(TWebAddress::ProductPage)));
 }
 
 QString TqmxAboutForm::SupportMailWithTitle() const { return MailAddressWithSubject(FMailAddress, Label2->text()); }

@@ -40,7 +40,7 @@ QToolButton* MakeJumpButton(QWidget* parent, const char* name, const QString& gl
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setText(glyph);
-  button->setFixedSize(28, 24);
+  button->setFixedSize(26, 24);
   button->setCursor(Qt::PointingHandCursor);
   Tr(button, hint, "toolTip");
   return button;
@@ -85,8 +85,9 @@ void TAnalyzerPicture::paintEvent(QPaintEvent* /*event*/) {
   constexpr int cell = 6;
   for (int y = target.top(); y <= target.bottom(); y += cell)
     for (int x = target.left(); x <= target.right(); x += cell)
-      painter.fillRect(QRect(x, y, cell, cell).intersected(target),
-                       ((x - target.left()) / cell + (y - target.top()) / cell) % 2 ? QColor(204, 204, 204) : Qt::white);
+      painter.fillRect(
+          QRect(x, y, cell, cell).intersected(target),
+          ((x - target.left()) / cell + (y - target.top()) / cell) % 2 ? QColor(204, 204, 204) : Qt::white);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom == 1 && shown != FPicture.size());
   painter.drawImage(target, FPicture);
 }
@@ -149,31 +150,30 @@ TIconAnalyzerPage::TIconAnalyzerPage(QWidget* page) : QWidget(page) {
   pictures->addWidget(cxImage5, 1, 0);
   pictures->addWidget(cxImage4, 1, 1);
 
-  auto* navigation = new QVBoxLayout();
-  navigation->setSpacing(4);
   auto* buttons = new QHBoxLayout();
   buttons->setSpacing(2);
-  JvBitmapButton4 = MakeJumpButton(this, "JvBitmapButton4", QStringLiteral("\u23EE"), QT_TR_NOOP("Jump to First Subitem"));
+  JvBitmapButton4 =
+      MakeJumpButton(this, "JvBitmapButton4", QStringLiteral("\u00AB"), QT_TR_NOOP("Jump to First Subitem"));
   JvBitmapButton5 =
-      MakeJumpButton(this, "JvBitmapButton5", QStringLiteral("\u25C0"), QT_TR_NOOP("Jump to Previous Subitem"));
+      MakeJumpButton(this, "JvBitmapButton5", QStringLiteral("\u2039"), QT_TR_NOOP("Jump to Previous Subitem"));
   cxTextEdit1 = new QLineEdit(QStringLiteral("0"), this);
   cxTextEdit1->setObjectName("cxTextEdit1");
   cxTextEdit1->setReadOnly(true);
   cxTextEdit1->setAlignment(Qt::AlignCenter);
-  cxTextEdit1->setFixedWidth(62);
+  cxTextEdit1->setFixedWidth(76);
   cxTextEdit1->setProperty("Tag", 0);
-  JvBitmapButton6 = MakeJumpButton(this, "JvBitmapButton6", QStringLiteral("\u25B6"), QT_TR_NOOP("Jump to Next Subitem"));
-  JvBitmapButton7 = MakeJumpButton(this, "JvBitmapButton7", QStringLiteral("\u23ED"), QT_TR_NOOP("Jump to Last Subitem"));
-  for (QWidget* control : std::initializer_list<QWidget*>{JvBitmapButton4, JvBitmapButton5, cxTextEdit1,
-                                                           JvBitmapButton6, JvBitmapButton7})
+  JvBitmapButton6 =
+      MakeJumpButton(this, "JvBitmapButton6", QStringLiteral("\u203A"), QT_TR_NOOP("Jump to Next Subitem"));
+  JvBitmapButton7 =
+      MakeJumpButton(this, "JvBitmapButton7", QStringLiteral("\u00BB"), QT_TR_NOOP("Jump to Last Subitem"));
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{JvBitmapButton4, JvBitmapButton5, cxTextEdit1, JvBitmapButton6, JvBitmapButton7})
     buttons->addWidget(control);
-  navigation->addLayout(buttons);
   cxLabel11 = new QLabel(this);
   cxLabel11->setObjectName("cxLabel11");
-  cxLabel11->setAlignment(Qt::AlignCenter);
-  navigation->addWidget(cxLabel11);
-  navigation->addStretch(1);
-  pictures->addLayout(navigation, 1, 2);
+  buttons->addSpacing(8);
+  buttons->addWidget(cxLabel11, 1);
+  pictures->addLayout(buttons, 2, 0, 1, 3);
   pictures->setColumnStretch(2, 1);
   layout->addLayout(pictures);
 

@@ -169,10 +169,8 @@ void TPlorvaneMainForm::CreateProcessingPage() {
   Label14->setProperty("finished", true);
   Label15 = MakeLabel(JvPanel6, "Label15", QString(), caption, 174, 40);
   Label16 = MakeLabel(JvPanel6, "Label16", QString(), caption + 45, 174, 260);
-  Label17 = MakeLabel(JvPanel6, "Label17", QString(), caption,
-                      198, 346);
-  Label20 =
-      MakeLabel(JvPanel6, "Label20", QString(), caption, 230, 346);
+  Label17 = MakeLabel(JvPanel6, "Label17", QString(), caption, 198, 346);
+  Label20 = MakeLabel(JvPanel6, "Label20", QString(), caption, 230, 346);
   Label18 = MakeLabel(JvPanel6, "Label18", QString(), caption, 256, 346);
   Label19 = MakeLabel(JvPanel6, "Label19", QString(), caption, 288, 346);
   for (QLabel* label : {Label17, Label18}) {

@@ -95,8 +95,9 @@ void TPlorvaneMainForm::CreateFileListPage() {
   // The card list of the thumb view is present but never filled.
   AdvCardList2 = new QTreeWidget(cxTabSheet1);
   AdvCardList2->setObjectName("AdvCardList2");
-  BindTr(AdvCardList2, "headers",
-         [this] { AdvCardList2->setHeaderLabels({tr("Image Path"), tr("Image Kind"), tr("Image Size")}); });
+  BindTr(AdvCardList2, "headers", [this] {
+    AdvCardList2->setHeaderLabels({tr("Image Path"), tr("Image Kind"), tr("Image Size")});
+  });
   thumbLayout->addWidget(AdvCardList2);
   cxPageControl1->addTab(cxTabSheet1, QString());
 

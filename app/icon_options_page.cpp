@@ -174,8 +174,10 @@ void TPlorvaneMainForm::CreateIconOptionsPage() {
   RadioButton2 = MakeRadioButton(destination, "RadioButton2", QT_TR_NOOP("Select Destination Directory"), true);
   JvDirectoryEdit1 = new TDirectoryEdit(destination);
   JvDirectoryEdit1->setObjectName("JvDirectoryEdit1");
-  cxCheckBox4 = MakeCheckBox(destination, "cxCheckBox4", QT_TR_NOOP("Output all resolutions / colors to one ico file"), true);
-  CheckBox8 = MakeCheckBox(destination, "CheckBox8", QT_TR_NOOP("Separate ico files for each resolution / color"), false);
+  cxCheckBox4 =
+      MakeCheckBox(destination, "cxCheckBox4", QT_TR_NOOP("Output all resolutions / colors to one ico file"), true);
+  CheckBox8 =
+      MakeCheckBox(destination, "CheckBox8", QT_TR_NOOP("Separate ico files for each resolution / color"), false);
   cxCheckBox12 = MakeCheckBox(destination, "cxCheckBox12", QT_TR_NOOP("Create separate Folders"), false);
   cxCheckBox12->setEnabled(false);
   CheckBox9 = MakeCheckBox(destination, "CheckBox9", QT_TR_NOOP("Overwrite existing Files"), true);

@@ -24,7 +24,7 @@ QString LanguageDisplayName(int id);
 
 // The decision made at start: which identifier to select and which entry the list shows.
 struct TLanguageChoice {
-  int Selected;   // -1 keeps the built-in language
+  int Selected;  // -1 keeps the built-in language
   int ComboIndex;
 };
 // `stored` is the stored "LanguageID" (-1 when missing), `system` the system's language,

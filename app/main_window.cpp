@@ -36,8 +36,8 @@
 #include "app/icon_wizard.h"
 #include "app/open_filter.h"
 #include "app/option_widgets.h"
-#include "app/settings_store.h"
 #include "app/retranslation.h"
+#include "app/settings_store.h"
 #include "app/shell_open.h"
 #include "app/version_info.h"
 #include "app/web_addresses.h"
@@ -158,18 +158,22 @@ void TPlorvaneMainForm::CreateWindowControls() {
     BindTr(*field, "caption", [this, index, source = names.second] { cxPageControl4->setTabText(index, tr(source)); });
   }
 
-  AdvGlowButton7 = MakeSideButton("AdvGlowButton7", QT_TR_NOOP("Icon &Wizard"), QT_TR_NOOP("Launch the <b>Icon Wizard</b>."), 86);
-  AdvGlowButton2 = MakeSideButton("AdvGlowButton2", QT_TR_NOOP("&Select Images"), QT_TR_NOOP("<b>Select</b> one or more <b>images</b> for conversion."), 124);
-  AdvGlowButton3 = MakeSideButton("AdvGlowButton3", QT_TR_NOOP("Set&tings"), QT_TR_NOOP("Set your output directory and customize the icon <b>Options</b>."), 162);
-  AdvGlowButton22 =
-      MakeSideButton("AdvGlowButton22", QT_TR_NOOP("Convert"), QT_TR_NOOP("Click here to <b>convert</b> your selected images."), 200);
+  AdvGlowButton7 =
+      MakeSideButton("AdvGlowButton7", QT_TR_NOOP("Icon &Wizard"), QT_TR_NOOP("Launch the <b>Icon Wizard</b>."), 86);
+  AdvGlowButton2 = MakeSideButton("AdvGlowButton2", QT_TR_NOOP("&Select Images"),
+                                  QT_TR_NOOP("<b>Select</b> one or more <b>images</b> for conversion."), 124);
+  AdvGlowButton3 = MakeSideButton("AdvGlowButton3", QT_TR_NOOP("Set&tings"),
+                                  QT_TR_NOOP("Set your output directory and customize the icon <b>Options</b>."), 162);
+  AdvGlowButton22 = MakeSideButton("AdvGlowButton22", QT_TR_NOOP("Convert"),
+                                   QT_TR_NOOP("Click here to <b>convert</b> your selected images."), 200);
   AdvGlowButton22->setCheckable(false);
   AdvGlowButton22->setProperty("accent", true);
-  AdvGlowButton4 =
-      MakeSideButton("AdvGlowButton4", QT_TR_NOOP("Icon &Viewer"), QT_TR_NOOP("Icon into the <b>Browser</b>, view your *.ico files.."), 318);
-  AdvGlowButton5 = MakeSideButton("AdvGlowButton5", QT_TR_NOOP("&Updates"), QT_TR_NOOP("Check for <b>Updates</b>."), 356);
-  AdvGlowButton6 =
-      MakeSideButton("AdvGlowButton6", QT_TR_NOOP("View &Results"), QT_TR_NOOP("Review <b>Results</b> from last conversion."), 394);
+  AdvGlowButton4 = MakeSideButton("AdvGlowButton4", QT_TR_NOOP("Icon &Viewer"),
+                                  QT_TR_NOOP("Icon into the <b>Browser</b>, view your *.ico files.."), 318);
+  AdvGlowButton5 =
+      MakeSideButton("AdvGlowButton5", QT_TR_NOOP("&Updates"), QT_TR_NOOP("Check for <b>Updates</b>."), 356);
+  AdvGlowButton6 = MakeSideButton("AdvGlowButton6", QT_TR_NOOP("View &Results"),
+                                  QT_TR_NOOP("Review <b>Results</b> from last conversion."), 394);
   AdvGlowButton6->hide();
 
   HTMLabel1 = new QLabel(this);
@@ -193,6 +197,8 @@ void TPlorvaneMainForm::CreateWindowControls() {
   CreateHelpMenu();
   for (TClickImage* opener : {Image8, JvLabel2})
     connect(opener, &TClickImage::Pressed, this, [this] { JvPopupMenu1->popup(QCursor::pos()); });
+
+  CreateFrameTexts();
 
   JvPanel7 = new QWidget(this);
   JvPanel7->setObjectName("JvPanel7");
@@ -258,20 +264,6 @@ void TPlorvaneMainForm::CreateWindowControls() {
   ContactPage = new TContactPage(tsContactUs);
 }
 
-void TPlorvaneMainForm::CreatePlainPage(QWidget* page, const char* heading) {
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(16, 12, 16, 12);
-  auto* label = new QLabel(page);
-  TrText(label, heading);
-  label->setProperty("heading", true);
-  layout->addWidget(label);
-  layout->addStretch(1);
-}
-
-void TPlorvaneMainForm::TrText(QObject* target, const char* source, const char* property) {
-  BindText(target, property, staticMetaObject.className(), source);
-}
-
 void TPlorvaneMainForm::CreateStartPage() {
   auto* layout = new QVBoxLayout(tsStartPage);
   layout->setContentsMargins(20, 16, 20, 14);
@@ -289,8 +281,9 @@ void TPlorvaneMainForm::CreateStartPage() {
   TrText(heading, QT_TR_NOOP("Welcome"));
   heading->setProperty("heading", true);
   intro->addWidget(heading);
-  intro->addWidget(MakeRichLabel(tsStartPage, QT_TR_NOOP("Get started in 3 easy steps:<br>   1. \"Select Images\", <br>   2. "
-                                 "customize \"Settings\", <br>   3. Hit \"Convert\".")));
+  intro->addWidget(
+      MakeRichLabel(tsStartPage, QT_TR_NOOP("Get started in 3 easy steps:<br>   1. \"Select Images\", <br>   2. "
+                                            "customize \"Settings\", <br>   3. Hit \"Convert\".")));
   intro->addStretch(1);
   top->addLayout(intro, 1);
   layout->addLayout(top);
@@ -313,8 +306,10 @@ void TPlorvaneMainForm::CreateStartPage() {
     row->addWidget(MakeRichLabel(frame, text), 1);
     layout->addWidget(frame);
   };
-  pictureRow(AdvGlowButton14, "AdvGlowButton14", "button_wizard",
-             QT_TR_NOOP("Open Icon Wizard: <br>If you are new to <b>Plorvane</b>, try the easy to use <b>IconWizard</b> View."));
+  pictureRow(
+      AdvGlowButton14, "AdvGlowButton14", "button_wizard",
+      QT_TR_NOOP(
+          "Open Icon Wizard: <br>If you are new to <b>Plorvane</b>, try the easy to use <b>IconWizard</b> View."));
   pictureRow(AdvGlowButton15, "AdvGlowButton15", "button_web",
              QT_TR_NOOP("Visit the Brackwater Labs Website to learn more about other products and releases."));
   AddHint(AdvGlowButton14, QT_TR_NOOP("Launch the <b>Icon Wizard</b>."), THintRule::ClearOnLeave);
@@ -333,11 +328,6 @@ void TPlorvaneMainForm::AddHint(QWidget* control, const char* text, THintRule ru
   control->setToolTip(QString());
   if (rule == THintRule::SetOnMove) control->setMouseTracking(true);
   control->installEventFilter(this);
-}
-
-QString TPlorvaneMainForm::HintOf(const QObject* control) const {
-  const auto hint = FHints.constFind(const_cast<QObject*>(control));
-  return hint == FHints.constEnd() ? QString() : tr(hint->Text);
 }
 
 void TPlorvaneMainForm::ShowPage(QWidget* page) { cxPageControl4->setCurrentWidget(page); }

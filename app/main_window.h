@@ -321,8 +321,8 @@ class TPlorvaneMainForm : public QWidget {
   void PreviewBuilt(TPreviewBuilder& builder);
   void CreateIconOptionsPage();
   void CreateSettingsPage();
-  void CreatePlainPage(QWidget* page, const char* heading);
   void CreateHelpMenu();
+  void CreateFrameTexts();
   // Sets a text of the window's own context that follows the interface language.
   void TrText(QObject* target, const char* source, const char* property = "text");
   QPushButton* MakeSideButton(const char* name, const char* caption, const char* hint, int top);

@@ -1,7 +1,6 @@
 #include "app/open_picture_dialog.h"
 
 #include <QCoreApplication>
-
 #include <QFileDialog>
 #include <deque>
 

@@ -1,7 +1,5 @@
 #include "app/option_widgets.h"
 
-#include "app/retranslation.h"
-
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -9,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include "app/retranslation.h"
 
 namespace plorvane {
 
@@ -113,6 +113,13 @@ QPushButton* MakeTabButton(QWidget* parent, const char* name, const char* captio
 QLabel* MakeRichLabel(QWidget* parent, const char* html) {
   auto* label = new QLabel(parent);
   BindText(label, "text", kMainFormContext, html);
+  label->setTextFormat(Qt::RichText);
+  label->setWordWrap(true);
+  return label;
+}
+
+QLabel* MakeRichLabel(QWidget* parent, const QString& html) {
+  auto* label = new QLabel(html, parent);
   label->setTextFormat(Qt::RichText);
   label->setWordWrap(true);
   return label;

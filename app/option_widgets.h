@@ -78,5 +78,7 @@ QWidget* MakeGroup(QWidget* parent, QGridLayout* grid, int row, int column, int 
                    const char* panelName);
 QPushButton* MakeTabButton(QWidget* parent, const char* name, const char* caption);
 QLabel* MakeRichLabel(QWidget* parent, const char* html);
+// A rich-text label whose text the caller sets (and translates) itself.
+QLabel* MakeRichLabel(QWidget* parent, const QString& html);
 
 }  // namespace plorvane

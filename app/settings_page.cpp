@@ -50,7 +50,8 @@ void TPlorvaneMainForm::CreateSettingsPage() {
   cxCheckBox9 = MakeCheckBox(panel, "cxCheckBox9", QT_TR_NOOP("Automatically check for Updates."), false);
   form->addWidget(cxCheckBox9, 1, 0, 1, 2);
   form->setColumnStretch(1, 1);
-  AddHint(cxCheckBox9, QT_TR_NOOP("The Application will automatically check for Updates on launch."), THintRule::ClearOnLeave);
+  AddHint(cxCheckBox9, QT_TR_NOOP("The Application will automatically check for Updates on launch."),
+          THintRule::ClearOnLeave);
   AddHint(AdvGlowButton20, QT_TR_NOOP("Resolution, transparency, color depth and destination of your <b>Icons</b>."),
           THintRule::SetOnMove);
   AddHint(AdvGlowButton21, QT_TR_NOOP("Interface language and automatic <b>Updates</b>."), THintRule::SetOnMove);

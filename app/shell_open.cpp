@@ -11,15 +11,15 @@ namespace plorvane {
 
 bool OpenWithShell(const QString& target) {
   const bool isAddress = target.contains(QStringLiteral("://")) || target.startsWith(QStringLiteral("mailto:"));
-  const QUrl url = isAddress ? QUrl(target, QUrl::TolerantMode) : QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
+  const QUrl url =
+      isAddress ? QUrl(target, QUrl::TolerantMode) : QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
   return QDesktopServices::openUrl(url);
 }
 
 QString MailAddressWithSubject(const QString& address, const QString& subject, const QString& body) {
   QString mail = QStringLiteral("mailto:") + address + QStringLiteral("?subject=") +
                  QString::fromLatin1(QUrl::toPercentEncoding(subject));
-  if (!body.isEmpty())
-    mail += QStringLiteral("&body=") + QString::fromLatin1(QUrl::toPercentEncoding(body));
+  if (!body.isEmpty()) mail += QStringLiteral("&body=") + QString::fromLatin1(QUrl::toPercentEncoding(body));
   return mail;
 }
 

@@ -134,6 +134,168 @@
         </message>
     </context>
     <context>
+        <name>plorvane::TIconWizard</name>
+        <message>
+            <source>Wizard Start Page</source>
+            <translation>Startseite des Assistenten</translation>
+        </message>
+        <message>
+            <source>File List</source>
+            <translation>Dateiliste</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;File List&lt;/b&gt;&lt;BR&gt;Add Files You wish to convert to Icons. &lt;br&gt;&lt;br&gt;Hint: You can use either the List View or a Tree View.</source>
+            <translation>&lt;b&gt;Dateiliste&lt;/b&gt;&lt;BR&gt;Fügen Sie die Dateien hinzu, die Sie in Icons umwandeln möchten. &lt;br&gt;&lt;br&gt;Tipp: Sie können die Listenansicht oder die Baumansicht verwenden.</translation>
+        </message>
+        <message>
+            <source>Resolution and Filter Options</source>
+            <translation>Auflösung und Filter</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Output Properties: Resolution and Filter Options&lt;/b&gt;&lt;BR&gt;Select what resolutions you need your Icons to have and which Filters will be used. &lt;BR&gt;&lt;BR&gt;Hint: Multiple Resolution selections will result in multiple Icons being created.</source>
+            <translation>&lt;b&gt;Ausgabe: Auflösung und Filter&lt;/b&gt;&lt;BR&gt;Wählen Sie, welche Auflösungen Ihre Icons haben sollen und welcher Filter verwendet wird. &lt;BR&gt;&lt;BR&gt;Tipp: Für jede gewählte Auflösung wird ein eigenes Icon erstellt.</translation>
+        </message>
+        <message>
+            <source>Transparency and Color Settings</source>
+            <translation>Transparenz und Farben</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Output Properties: Transparency and Color Settings&lt;/b&gt;&lt;BR&gt;Select Color Depth for your Icons and choose the way Transparency has to be applied. </source>
+            <translation>&lt;b&gt;Ausgabe: Transparenz und Farben&lt;/b&gt;&lt;BR&gt;Wählen Sie die Farbtiefe Ihrer Icons und die Art, wie die Transparenz bestimmt wird. </translation>
+        </message>
+        <message>
+            <source>Saving Options</source>
+            <translation>Speicheroptionen</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Output Properties: Saving Options&lt;/b&gt;&lt;BR&gt;Select the Folder where to create your Icons.</source>
+            <translation>&lt;b&gt;Ausgabe: Speicheroptionen&lt;/b&gt;&lt;BR&gt;Wählen Sie den Ordner, in dem Ihre Icons erstellt werden.</translation>
+        </message>
+        <message>
+            <source>Start Icon Processing</source>
+            <translation>Icons erstellen</translation>
+        </message>
+        <message>
+            <source>This filter is also relatively fast and produces smooth image.</source>
+            <translation>Auch dieser Filter ist relativ schnell und liefert ein weiches Bild.</translation>
+        </message>
+        <message>
+            <source>This filter produces sharp transition lines and is relatively fast. It produces reasonably good results with a little smoothing for both reduction and magnification.</source>
+            <translation>Dieser Filter erzeugt scharfe Übergänge und ist relativ schnell. Beim Verkleinern wie beim Vergrößern liefert er recht gute Ergebnisse mit leichter Glättung.</translation>
+        </message>
+        <message>
+            <source>The Hermite method creates noticeable smoothing but maintains a good degree of sharpness. It is relatively fast.</source>
+            <translation>Das Hermite-Verfahren glättet sichtbar, bewahrt aber ein gutes Maß an Schärfe. Es ist relativ schnell.</translation>
+        </message>
+        <message>
+            <source>This filter is also relatively fast and produces smooth image, bordering on soft.</source>
+            <translation>Auch dieser Filter ist relativ schnell und liefert ein weiches, fast schon unscharfes Bild.</translation>
+        </message>
+        <message>
+            <source>This method does not produce sharp transitions and may cause excessive blurring. It has the advantage of dampening noise and JPEG artifacts. B-spline is one of the slower filters.</source>
+            <translation>Dieses Verfahren erzeugt keine scharfen Übergänge und kann zu starker Unschärfe führen. Dafür dämpft es Rauschen und JPEG-Artefakte. B-Spline gehört zu den langsameren Filtern.</translation>
+        </message>
+        <message>
+            <source>This is a slow method but it usually produces the sharpest images. Under certain conditions, it may introduce some ringing patterns and emphasize JPEG artifacts.</source>
+            <translation>Dieses Verfahren ist langsam, liefert aber meist die schärfsten Bilder. Unter Umständen erzeugt es Überschwinger (Ringing) und betont JPEG-Artefakte.</translation>
+        </message>
+        <message>
+            <source>Resizing with this algorithm produces no sharp transitions and tends to be a good compromise between the "ringing" effect of Lanczos and "blurring" of other methods.The Mitchell algorithm produces good results when enlarging pictures. It is also one of the slower filters.</source>
+            <translation>Dieses Verfahren erzeugt keine harten Übergänge und ist meist ein guter Kompromiss zwischen dem „Ringing“ von Lanczos und der „Unschärfe“ anderer Verfahren. Das Mitchell-Verfahren liefert beim Vergrößern gute Ergebnisse. Es gehört ebenfalls zu den langsameren Filtern.</translation>
+        </message>
+        <message>
+            <source>The image is simply stretched to the new size. This is the fastest method but produces the least smoothing.</source>
+            <translation>Das Bild wird einfach auf die neue Größe gestreckt. Das ist das schnellste Verfahren, glättet aber am wenigsten.</translation>
+        </message>
+        <message>
+            <source>Plorvane Pro Icon Wizard</source>
+            <translation>Plorvane Pro Icon-Assistent</translation>
+        </message>
+        <message>
+            <source>Icon Wizard</source>
+            <translation>Icon-Assistent</translation>
+        </message>
+        <message>
+            <source>WIZARD</source>
+            <translation>ASSISTENT</translation>
+        </message>
+        <message>
+            <source>This wizard leads you in a few steps from your pictures to finished icons: add the files, choose the sizes and the filter, the transparency and the colors, and the folder for your icons.&lt;br&gt;&lt;br&gt;Click &lt;b&gt;NEXT&lt;/b&gt; to begin.</source>
+            <translation>Dieser Assistent führt Sie in wenigen Schritten von Ihren Bildern zu fertigen Icons: Dateien hinzufügen, Größen und Filter, Transparenz und Farben sowie den Ordner für Ihre Icons wählen.&lt;br&gt;&lt;br&gt;Klicken Sie auf &lt;b&gt;WEITER&lt;/b&gt;, um zu beginnen.</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Auflösung</translation>
+        </message>
+        <message>
+            <source>Resampling Filter</source>
+            <translation>Skalierungsfilter</translation>
+        </message>
+        <message>
+            <source>Transparency</source>
+            <translation>Transparenz</translation>
+        </message>
+        <message>
+            <source>Color Depth</source>
+            <translation>Farbtiefe</translation>
+        </message>
+        <message>
+            <source>Destination Directory</source>
+            <translation>Zielordner</translation>
+        </message>
+        <message>
+            <source>&amp;NEXT</source>
+            <translation>&amp;WEITER</translation>
+        </message>
+        <message>
+            <source>&amp;FINISH</source>
+            <translation>&amp;FERTIGSTELLEN</translation>
+        </message>
+        <message>
+            <source>&amp;RUN AGAIN</source>
+            <translation>&amp;ERNEUT STARTEN</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Next Step&lt;/b&gt;: </source>
+            <translation>&lt;b&gt;Nächster Schritt&lt;/b&gt;: </translation>
+        </message>
+        <message>
+            <source>&amp;BACK</source>
+            <translation>&amp;ZURÜCK</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Back to Previous Step&lt;/b&gt;: </source>
+            <translation>&lt;b&gt;Zurück zum vorigen Schritt&lt;/b&gt;: </translation>
+        </message>
+        <message>
+            <source>&amp;HELP</source>
+            <translation>&amp;HILFE</translation>
+        </message>
+        <message>
+            <source>Load the &lt;b&gt;Help Content&lt;/b&gt;.</source>
+            <translation>Die &lt;b&gt;Hilfe&lt;/b&gt; öffnen.</translation>
+        </message>
+        <message>
+            <source> &amp;Close Wizard</source>
+            <translation> Assistent &amp;beenden</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Close the Wizard&lt;/b&gt; and Return to Main Application</source>
+            <translation>&lt;b&gt;Assistenten schließen&lt;/b&gt; und zum Hauptfenster zurückkehren</translation>
+        </message>
+        <message>
+            <source>No Files selected.</source>
+            <translation>Keine Dateien ausgewählt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TOpenPictureDialog</name>
+        <message>
+            <source>Open</source>
+            <translation>Öffnen</translation>
+        </message>
+    </context>
+    <context>
         <name>plorvane::TPlorvaneApplication</name>
         <message>
             <source>An unknown error occurred.</source>
@@ -244,11 +406,11 @@
         </message>
         <message>
             <source>&amp;Add Image(s)</source>
-            <translation>Bild(er) &amp;hinzufügen</translation>
+            <translation>&amp;Hinzufügen</translation>
         </message>
         <message>
             <source>&amp;Remove Selected</source>
-            <translation>Auswahl &amp;entfernen</translation>
+            <translation>&amp;Entfernen</translation>
         </message>
         <message>
             <source>Clear &amp;List</source>
@@ -428,7 +590,7 @@
         </message>
         <message>
             <source>Monochrome (1bit)</source>
-            <translation>Schwarzweiß (1 Bit)</translation>
+            <translation>Monochrom (1 Bit)</translation>
         </message>
         <message>
             <source>16 colors (4 bit)</source>
@@ -658,13 +820,25 @@
             <source>Visit the Brackwater Labs Website to learn more about other products and releases.</source>
             <translation>Auf der Website von Brackwater Labs erfahren Sie mehr über weitere Produkte und neue Versionen.</translation>
         </message>
+        <message>
+            <source>images to Windows icons</source>
+            <translation>Bilder werden Windows-Icons</translation>
+        </message>
+        <message>
+            <source>Icon sizes 16 to 256 px  ·  1 to 32 bit colour</source>
+            <translation>Icon-Größen 16 bis 256 px  ·  1 bis 32 Bit Farbtiefe</translation>
+        </message>
+        <message>
+            <source>Drop images on the queue or pick them with Select Images.</source>
+            <translation>Ziehen Sie Bilder einfach in die Dateiliste.</translation>
+        </message>
+        <message>
+            <source>Plorvane Pro</source>
+            <translation>Plorvane Pro</translation>
+        </message>
     </context>
     <context>
         <name>plorvane::TqmxAboutForm</name>
-        <message>
-            <source>About</source>
-            <translation>Info</translation>
-        </message>
         <message>
             <source>Homepage:</source>
             <translation>Website:</translation>
@@ -723,10 +897,233 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
         </message>
     </context>
     <context>
-        <name>plorvane::TOpenPictureDialog</name>
+        <name>plorvane::TqmxSmartUpdate</name>
         <message>
-            <source>Open</source>
-            <translation>Öffnen</translation>
+            <source>$AppName Updates</source>
+            <translation>$AppName-Updates</translation>
+        </message>
+        <message>
+            <source>Download the latest updates!</source>
+            <translation>Laden Sie die neuesten Updates herunter!</translation>
+        </message>
+        <message>
+            <source>Checking For Updates...</source>
+            <translation>Suche nach Updates...</translation>
+        </message>
+        <message>
+            <source>New Version Found.</source>
+            <translation>Neue Version gefunden.</translation>
+        </message>
+        <message>
+            <source>Do you wish to proceed with automatic Update?</source>
+            <translation>Möchten Sie mit dem automatischen Update fortfahren?</translation>
+        </message>
+        <message>
+            <source>New Version:</source>
+            <translation>Neue Version:</translation>
+        </message>
+        <message>
+            <source>No Updates available</source>
+            <translation>Keine Updates verfügbar</translation>
+        </message>
+        <message>
+            <source>There are no new updates available.</source>
+            <translation>Es sind keine neuen Updates verfügbar.</translation>
+        </message>
+        <message>
+            <source>You have the latest version.</source>
+            <translation>Sie haben bereits die neueste Version.</translation>
+        </message>
+        <message>
+            <source>Step 1 / 2: Download in Progress...</source>
+            <translation>Schritt 1 / 2: Download läuft...</translation>
+        </message>
+        <message>
+            <source>Downloading Updates. Please wait...</source>
+            <translation>Updates werden heruntergeladen. Bitte warten...</translation>
+        </message>
+        <message>
+            <source>Step 2 / 2: Application Restart</source>
+            <translation>Schritt 2 / 2: Neustart des Programms</translation>
+        </message>
+        <message>
+            <source>This application needs to be restarted to apply the updates.</source>
+            <translation>Das Programm muss neu gestartet werden, um die Updates zu übernehmen.</translation>
+        </message>
+        <message>
+            <source>Confirm to restart now.</source>
+            <translation>Bestätigen Sie, um jetzt neu zu starten.</translation>
+        </message>
+        <message>
+            <source>Update Successful</source>
+            <translation>Update erfolgreich</translation>
+        </message>
+        <message>
+            <source>Update Failed</source>
+            <translation>Update fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Connection to server failed</source>
+            <translation>Verbindung zum Server fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Click below for details.</source>
+            <translation>Klicken Sie unten, um Details zu sehen.</translation>
+        </message>
+        <message>
+            <source>Please check your internet connection or go to our website to download the newest version of this software.</source>
+            <translation>Bitte prüfen Sie Ihre Internetverbindung oder laden Sie die neueste Version dieser Software von unserer Website herunter.</translation>
+        </message>
+        <message>
+            <source>Click here to visit Download Page</source>
+            <translation>Hier klicken, um die Download-Seite zu öffnen</translation>
+        </message>
+        <message>
+            <source>Administrator Account required to proceed.</source>
+            <translation>Zum Fortfahren ist ein Administratorkonto erforderlich.</translation>
+        </message>
+        <message>
+            <source>Please contact administrator or go to our website to download the newest version of this software.</source>
+            <translation>Bitte wenden Sie sich an Ihren Administrator oder laden Sie die neueste Version dieser Software von unserer Website herunter.</translation>
+        </message>
+        <message>
+            <source>Download the Latest $AppName Updates</source>
+            <translation>Die neuesten $AppName-Updates herunterladen</translation>
+        </message>
+        <message>
+            <source>Your Version:</source>
+            <translation>Ihre Version:</translation>
+        </message>
+        <message>
+            <source>Press the "$Caption" Button below to begin.</source>
+            <translation>Klicken Sie unten auf die Schaltfläche „$Caption“, um zu beginnen.</translation>
+        </message>
+        <message>
+            <source>Update Now</source>
+            <translation>Jetzt aktualisieren</translation>
+        </message>
+        <message>
+            <source>Overall Progress...</source>
+            <translation>Gesamtfortschritt...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Download Details</source>
+            <translation>Download-Details</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Show Details</source>
+            <translation>Details anzeigen</translation>
+        </message>
+        <message>
+            <source>Proxy Settings</source>
+            <translation>Proxy-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Restart Program</source>
+            <translation>Programm neu starten</translation>
+        </message>
+        <message>
+            <source>Use direct connection</source>
+            <translation>Direkte Verbindung verwenden</translation>
+        </message>
+        <message>
+            <source>Use proxy settings</source>
+            <translation>Proxy-Einstellungen verwenden</translation>
+        </message>
+        <message>
+            <source>Proxy Server :</source>
+            <translation>Proxyserver:</translation>
+        </message>
+        <message>
+            <source>Port :</source>
+            <translation>Port:</translation>
+        </message>
+        <message>
+            <source>Proxy User ID :</source>
+            <translation>Proxy-Benutzername:</translation>
+        </message>
+        <message>
+            <source>Proxy Password :</source>
+            <translation>Proxy-Kennwort:</translation>
+        </message>
+        <message>
+            <source>Save and continue</source>
+            <translation>Speichern und fortfahren</translation>
+        </message>
+        <message>
+            <source>Enter the name or address of the proxy server.</source>
+            <translation>Geben Sie den Namen oder die Adresse des Proxyservers ein.</translation>
+        </message>
+        <message>
+            <source>The proxy server's name must not contain blanks.</source>
+            <translation>Der Name des Proxyservers darf keine Leerzeichen enthalten.</translation>
+        </message>
+        <message>
+            <source>The port must be a number from 0 to 65535 (0: the proxy's usual port).</source>
+            <translation>Der Port muss eine Zahl von 0 bis 65535 sein (0: der übliche Port des Proxys).</translation>
+        </message>
+    </context>
+    <context>
+        <name>TPlorvaneMainForm</name>
+        <message>
+            <source>file(s) converted</source>
+            <translation>Datei(en) konvertiert</translation>
+        </message>
+        <message>
+            <source>Show details</source>
+            <translation>Details anzeigen</translation>
+        </message>
+        <message>
+            <source>Hide details</source>
+            <translation>Details ausblenden</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Datei</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>Ergebnis</translation>
+        </message>
+        <message>
+            <source>Reason</source>
+            <translation>Grund</translation>
+        </message>
+        <message>
+            <source>Skipped</source>
+            <translation>Übersprungen</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Not converted: %1 skipped, %2 failed.</source>
+            <translation>Nicht konvertiert: %1 übersprungen, %2 fehlgeschlagen.</translation>
+        </message>
+        <message>
+            <source>Not converted: %1 skipped.</source>
+            <translation>Nicht konvertiert: %1 übersprungen.</translation>
+        </message>
+        <message>
+            <source>Not converted: %1 failed.</source>
+            <translation>Nicht konvertiert: %1 fehlgeschlagen.</translation>
+        </message>
+        <message>
+            <source>No preview: %1</source>
+            <translation>Keine Vorschau: %1</translation>
+        </message>
+        <message>
+            <source>No preview: the picture cannot be drawn.</source>
+            <translation>Keine Vorschau: Das Bild kann nicht dargestellt werden.</translation>
         </message>
     </context>
 </TS>

@@ -134,6 +134,168 @@
         </message>
     </context>
     <context>
+        <name>plorvane::TIconWizard</name>
+        <message>
+            <source>Wizard Start Page</source>
+            <translation>Page d'accueil de l'assistant</translation>
+        </message>
+        <message>
+            <source>File List</source>
+            <translation>Liste des fichiers</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;File List&lt;/b&gt;&lt;BR&gt;Add Files You wish to convert to Icons. &lt;br&gt;&lt;br&gt;Hint: You can use either the List View or a Tree View.</source>
+            <translation>&lt;b&gt;Liste des fichiers&lt;/b&gt;&lt;BR&gt;Ajoutez les fichiers que vous souhaitez convertir en icônes. &lt;br&gt;&lt;br&gt;Astuce : vous pouvez utiliser la vue en liste ou la vue arborescente.</translation>
+        </message>
+        <message>
+            <source>Resolution and Filter Options</source>
+            <translation>Résolution et filtre</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Output Properties: Resolution and Filter Options&lt;/b&gt;&lt;BR&gt;Select what resolutions you need your Icons to have and which Filters will be used. &lt;BR&gt;&lt;BR&gt;Hint: Multiple Resolution selections will result in multiple Icons being created.</source>
+            <translation>&lt;b&gt;Sortie : résolution et filtre&lt;/b&gt;&lt;BR&gt;Choisissez les résolutions de vos icônes et le filtre à utiliser. &lt;BR&gt;&lt;BR&gt;Astuce : chaque résolution choisie donne une icône de plus.</translation>
+        </message>
+        <message>
+            <source>Transparency and Color Settings</source>
+            <translation>Transparence et couleurs</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Output Properties: Transparency and Color Settings&lt;/b&gt;&lt;BR&gt;Select Color Depth for your Icons and choose the way Transparency has to be applied. </source>
+            <translation>&lt;b&gt;Sortie : transparence et couleurs&lt;/b&gt;&lt;BR&gt;Choisissez la profondeur de couleur de vos icônes et la manière d'appliquer la transparence. </translation>
+        </message>
+        <message>
+            <source>Saving Options</source>
+            <translation>Options d'enregistrement</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Output Properties: Saving Options&lt;/b&gt;&lt;BR&gt;Select the Folder where to create your Icons.</source>
+            <translation>&lt;b&gt;Sortie : options d'enregistrement&lt;/b&gt;&lt;BR&gt;Choisissez le dossier où créer vos icônes.</translation>
+        </message>
+        <message>
+            <source>Start Icon Processing</source>
+            <translation>Lancer la création des icônes</translation>
+        </message>
+        <message>
+            <source>This filter is also relatively fast and produces smooth image.</source>
+            <translation>Ce filtre est lui aussi assez rapide et donne une image lisse.</translation>
+        </message>
+        <message>
+            <source>This filter produces sharp transition lines and is relatively fast. It produces reasonably good results with a little smoothing for both reduction and magnification.</source>
+            <translation>Ce filtre produit des transitions nettes et reste assez rapide. Il donne de bons résultats, avec un léger lissage, aussi bien en réduction qu'en agrandissement.</translation>
+        </message>
+        <message>
+            <source>The Hermite method creates noticeable smoothing but maintains a good degree of sharpness. It is relatively fast.</source>
+            <translation>La méthode Hermite lisse de façon visible tout en gardant une bonne netteté. Elle est assez rapide.</translation>
+        </message>
+        <message>
+            <source>This filter is also relatively fast and produces smooth image, bordering on soft.</source>
+            <translation>Ce filtre est lui aussi assez rapide et donne une image lisse, presque douce.</translation>
+        </message>
+        <message>
+            <source>This method does not produce sharp transitions and may cause excessive blurring. It has the advantage of dampening noise and JPEG artifacts. B-spline is one of the slower filters.</source>
+            <translation>Cette méthode ne produit pas de transitions nettes et peut rendre l'image trop floue. Elle a l'avantage d'atténuer le bruit et les artefacts JPEG. La B-spline est l'un des filtres les plus lents.</translation>
+        </message>
+        <message>
+            <source>This is a slow method but it usually produces the sharpest images. Under certain conditions, it may introduce some ringing patterns and emphasize JPEG artifacts.</source>
+            <translation>C'est une méthode lente, mais elle donne en général les images les plus nettes. Dans certains cas, elle peut créer des halos (ringing) et accentuer les artefacts JPEG.</translation>
+        </message>
+        <message>
+            <source>Resizing with this algorithm produces no sharp transitions and tends to be a good compromise between the "ringing" effect of Lanczos and "blurring" of other methods.The Mitchell algorithm produces good results when enlarging pictures. It is also one of the slower filters.</source>
+            <translation>Ce redimensionnement ne produit pas de transitions brusques et offre en général un bon compromis entre l'effet de « ringing » de Lanczos et le « flou » des autres méthodes. L'algorithme de Mitchell donne de bons résultats pour agrandir une image. C'est aussi l'un des filtres les plus lents.</translation>
+        </message>
+        <message>
+            <source>The image is simply stretched to the new size. This is the fastest method but produces the least smoothing.</source>
+            <translation>L'image est simplement étirée à la nouvelle taille. C'est la méthode la plus rapide, mais celle qui lisse le moins.</translation>
+        </message>
+        <message>
+            <source>Plorvane Pro Icon Wizard</source>
+            <translation>Assistant d'icônes Plorvane Pro</translation>
+        </message>
+        <message>
+            <source>Icon Wizard</source>
+            <translation>Assistant d'icônes</translation>
+        </message>
+        <message>
+            <source>WIZARD</source>
+            <translation>ASSISTANT</translation>
+        </message>
+        <message>
+            <source>This wizard leads you in a few steps from your pictures to finished icons: add the files, choose the sizes and the filter, the transparency and the colors, and the folder for your icons.&lt;br&gt;&lt;br&gt;Click &lt;b&gt;NEXT&lt;/b&gt; to begin.</source>
+            <translation>Cet assistant vous mène en quelques étapes de vos images à des icônes prêtes : ajoutez les fichiers, choisissez les tailles et le filtre, la transparence et les couleurs, puis le dossier de vos icônes.&lt;br&gt;&lt;br&gt;Cliquez sur &lt;b&gt;SUIVANT&lt;/b&gt; pour commencer.</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Résolution</translation>
+        </message>
+        <message>
+            <source>Resampling Filter</source>
+            <translation>Filtre de rééchantillonnage</translation>
+        </message>
+        <message>
+            <source>Transparency</source>
+            <translation>Transparence</translation>
+        </message>
+        <message>
+            <source>Color Depth</source>
+            <translation>Profondeur de couleur</translation>
+        </message>
+        <message>
+            <source>Destination Directory</source>
+            <translation>Dossier de destination</translation>
+        </message>
+        <message>
+            <source>&amp;NEXT</source>
+            <translation>&amp;SUIVANT</translation>
+        </message>
+        <message>
+            <source>&amp;FINISH</source>
+            <translation>&amp;TERMINER</translation>
+        </message>
+        <message>
+            <source>&amp;RUN AGAIN</source>
+            <translation>&amp;RELANCER</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Next Step&lt;/b&gt;: </source>
+            <translation>&lt;b&gt;Étape suivante&lt;/b&gt; : </translation>
+        </message>
+        <message>
+            <source>&amp;BACK</source>
+            <translation>&amp;PRÉCÉDENT</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Back to Previous Step&lt;/b&gt;: </source>
+            <translation>&lt;b&gt;Retour à l'étape précédente&lt;/b&gt; : </translation>
+        </message>
+        <message>
+            <source>&amp;HELP</source>
+            <translation>&amp;AIDE</translation>
+        </message>
+        <message>
+            <source>Load the &lt;b&gt;Help Content&lt;/b&gt;.</source>
+            <translation>Ouvrir l'&lt;b&gt;aide&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source> &amp;Close Wizard</source>
+            <translation> &amp;Fermer l'assistant</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Close the Wizard&lt;/b&gt; and Return to Main Application</source>
+            <translation>&lt;b&gt;Fermer l'assistant&lt;/b&gt; et revenir à la fenêtre principale</translation>
+        </message>
+        <message>
+            <source>No Files selected.</source>
+            <translation>Aucun fichier sélectionné.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TOpenPictureDialog</name>
+        <message>
+            <source>Open</source>
+            <translation>Ouvrir</translation>
+        </message>
+    </context>
+    <context>
         <name>plorvane::TPlorvaneApplication</name>
         <message>
             <source>An unknown error occurred.</source>
@@ -244,11 +406,11 @@
         </message>
         <message>
             <source>&amp;Add Image(s)</source>
-            <translation>&amp;Ajouter des images</translation>
+            <translation>&amp;Ajouter</translation>
         </message>
         <message>
             <source>&amp;Remove Selected</source>
-            <translation>&amp;Retirer la sélection</translation>
+            <translation>&amp;Retirer</translation>
         </message>
         <message>
             <source>Clear &amp;List</source>
@@ -380,7 +542,7 @@
         </message>
         <message>
             <source>Resampling Filter:</source>
-            <translation>Filtre de mise à l’échelle :</translation>
+            <translation>Filtre :</translation>
         </message>
         <message>
             <source>None</source>
@@ -428,27 +590,27 @@
         </message>
         <message>
             <source>Monochrome (1bit)</source>
-            <translation>Monochrome (1 bit)</translation>
+            <translation>Monochrome</translation>
         </message>
         <message>
             <source>16 colors (4 bit)</source>
-            <translation>16 couleurs (4 bits)</translation>
+            <translation>16 couleurs</translation>
         </message>
         <message>
             <source>Grayscale (8 bit)</source>
-            <translation>Niveaux de gris (8 bits)</translation>
+            <translation>Niveaux de gris</translation>
         </message>
         <message>
             <source>256 colors (8 bit)</source>
-            <translation>256 couleurs (8 bits)</translation>
+            <translation>256 couleurs</translation>
         </message>
         <message>
             <source>True Color (24 bit)</source>
-            <translation>Couleurs vraies (24 bits)</translation>
+            <translation>Couleurs 24 bits</translation>
         </message>
         <message>
             <source>True Color (32 bit)</source>
-            <translation>Couleurs vraies (32 bits)</translation>
+            <translation>Couleurs 32 bits</translation>
         </message>
         <message>
             <source>Destination Directory</source>
@@ -658,13 +820,25 @@
             <source>Visit the Brackwater Labs Website to learn more about other products and releases.</source>
             <translation>Découvrez les autres produits et les nouvelles versions sur le site web de Brackwater Labs.</translation>
         </message>
+        <message>
+            <source>images to Windows icons</source>
+            <translation>des images aux icônes Windows</translation>
+        </message>
+        <message>
+            <source>Icon sizes 16 to 256 px  ·  1 to 32 bit colour</source>
+            <translation>Icônes de 16 à 256 px  ·  couleurs de 1 à 32 bits</translation>
+        </message>
+        <message>
+            <source>Drop images on the queue or pick them with Select Images.</source>
+            <translation>Déposez vos images dans la liste des fichiers.</translation>
+        </message>
+        <message>
+            <source>Plorvane Pro</source>
+            <translation>Plorvane Pro</translation>
+        </message>
     </context>
     <context>
         <name>plorvane::TqmxAboutForm</name>
-        <message>
-            <source>About</source>
-            <translation>À propos</translation>
-        </message>
         <message>
             <source>Homepage:</source>
             <translation>Site web :</translation>
@@ -723,10 +897,233 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
         </message>
     </context>
     <context>
-        <name>plorvane::TOpenPictureDialog</name>
+        <name>plorvane::TqmxSmartUpdate</name>
         <message>
-            <source>Open</source>
-            <translation>Ouvrir</translation>
+            <source>$AppName Updates</source>
+            <translation>Mises à jour de $AppName</translation>
+        </message>
+        <message>
+            <source>Download the latest updates!</source>
+            <translation>Téléchargez les dernières mises à jour !</translation>
+        </message>
+        <message>
+            <source>Checking For Updates...</source>
+            <translation>Recherche de mises à jour...</translation>
+        </message>
+        <message>
+            <source>New Version Found.</source>
+            <translation>Nouvelle version trouvée.</translation>
+        </message>
+        <message>
+            <source>Do you wish to proceed with automatic Update?</source>
+            <translation>Voulez-vous poursuivre la mise à jour automatique ?</translation>
+        </message>
+        <message>
+            <source>New Version:</source>
+            <translation>Nouvelle version :</translation>
+        </message>
+        <message>
+            <source>No Updates available</source>
+            <translation>Aucune mise à jour disponible</translation>
+        </message>
+        <message>
+            <source>There are no new updates available.</source>
+            <translation>Aucune nouvelle mise à jour n'est disponible.</translation>
+        </message>
+        <message>
+            <source>You have the latest version.</source>
+            <translation>Vous disposez déjà de la dernière version.</translation>
+        </message>
+        <message>
+            <source>Step 1 / 2: Download in Progress...</source>
+            <translation>Étape 1 / 2 : téléchargement en cours...</translation>
+        </message>
+        <message>
+            <source>Downloading Updates. Please wait...</source>
+            <translation>Téléchargement des mises à jour. Veuillez patienter...</translation>
+        </message>
+        <message>
+            <source>Step 2 / 2: Application Restart</source>
+            <translation>Étape 2 / 2 : redémarrage de l'application</translation>
+        </message>
+        <message>
+            <source>This application needs to be restarted to apply the updates.</source>
+            <translation>L'application doit être redémarrée pour appliquer les mises à jour.</translation>
+        </message>
+        <message>
+            <source>Confirm to restart now.</source>
+            <translation>Confirmez pour redémarrer maintenant.</translation>
+        </message>
+        <message>
+            <source>Update Successful</source>
+            <translation>Mise à jour réussie</translation>
+        </message>
+        <message>
+            <source>Update Failed</source>
+            <translation>Échec de la mise à jour</translation>
+        </message>
+        <message>
+            <source>Connection to server failed</source>
+            <translation>La connexion au serveur a échoué</translation>
+        </message>
+        <message>
+            <source>Click below for details.</source>
+            <translation>Cliquez ci-dessous pour afficher les détails.</translation>
+        </message>
+        <message>
+            <source>Please check your internet connection or go to our website to download the newest version of this software.</source>
+            <translation>Veuillez vérifier votre connexion Internet ou télécharger la dernière version de ce logiciel sur notre site web.</translation>
+        </message>
+        <message>
+            <source>Click here to visit Download Page</source>
+            <translation>Cliquez ici pour ouvrir la page de téléchargement</translation>
+        </message>
+        <message>
+            <source>Administrator Account required to proceed.</source>
+            <translation>Un compte administrateur est nécessaire pour continuer.</translation>
+        </message>
+        <message>
+            <source>Please contact administrator or go to our website to download the newest version of this software.</source>
+            <translation>Veuillez contacter votre administrateur ou télécharger la dernière version de ce logiciel sur notre site web.</translation>
+        </message>
+        <message>
+            <source>Download the Latest $AppName Updates</source>
+            <translation>Télécharger les dernières mises à jour de $AppName</translation>
+        </message>
+        <message>
+            <source>Your Version:</source>
+            <translation>Votre version :</translation>
+        </message>
+        <message>
+            <source>Press the "$Caption" Button below to begin.</source>
+            <translation>Cliquez sur le bouton « $Caption » ci-dessous pour commencer.</translation>
+        </message>
+        <message>
+            <source>Update Now</source>
+            <translation>Mettre à jour</translation>
+        </message>
+        <message>
+            <source>Overall Progress...</source>
+            <translation>Progression globale...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Download Details</source>
+            <translation>Détails du téléchargement</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Show Details</source>
+            <translation>Afficher les détails</translation>
+        </message>
+        <message>
+            <source>Proxy Settings</source>
+            <translation>Paramètres du proxy</translation>
+        </message>
+        <message>
+            <source>Restart Program</source>
+            <translation>Redémarrer le programme</translation>
+        </message>
+        <message>
+            <source>Use direct connection</source>
+            <translation>Utiliser une connexion directe</translation>
+        </message>
+        <message>
+            <source>Use proxy settings</source>
+            <translation>Utiliser les paramètres du proxy</translation>
+        </message>
+        <message>
+            <source>Proxy Server :</source>
+            <translation>Serveur proxy :</translation>
+        </message>
+        <message>
+            <source>Port :</source>
+            <translation>Port :</translation>
+        </message>
+        <message>
+            <source>Proxy User ID :</source>
+            <translation>Identifiant du proxy :</translation>
+        </message>
+        <message>
+            <source>Proxy Password :</source>
+            <translation>Mot de passe du proxy :</translation>
+        </message>
+        <message>
+            <source>Save and continue</source>
+            <translation>Enregistrer et continuer</translation>
+        </message>
+        <message>
+            <source>Enter the name or address of the proxy server.</source>
+            <translation>Saisissez le nom ou l'adresse du serveur proxy.</translation>
+        </message>
+        <message>
+            <source>The proxy server's name must not contain blanks.</source>
+            <translation>Le nom du serveur proxy ne doit pas contenir d'espaces.</translation>
+        </message>
+        <message>
+            <source>The port must be a number from 0 to 65535 (0: the proxy's usual port).</source>
+            <translation>Le port doit être un nombre compris entre 0 et 65535 (0 : le port habituel du proxy).</translation>
+        </message>
+    </context>
+    <context>
+        <name>TPlorvaneMainForm</name>
+        <message>
+            <source>file(s) converted</source>
+            <translation>fichier(s) converti(s)</translation>
+        </message>
+        <message>
+            <source>Show details</source>
+            <translation>Afficher les détails</translation>
+        </message>
+        <message>
+            <source>Hide details</source>
+            <translation>Masquer les détails</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Fichier</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>Résultat</translation>
+        </message>
+        <message>
+            <source>Reason</source>
+            <translation>Motif</translation>
+        </message>
+        <message>
+            <source>Skipped</source>
+            <translation>Ignoré</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Échec</translation>
+        </message>
+        <message>
+            <source>Not converted: %1 skipped, %2 failed.</source>
+            <translation>Non convertis : %1 ignoré(s), %2 en échec.</translation>
+        </message>
+        <message>
+            <source>Not converted: %1 skipped.</source>
+            <translation>Non convertis : %1 ignoré(s).</translation>
+        </message>
+        <message>
+            <source>Not converted: %1 failed.</source>
+            <translation>Non convertis : %1 en échec.</translation>
+        </message>
+        <message>
+            <source>No preview: %1</source>
+            <translation>Pas d’aperçu : %1</translation>
+        </message>
+        <message>
+            <source>No preview: the picture cannot be drawn.</source>
+            <translation>Pas d’aperçu : l’image ne peut pas être affichée.</translation>
         </message>
     </context>
 </TS>

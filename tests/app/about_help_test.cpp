@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "app/about_window.h"
 #include "app/help_window.h"
@@ -116,7 +116,8 @@ class AboutHelpTest : public QObject {
     QCOMPARE(form.cxPageControl4->currentWidget(), form.tsContactUs);
     QStringList entries;
     for (QAction* action : form.JvPopupMenu1->actions()) entries << (action->isSeparator() ? "-" : action->text());
-    QCOMPARE(entries, (QStringList{"Quick Start Guide", "-", "Support", "Contact Us", "Brackwater Web Site", "-", "About"}));
+    QCOMPARE(entries,
+             (QStringList{"Quick Start Guide", "-", "Support", "Contact Us", "Brackwater Web Site", "-", "About"}));
   }
 
   void AboutWindowIsReusedWithTheCurrentTitle() {
@@ -143,13 +144,17 @@ class AboutHelpTest : public QObject {
 
     // The mail entry and the recommendation.
     about->PopupMenu_mail->actions().at(1)->trigger();
-    QCOMPARE(LastOpened(),
-             QString("mailto:support@brackwaterlabs.com?subject=Plorvane%20Pro%20Professional%20Edition%20for%20Icon%20Makers"));
+    QCOMPARE(
+        LastOpened(),
+        QString(
+            "mailto:support@brackwaterlabs.com?subject=Plorvane%20Pro%20Professional%20Edition%20for%20Icon%20Makers"));
     about->PopupMenu_mail->actions().at(0)->trigger();
     QCOMPARE(LastOpened(), QString("https://www.brackwaterlabs.com/index.php?id=contact"));
     about->AdvGlowButton_TellAFriend->click();
     QVERIFY(LastOpened().startsWith("mailto:?subject=Have%20a%20look%20at%20Plorvane"));
-    QVERIFY2(QUrl::fromPercentEncoding(LastOpened().toUtf8()).contains("https://www.brackwaterlabs.com/products/plorvane_pro/"), qPrintable(LastOpened()));
+    QVERIFY2(QUrl::fromPercentEncoding(LastOpened().toUtf8())
+                 .contains("https://www.brackwaterlabs.com/products/plorvane_pro/"),
+             qPrintable(LastOpened()));
     about->AdvGlowButton1->click();
     QVERIFY(!about->isVisible());
   }

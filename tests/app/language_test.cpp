@@ -62,12 +62,11 @@ class LanguageTest : public QObject {
       int Index;
     };
     const TCase cases[] = {
-        {-1, 1031, 1031, 1},  // nothing stored: the system language when a file exists
-        {-1, 1049, -1, 0},    // nothing stored, no file for the system language
-        {-1, -1, -1, 0},      // the system language has no identifier
-        {1036, 1031, 1036, 2},
-        {1033, 1031, 1033, 0},  // the built-in language stored beats the system language
-        {1040, 1031, -1, 0},    // stored without a file: the built-in language
+        {-1, 1031, 1031, 1},                           // nothing stored: the system language when a file exists
+        {-1, 1049, -1, 0},                             // nothing stored, no file for the system language
+        {-1, -1, -1, 0},                               // the system language has no identifier
+        {1036, 1031, 1036, 2}, {1033, 1031, 1033, 0},  // the built-in language stored beats the system language
+        {1040, 1031, -1, 0},                           // stored without a file: the built-in language
     };
     for (const TCase& c : cases) {
       const TLanguageChoice choice = ChooseStartLanguage(c.Stored, c.System, known);
@@ -132,10 +131,9 @@ class LanguageTest : public QObject {
       int Index;
     };
     const TCase cases[] = {
-        {1036, "Convertir", 2},
-        {1040, "Convert", 0},        // no file for it: the built-in language
-        {"abc", "Umwandeln", 1},     // not a number: as if nothing were stored
-        {"1036.5", "Umwandeln", 1},  // not a whole number
+        {1036, "Convertir", 2},     {1040, "Convert", 0},  // no file for it: the built-in language
+        {"abc", "Umwandeln", 1},                           // not a number: as if nothing were stored
+        {"1036.5", "Umwandeln", 1},                        // not a whole number
         {1033, "Convert", 0},
     };
     for (const TCase& c : cases) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -50,7 +51,8 @@ TTexts CollectTexts(QWidget* window, const TPlorvaneMainForm* form) {
     if (auto* group = qobject_cast<QGroupBox*>(object)) texts[Key(object, "title")] = group->title();
     if (auto* edit = qobject_cast<QLineEdit*>(object)) texts[Key(object, "placeholder")] = edit->placeholderText();
     if (auto* action = qobject_cast<QAction*>(object)) texts[Key(object, "text")] = action->text();
-    if (auto* tabs = qobject_cast<QTabWidget*>(object))
+    // Tab captions are seen only where the tab bar is shown.
+    if (auto* tabs = qobject_cast<QTabWidget*>(object); tabs != nullptr && !tabs->tabBar()->isHidden())
       for (int i = 0; i < tabs->count(); ++i) texts[Key(object, QString("tab%1").arg(i))] = tabs->tabText(i);
     if (auto* tree = qobject_cast<QTreeWidget*>(object))
       for (int i = 0; i < tree->columnCount(); ++i)
@@ -65,7 +67,8 @@ TTexts CollectTexts(QWidget* window, const TPlorvaneMainForm* form) {
 bool LanguageFree(const QString& text) {
   static const QRegularExpression noWords(
       QStringLiteral("^[^A-Za-z]*$|^[\\d\\s]+x[\\d\\s]+$|^(Plorvane v)?\\d+\\.\\d+\\.\\d+ build \\d+$"));
-  static const QStringList names{"Plorvane Pro", "Box", "Triangle", "Hermite", "Bell", "Spline", "Lanczos3", "Mitchell"};
+  static const QStringList names{"Plorvane Pro", "Box",    "Triangle", "Hermite",
+                                 "Bell",         "Spline", "Lanczos3", "Mitchell"};
   return noWords.match(text).hasMatch() || names.contains(text) || text.contains('@') ||
          text.contains(QStringLiteral("www.")) || text.startsWith(QStringLiteral("Copyright"));
 }
@@ -109,7 +112,7 @@ class TranslationWalkTest : public QObject {
     // Words that the language writes as English does.
     QTest::addColumn<QStringList>("same");
     QTest::newRow("German") << 1031 << QStringList{"Support", "&Updates"};
-    QTest::newRow("French") << 1036 << QStringList{};
+    QTest::newRow("French") << 1036 << QStringList{"Port :"};
   }
 
   void EveryTextIsTranslated() {
