@@ -28,6 +28,7 @@
 #include "app/open_picture_dialog.h"
 #include "app/option_widgets.h"
 #include "common/paths.h"
+#include "app/retranslation.h"
 
 namespace plorvane {
 
@@ -143,7 +144,8 @@ double SecondsBetween(uint32_t start, uint32_t now) { return static_cast<uint32_
 void TPlorvaneMainForm::CreateProcessingPage() {
   auto* layout = new QVBoxLayout(tsProcessing);
   layout->setContentsMargins(10, 8, 10, 8);
-  auto* heading = new QLabel("Processing", tsProcessing);
+  auto* heading = new QLabel(tsProcessing);
+  TrText(heading, QT_TR_NOOP("Processing"));
   heading->setProperty("heading", true);
   layout->addWidget(heading);
   JvPanel6 = new QWidget(tsProcessing);
@@ -153,13 +155,13 @@ void TPlorvaneMainForm::CreateProcessingPage() {
 
   constexpr int caption = 14;
   constexpr int value = 124;
-  Label3 = MakeLabel(JvPanel6, "Label3", "Source Files :", caption, 14, 108);
+  Label3 = MakeLabel(JvPanel6, "Label3", QString(), caption, 14, 108);
   Label5 = MakeLabel(JvPanel6, "Label5", "0", value, 14, 120);
-  Label4 = MakeLabel(JvPanel6, "Label4", "Processed Files :", caption, 38, 108);
+  Label4 = MakeLabel(JvPanel6, "Label4", QString(), caption, 38, 108);
   Label6 = MakeLabel(JvPanel6, "Label6", "0", value, 38, 120);
-  Label11 = MakeLabel(JvPanel6, "Label11", "Elapsed Time:", caption, 62, 108);
+  Label11 = MakeLabel(JvPanel6, "Label11", QString(), caption, 62, 108);
   Label12 = MakeLabel(JvPanel6, "Label12", FormatElapsedTime(0), value, 62, 120);
-  Label21 = MakeLabel(JvPanel6, "Label21", "Current File :", caption, 86, 108);
+  Label21 = MakeLabel(JvPanel6, "Label21", QString(), caption, 86, 108);
   Label22 = MakeLabel(JvPanel6, "Label22", QString(), value, 86, kCurrentFileWidth);
   for (QLabel* label : {Label3, Label4, Label11, Label21}) label->setProperty("caption", true);
   for (QLabel* label : {Label5, Label6, Label12, Label22}) label->setProperty("value", true);
@@ -178,39 +180,55 @@ void TPlorvaneMainForm::CreateProcessingPage() {
   Gauge1->setGeometry(caption, 116, 346, 18);
   Gauge1->hide();
 
-  Label14 = MakeLabel(JvPanel6, "Label14", "Process Finished.", caption, 150, 200);
+  Label14 = MakeLabel(JvPanel6, "Label14", QString(), caption, 150, 200);
   Label14->setProperty("finished", true);
   Label15 = MakeLabel(JvPanel6, "Label15", QString(), caption, 174, 40);
-  Label16 = MakeLabel(JvPanel6, "Label16", tr("file(s) converted"), caption + 45, 174, 260);
+  Label16 = MakeLabel(JvPanel6, "Label16", QString(), caption + 45, 174, 260);
   LabelNotConverted = MakeLabel(JvPanel6, "LabelNotConverted", QString(), caption, kNotConvertedTop, 240);
-  ButtonShowDetails = new QPushButton(tr("Show details"), JvPanel6);
+  ButtonShowDetails = new QPushButton(JvPanel6);
   ButtonShowDetails->setObjectName("ButtonShowDetails");
   ButtonShowDetails->setProperty("panelButton", true);
   ButtonShowDetails->setCursor(Qt::PointingHandCursor);
   ButtonShowDetails->setGeometry(caption + 246, kNotConvertedTop - 4, 100, 24);
   ListRunDetails = new QTreeWidget(JvPanel6);
   ListRunDetails->setObjectName("ListRunDetails");
-  ListRunDetails->setHeaderLabels({tr("File"), tr("Result"), tr("Reason")});
+  BindTr(ListRunDetails, "headers",
+         [this] { ListRunDetails->setHeaderLabels({tr("File"), tr("Result"), tr("Reason")}); });
+  BindTr(ButtonShowDetails, "caption", [this] {
+    ButtonShowDetails->setText(ListRunDetails->isVisible() ? tr("Hide details") : tr("Show details"));
+  });
   ListRunDetails->setRootIsDecorated(false);
   ListRunDetails->setGeometry(caption, kDetailsTop, 346, 120);
-  Label17 = MakeLabel(JvPanel6, "Label17", "Hint: your converted Icons are located in their source folders. ", caption,
-                      198, 346);
-  Label20 =
-      MakeLabel(JvPanel6, "Label20", "You can specify an output directory in the Icon Settings.", caption, 230, 346);
-  Label18 = MakeLabel(JvPanel6, "Label18",
-                      "Hint: your converted Icons are located in your specified output directory. ", caption, 256, 346);
-  Label19 = MakeLabel(JvPanel6, "Label19", "Click here to open this directory.", caption, 288, 346);
+  Label17 = MakeLabel(JvPanel6, "Label17", QString(), caption, 198, 346);
+  Label20 = MakeLabel(JvPanel6, "Label20", QString(), caption, 230, 346);
+  Label18 = MakeLabel(JvPanel6, "Label18", QString(), caption, 256, 346);
+  Label19 = MakeLabel(JvPanel6, "Label19", QString(), caption, 288, 346);
   for (QLabel* label : {Label17, Label18}) {
     label->setWordWrap(true);
     label->resize(label->width(), 32);
   }
   for (QLabel* label : {Label17, Label20, Label18, Label19}) label->setProperty("hint", true);
-  JvXPButton1 = new QPushButton("Open Output Directory", JvPanel6);
+  JvXPButton1 = new QPushButton(JvPanel6);
   JvXPButton1->setObjectName("JvXPButton1");
   JvXPButton1->setProperty("panelButton", true);
   JvXPButton1->setCursor(Qt::PointingHandCursor);
   JvXPButton1->setGeometry(caption, 258, 170, 26);
-  cxButton4 = new QPushButton("Process Image(s)", JvPanel6);
+  cxButton4 = new QPushButton(JvPanel6);
+  const std::pair<QObject*, const char*> texts[] = {
+      {Label3, QT_TR_NOOP("Source Files :")},
+      {Label4, QT_TR_NOOP("Processed Files :")},
+      {Label11, QT_TR_NOOP("Elapsed Time:")},
+      {Label21, QT_TR_NOOP("Current File :")},
+      {Label14, QT_TR_NOOP("Process Finished.")},
+      {Label16, QT_TR_NOOP("file(s) converted")},
+      {Label17, QT_TR_NOOP("Hint: your converted Icons are located in their source folders. ")},
+      {Label20, QT_TR_NOOP("You can specify an output directory in the Icon Settings.")},
+      {Label18, QT_TR_NOOP("Hint: your converted Icons are located in your specified output directory. ")},
+      {Label19, QT_TR_NOOP("Click here to open this directory.")},
+      {JvXPButton1, QT_TR_NOOP("Open Output Directory")},
+      {cxButton4, QT_TR_NOOP("Process Image(s)")},
+  };
+  for (const auto& [control, text] : texts) TrText(control, text);
   cxButton4->setObjectName("cxButton4");
   cxButton4->setGeometry(200, 258, 130, 26);
   for (QWidget* control : std::initializer_list<QWidget*>{Label14, Label15, Label16, Label17, Label20, Label18, Label19,

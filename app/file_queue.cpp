@@ -17,6 +17,8 @@
 
 #include "app/main_window.h"
 #include "app/open_picture_dialog.h"
+#include "app/option_widgets.h"
+#include "app/retranslation.h"
 #include "app/shell_tree_view.h"
 
 namespace plorvane {
@@ -26,8 +28,9 @@ namespace {
 constexpr int kPreviewShownHeight = 110;
 constexpr int kPreviewHiddenHeight = 20;
 
-QPushButton* MakePanelButton(QWidget* parent, const char* name, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
+QPushButton* MakePanelButton(QWidget* parent, const char* name, const char* caption) {
+  auto* button = new QPushButton(parent);
+  BindText(button, "text", kMainFormContext, caption);
   button->setObjectName(name);
   button->setProperty("panelButton", true);
   button->setCursor(Qt::PointingHandCursor);
@@ -56,7 +59,8 @@ void TPlorvaneMainForm::CreateFileListPage() {
   auto* layout = new QVBoxLayout(tsFileList);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->setSpacing(6);
-  auto* heading = new QLabel("File Queue", tsFileList);
+  auto* heading = new QLabel(tsFileList);
+  TrText(heading, QT_TR_NOOP("File Queue"));
   heading->setProperty("heading", true);
   layout->addWidget(heading);
 
@@ -65,15 +69,15 @@ void TPlorvaneMainForm::CreateFileListPage() {
   ToolBar1->setObjectName("ToolBar1");
   auto* tools = new QHBoxLayout(ToolBar1);
   tools->setContentsMargins(0, 0, 0, 0);
-  AdvGlowButton10 = MakePanelButton(ToolBar1, "AdvGlowButton10", "List View");
-  AdvGlowButton11 = MakePanelButton(ToolBar1, "AdvGlowButton11", "Folder View");
+  AdvGlowButton10 = MakePanelButton(ToolBar1, "AdvGlowButton10", QT_TR_NOOP("List View"));
+  AdvGlowButton11 = MakePanelButton(ToolBar1, "AdvGlowButton11", QT_TR_NOOP("Folder View"));
   for (QPushButton* button : {AdvGlowButton10, AdvGlowButton11}) {
     button->setCheckable(true);
     tools->addWidget(button);
   }
   tools->addStretch(1);
-  AddHint(AdvGlowButton10, "View Selected Files as a <b>List</b>.", THintRule::ClearOnLeave);
-  AddHint(AdvGlowButton11, "View Selected Files as a <b>Tree Structure</b>.", THintRule::ClearOnLeave);
+  AddHint(AdvGlowButton10, QT_TR_NOOP("View Selected Files as a <b>List</b>."), THintRule::ClearOnLeave);
+  AddHint(AdvGlowButton11, QT_TR_NOOP("View Selected Files as a <b>Tree Structure</b>."), THintRule::ClearOnLeave);
   connect(AdvGlowButton10, &QPushButton::clicked, this, &TPlorvaneMainForm::ShowListView);
   connect(AdvGlowButton11, &QPushButton::clicked, this, &TPlorvaneMainForm::ShowFolderView);
   layout->addWidget(ToolBar1);
@@ -92,9 +96,11 @@ void TPlorvaneMainForm::CreateFileListPage() {
   // The card list of the thumb view is present but never filled.
   AdvCardList2 = new QTreeWidget(cxTabSheet1);
   AdvCardList2->setObjectName("AdvCardList2");
-  AdvCardList2->setHeaderLabels({"Image Path", "Image Kind", "Image Size"});
+  BindTr(AdvCardList2, "headers", [this] {
+    AdvCardList2->setHeaderLabels({tr("Image Path"), tr("Image Kind"), tr("Image Size")});
+  });
   thumbLayout->addWidget(AdvCardList2);
-  cxPageControl1->addTab(cxTabSheet1, "Thumb View");
+  cxPageControl1->addTab(cxTabSheet1, QString());
 
   tsList = new QWidget();
   tsList->setObjectName("tsList");
@@ -102,7 +108,7 @@ void TPlorvaneMainForm::CreateFileListPage() {
   listLayout->setContentsMargins(0, 0, 0, 0);
   ListView1 = new QTreeWidget(tsList);
   ListView1->setObjectName("ListView1");
-  ListView1->setHeaderLabels({"File Name", "Size"});
+  BindTr(ListView1, "headers", [this] { ListView1->setHeaderLabels({tr("File Name"), tr("Size")}); });
   ListView1->setColumnWidth(0, 210);
   ListView1->setColumnWidth(1, 80);
   ListView1->header()->setSectionsClickable(false);
@@ -118,11 +124,16 @@ void TPlorvaneMainForm::CreateFileListPage() {
   ListView1->setTextElideMode(Qt::ElideMiddle);
   ListView1->installEventFilter(this);
   listLayout->addWidget(ListView1);
-  cxPageControl1->addTab(tsList, "List View");
+  cxPageControl1->addTab(tsList, QString());
 
   tsFolderView = new QWidget();
   tsFolderView->setObjectName("tsFolderView");
-  cxPageControl1->addTab(tsFolderView, "FolderView");
+  cxPageControl1->addTab(tsFolderView, QString());
+  BindTr(cxPageControl1, "tabs", [this] {
+    cxPageControl1->setTabText(0, tr("Thumb View"));
+    cxPageControl1->setTabText(1, tr("List View"));
+    cxPageControl1->setTabText(2, tr("FolderView"));
+  });
   cxPageControl1->setCurrentWidget(cxTabSheet1);
   middle->addWidget(cxPageControl1, 1);
 
@@ -131,12 +142,12 @@ void TPlorvaneMainForm::CreateFileListPage() {
   auto* buttons = new QVBoxLayout(Panel3);
   buttons->setContentsMargins(0, 0, 0, 0);
   buttons->setSpacing(6);
-  AdvGlowButton13 = MakePanelButton(Panel3, "AdvGlowButton13", "&Add Image(s)");
-  AdvGlowButton17 = MakePanelButton(Panel3, "AdvGlowButton17", "&Remove Selected");
-  AdvGlowButton18 = MakePanelButton(Panel3, "AdvGlowButton18", "Clear &List");
-  AddFolderButton = MakePanelButton(Panel3, "AddFolderButton", tr("Add &Folder..."));
-  AdvGlowButton1 = MakePanelButton(Panel3, "AdvGlowButton1", "&Convert Images");
-  AdvGlowButton8 = MakePanelButton(Panel3, "AdvGlowButton8", "Quick &Convert");
+  AdvGlowButton13 = MakePanelButton(Panel3, "AdvGlowButton13", QT_TR_NOOP("&Add Image(s)"));
+  AdvGlowButton17 = MakePanelButton(Panel3, "AdvGlowButton17", QT_TR_NOOP("&Remove Selected"));
+  AdvGlowButton18 = MakePanelButton(Panel3, "AdvGlowButton18", QT_TR_NOOP("Clear &List"));
+  AddFolderButton = MakePanelButton(Panel3, "AddFolderButton", QT_TR_NOOP("Add &Folder..."));
+  AdvGlowButton1 = MakePanelButton(Panel3, "AdvGlowButton1", QT_TR_NOOP("&Convert Images"));
+  AdvGlowButton8 = MakePanelButton(Panel3, "AdvGlowButton8", QT_TR_NOOP("Quick &Convert"));
   for (QPushButton* button :
        {AdvGlowButton13, AddFolderButton, AdvGlowButton17, AdvGlowButton18, AdvGlowButton1, AdvGlowButton8})
     buttons->addWidget(button);
@@ -146,10 +157,10 @@ void TPlorvaneMainForm::CreateFileListPage() {
   }
   buttons->addStretch(1);
   Panel3->setFixedWidth(106);
-  AddHint(AdvGlowButton13, "<b>Add Image(s)</b> to File List.", THintRule::ClearOnLeave);
-  AddHint(AddFolderButton, tr("<b>Add Images</b> of a Folder to File List."), THintRule::ClearOnLeave);
-  AddHint(AdvGlowButton17, "<b>Remove</b> selected Image from File List.", THintRule::ClearOnLeave);
-  AddHint(AdvGlowButton18, "<b>Remove</b> all Images from File List.", THintRule::ClearOnLeave);
+  AddHint(AdvGlowButton13, QT_TR_NOOP("<b>Add Image(s)</b> to File List."), THintRule::ClearOnLeave);
+  AddHint(AddFolderButton, QT_TR_NOOP("<b>Add Images</b> of a Folder to File List."), THintRule::ClearOnLeave);
+  AddHint(AdvGlowButton17, QT_TR_NOOP("<b>Remove</b> selected Image from File List."), THintRule::ClearOnLeave);
+  AddHint(AdvGlowButton18, QT_TR_NOOP("<b>Remove</b> all Images from File List."), THintRule::ClearOnLeave);
   middle->addWidget(Panel3);
   layout->addLayout(middle, 1);
 
@@ -168,9 +179,9 @@ void TPlorvaneMainForm::CreateFileListPage() {
   pane->addWidget(cxImage6, 1);
   AdvGlowButton12 = new QToolButton(Panel4);
   AdvGlowButton12->setObjectName("AdvGlowButton12");
-  AdvGlowButton12->setText("Preview");
+  TrText(AdvGlowButton12, QT_TR_NOOP("Preview"));
   AdvGlowButton12->setCheckable(true);
-  AddHint(AdvGlowButton12, "Show or Hide <b>Preview</b> of selected Image.", THintRule::ClearOnLeave);
+  AddHint(AdvGlowButton12, QT_TR_NOOP("Show or Hide <b>Preview</b> of selected Image."), THintRule::ClearOnLeave);
   AdvGlowButton12->hide();
   pane->addWidget(AdvGlowButton12, 0, Qt::AlignTop);
   Panel4->setFixedHeight(kPreviewHiddenHeight);
@@ -179,17 +190,25 @@ void TPlorvaneMainForm::CreateFileListPage() {
 
   AdvPopupMenu1 = new QMenu(this);
   AdvPopupMenu1->setObjectName("AdvPopupMenu1");
-  PopupAddImages = AdvPopupMenu1->addAction("&Add Image(s)");
-  PopupAddFromFolder = AdvPopupMenu1->addAction("Add Images from &Folder");
-  PopupDeleteImage = AdvPopupMenu1->addAction("&Delete Image");
-  PopupClearList = AdvPopupMenu1->addAction("&Clear List");
+  PopupAddImages = AdvPopupMenu1->addAction(QString());
+  TrText(PopupAddImages, QT_TR_NOOP("&Add Image(s)"));
+  PopupAddFromFolder = AdvPopupMenu1->addAction(QString());
+  TrText(PopupAddFromFolder, QT_TR_NOOP("Add Images from &Folder"));
+  PopupDeleteImage = AdvPopupMenu1->addAction(QString());
+  TrText(PopupDeleteImage, QT_TR_NOOP("&Delete Image"));
+  PopupClearList = AdvPopupMenu1->addAction(QString());
+  TrText(PopupClearList, QT_TR_NOOP("&Clear List"));
   AdvPopupMenu1->addSeparator();
-  QMenu* viewMenu = AdvPopupMenu1->addMenu("View");
-  PopupViewList = viewMenu->addAction("List View", this, &TPlorvaneMainForm::ShowListView);
-  PopupViewFolder = viewMenu->addAction("Folder View", this, &TPlorvaneMainForm::ShowFolderView);
+  QMenu* viewMenu = AdvPopupMenu1->addMenu(QString());
+  TrText(viewMenu->menuAction(), QT_TR_NOOP("View"));
+  PopupViewList = viewMenu->addAction(QString(), this, &TPlorvaneMainForm::ShowListView);
+  TrText(PopupViewList, QT_TR_NOOP("List View"));
+  PopupViewFolder = viewMenu->addAction(QString(), this, &TPlorvaneMainForm::ShowFolderView);
+  TrText(PopupViewFolder, QT_TR_NOOP("Folder View"));
   PopupView = viewMenu->menuAction();
   PopupViewSeparator = AdvPopupMenu1->addSeparator();
-  PopupStartConversion = AdvPopupMenu1->addAction("Start Plorvane Convertion");
+  PopupStartConversion = AdvPopupMenu1->addAction(QString());
+  TrText(PopupStartConversion, QT_TR_NOOP("Start Plorvane Convertion"));
   for (QWidget* view : std::initializer_list<QWidget*>{ListView1, AdvCardList2}) {
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this,

@@ -14,6 +14,7 @@
 
 #include "app/main_window.h"
 #include "app/option_widgets.h"
+#include "app/retranslation.h"
 #include "common/paths.h"
 
 namespace plorvane {
@@ -27,8 +28,8 @@ void TPlorvaneMainForm::CreateIconOptionsPage() {
 
   auto* tabs = new QHBoxLayout();
   tabs->setSpacing(4);
-  AdvGlowButton23 = MakeTabButton(page, "AdvGlowButton23", "Icon Options");
-  AdvGlowButton24 = MakeTabButton(page, "AdvGlowButton24", "Program Options");
+  AdvGlowButton23 = MakeTabButton(page, "AdvGlowButton23", QT_TR_NOOP("Icon Options"));
+  AdvGlowButton24 = MakeTabButton(page, "AdvGlowButton24", QT_TR_NOOP("Program Options"));
   AdvGlowButton23->setChecked(true);
   tabs->addWidget(AdvGlowButton23);
   tabs->addWidget(AdvGlowButton24);
@@ -36,20 +37,20 @@ void TPlorvaneMainForm::CreateIconOptionsPage() {
   grid->addLayout(tabs, 0, 0, 1, 2);
 
   // Resolution.
-  QWidget* resolution = MakeGroup(page, grid, 1, 0, 1, "Resolution", "JvPanel1");
+  QWidget* resolution = MakeGroup(page, grid, 1, 0, 1, QT_TR_NOOP("Resolution"), "JvPanel1");
   auto* res = new QGridLayout(resolution);
   res->setContentsMargins(0, 0, 0, 0);
   res->setHorizontalSpacing(4);
   res->setVerticalSpacing(2);
-  CheckBox1 = MakeCheckBox(resolution, "CheckBox1", "As Is", false);
-  CheckBox2 = MakeCheckBox(resolution, "CheckBox2", "16x16", true);
-  CheckBox3 = MakeCheckBox(resolution, "CheckBox3", "24x24", true);
-  CheckBox4 = MakeCheckBox(resolution, "CheckBox4", "32x32", true);
-  CheckBox5 = MakeCheckBox(resolution, "CheckBox5", "48x48", true);
-  CheckBox6 = MakeCheckBox(resolution, "CheckBox6", "64x64", true);
-  cxCheckBox10 = MakeCheckBox(resolution, "cxCheckBox10", "128x128", true);
-  cxCheckBox11 = MakeCheckBox(resolution, "cxCheckBox11", "256x256", true);
-  CheckBox7 = MakeCheckBox(resolution, "CheckBox7", "Custom", false);
+  CheckBox1 = MakeCheckBox(resolution, "CheckBox1", QT_TR_NOOP("As Is"), false);
+  CheckBox2 = MakeCheckBox(resolution, "CheckBox2", QT_TR_NOOP("16x16"), true);
+  CheckBox3 = MakeCheckBox(resolution, "CheckBox3", QT_TR_NOOP("24x24"), true);
+  CheckBox4 = MakeCheckBox(resolution, "CheckBox4", QT_TR_NOOP("32x32"), true);
+  CheckBox5 = MakeCheckBox(resolution, "CheckBox5", QT_TR_NOOP("48x48"), true);
+  CheckBox6 = MakeCheckBox(resolution, "CheckBox6", QT_TR_NOOP("64x64"), true);
+  cxCheckBox10 = MakeCheckBox(resolution, "cxCheckBox10", QT_TR_NOOP("128x128"), true);
+  cxCheckBox11 = MakeCheckBox(resolution, "cxCheckBox11", QT_TR_NOOP("256x256"), true);
+  CheckBox7 = MakeCheckBox(resolution, "CheckBox7", QT_TR_NOOP("Custom"), false);
   const QCheckBox* sizeOrder[] = {CheckBox1, CheckBox2,    CheckBox3,    CheckBox4, CheckBox5,
                                   CheckBox6, cxCheckBox10, cxCheckBox11, CheckBox7};
   for (int i = 0; i < 9; ++i) res->addWidget(const_cast<QCheckBox*>(sizeOrder[i]), i / 3, i % 3);
@@ -57,9 +58,11 @@ void TPlorvaneMainForm::CreateIconOptionsPage() {
   auto* custom = new QGridLayout();
   custom->setHorizontalSpacing(6);
   custom->setVerticalSpacing(2);
-  Label1 = new QLabel("Width ", resolution);
+  Label1 = new QLabel(resolution);
+  TrText(Label1, QT_TR_NOOP("Width "));
   Label1->setObjectName("Label1");
-  Label2 = new QLabel("Height", resolution);
+  Label2 = new QLabel(resolution);
+  TrText(Label2, QT_TR_NOOP("Height"));
   Label2->setObjectName("Label2");
   auto makeSpin = [resolution](const char* name) {
     auto* spin = new QSpinBox(resolution);
@@ -85,34 +88,37 @@ void TPlorvaneMainForm::CreateIconOptionsPage() {
   res->addLayout(custom, 3, 0, 1, 3);
 
   auto* filterRow = new QHBoxLayout();
-  Label13 = new QLabel("Resampling Filter:", resolution);
+  Label13 = new QLabel(resolution);
   Label13->setObjectName("Label13");
+  TrText(Label13, QT_TR_NOOP("Resampling Filter:"));
   cxComboBox1 = new QComboBox(resolution);
   cxComboBox1->setObjectName("cxComboBox1");
-  cxComboBox1->addItems({"Box", "Triangle", "Hermite", "Bell", "Spline", "Lanczos3", "Mitchell", "None"});
+  // The filters are known by their names; only "None" is a word of the interface language.
+  cxComboBox1->addItems({"Box", "Triangle", "Hermite", "Bell", "Spline", "Lanczos3", "Mitchell", QString()});
+  BindTr(cxComboBox1, "none", [this] { cxComboBox1->setItemText(7, tr("None")); });
   cxComboBox1->setCurrentIndex(5);
   filterRow->addWidget(Label13);
   filterRow->addWidget(cxComboBox1, 1);
   res->addLayout(filterRow, 4, 0, 1, 3);
-  CheckBox10 = MakeCheckBox(resolution, "CheckBox10", "Shrink to fit", true);
-  CheckBox11 = MakeCheckBox(resolution, "CheckBox11", "Zoom to fit", true);
+  CheckBox10 = MakeCheckBox(resolution, "CheckBox10", QT_TR_NOOP("Shrink to fit"), true);
+  CheckBox11 = MakeCheckBox(resolution, "CheckBox11", QT_TR_NOOP("Zoom to fit"), true);
   res->addWidget(CheckBox10, 5, 0, 1, 2);
   res->addWidget(CheckBox11, 5, 2);
 
   // Transparency.
-  QWidget* transparency = MakeGroup(page, grid, 1, 1, 1, "Transparency", "JvPanel2");
-  auto* tr = new QGridLayout(transparency);
-  tr->setContentsMargins(0, 0, 0, 0);
-  tr->setVerticalSpacing(2);
-  RadioButton3 = MakeRadioButton(transparency, "RadioButton3", "As Is", false);
-  RadioButton4 = MakeRadioButton(transparency, "RadioButton4", "Fixed Color", false);
-  RadioButton5 = MakeRadioButton(transparency, "RadioButton5", "by Pixel", true);
+  QWidget* transparency = MakeGroup(page, grid, 1, 1, 1, QT_TR_NOOP("Transparency"), "JvPanel2");
+  auto* trans = new QGridLayout(transparency);
+  trans->setContentsMargins(0, 0, 0, 0);
+  trans->setVerticalSpacing(2);
+  RadioButton3 = MakeRadioButton(transparency, "RadioButton3", QT_TR_NOOP("As Is"), false);
+  RadioButton4 = MakeRadioButton(transparency, "RadioButton4", QT_TR_NOOP("Fixed Color"), false);
+  RadioButton5 = MakeRadioButton(transparency, "RadioButton5", QT_TR_NOOP("by Pixel"), true);
   JvOfficeColorButton1 = new TColorButton(transparency);
   JvOfficeColorButton1->setObjectName("JvOfficeColorButton1");
-  tr->addWidget(RadioButton3, 0, 0, 1, 2);
-  tr->addWidget(RadioButton4, 1, 0);
-  tr->addWidget(JvOfficeColorButton1, 1, 1, Qt::AlignLeft);
-  tr->addWidget(RadioButton5, 2, 0, 1, 2);
+  trans->addWidget(RadioButton3, 0, 0, 1, 2);
+  trans->addWidget(RadioButton4, 1, 0);
+  trans->addWidget(JvOfficeColorButton1, 1, 1, Qt::AlignLeft);
+  trans->addWidget(RadioButton5, 2, 0, 1, 2);
   Panel1 = new QWidget(transparency);
   Panel1->setObjectName("Panel1");
   Panel1->setProperty("Tag", 1);
@@ -121,7 +127,11 @@ void TPlorvaneMainForm::CreateIconOptionsPage() {
   auto* corners = new QGridLayout(Panel1);
   corners->setContentsMargins(2, 2, 2, 2);
   corners->setSpacing(4);
-  const char* cornerNames[] = {"Left Top Pixel", "Right Top Pixel", "Left Bottom Pixel", "Right Bottom Pixel"};
+  const char* cornerHints[] = {
+      QT_TR_NOOP("Transparency color will be automatically picked from the <b>Left Top Pixel</b>."),
+      QT_TR_NOOP("Transparency color will be automatically picked from the <b>Right Top Pixel</b>."),
+      QT_TR_NOOP("Transparency color will be automatically picked from the <b>Left Bottom Pixel</b>."),
+      QT_TR_NOOP("Transparency color will be automatically picked from the <b>Right Bottom Pixel</b>.")};
   TClickImage** cornerFields[] = {&Image1, &Image2, &Image3, &Image4};
   for (int k = 1; k <= 4; ++k) {
     auto* image = new TClickImage(Panel1);
@@ -129,55 +139,53 @@ void TPlorvaneMainForm::CreateIconOptionsPage() {
     image->setProperty("Tag", k);
     image->setFixedSize(24, 24);
     corners->addWidget(image, (k - 1) / 2, (k - 1) % 2);
-    AddHint(
-        image,
-        QStringLiteral("Transparency color will be automatically picked from the <b>%1</b>.").arg(cornerNames[k - 1]),
-        THintRule::SetOnMove);
+    AddHint(image, cornerHints[k - 1], THintRule::SetOnMove);
     connect(image, &TClickImage::Pressed, this, [this] { RadioButton5->setChecked(true); });
     connect(image, &TClickImage::Released, this, [this, k] { CornerReleased(k); });
     *cornerFields[k - 1] = image;
   }
-  tr->addWidget(Panel1, 3, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
-  tr->setRowStretch(4, 1);
-  tr->setColumnStretch(1, 1);
+  trans->addWidget(Panel1, 3, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+  trans->setRowStretch(4, 1);
+  trans->setColumnStretch(1, 1);
 
   // Color depth.
-  QWidget* depth = MakeGroup(page, grid, 2, 0, 2, "Color Depth", "JvPanel3");
+  QWidget* depth = MakeGroup(page, grid, 2, 0, 2, QT_TR_NOOP("Color Depth"), "JvPanel3");
   auto* dp = new QGridLayout(depth);
   dp->setContentsMargins(0, 0, 0, 0);
   dp->setHorizontalSpacing(4);
   dp->setVerticalSpacing(2);
-  cxCheckBox1 = MakeCheckBox(depth, "cxCheckBox1", "As Is", false);
-  cxCheckBox2 = MakeCheckBox(depth, "cxCheckBox2", "Monochrome (1bit)", false);
-  cxCheckBox7 = MakeCheckBox(depth, "cxCheckBox7", "16 colors (4 bit)", false);
-  cxCheckBox8 = MakeCheckBox(depth, "cxCheckBox8", "Grayscale (8 bit)", false);
-  cxCheckBox3 = MakeCheckBox(depth, "cxCheckBox3", "256 colors (8 bit)", false);
-  cxCheckBox5 = MakeCheckBox(depth, "cxCheckBox5", "True Color (24 bit)", false);
-  cxCheckBox6 = MakeCheckBox(depth, "cxCheckBox6", "True Color (32 bit)", true);
+  cxCheckBox1 = MakeCheckBox(depth, "cxCheckBox1", QT_TR_NOOP("As Is"), false);
+  cxCheckBox2 = MakeCheckBox(depth, "cxCheckBox2", QT_TR_NOOP("Monochrome (1bit)"), false);
+  cxCheckBox7 = MakeCheckBox(depth, "cxCheckBox7", QT_TR_NOOP("16 colors (4 bit)"), false);
+  cxCheckBox8 = MakeCheckBox(depth, "cxCheckBox8", QT_TR_NOOP("Grayscale (8 bit)"), false);
+  cxCheckBox3 = MakeCheckBox(depth, "cxCheckBox3", QT_TR_NOOP("256 colors (8 bit)"), false);
+  cxCheckBox5 = MakeCheckBox(depth, "cxCheckBox5", QT_TR_NOOP("True Color (24 bit)"), false);
+  cxCheckBox6 = MakeCheckBox(depth, "cxCheckBox6", QT_TR_NOOP("True Color (32 bit)"), true);
   const QCheckBox* depthOrder[] = {cxCheckBox1, cxCheckBox2, cxCheckBox7, cxCheckBox8,
                                    cxCheckBox3, cxCheckBox5, cxCheckBox6};
   for (int i = 0; i < 7; ++i) dp->addWidget(const_cast<QCheckBox*>(depthOrder[i]), i / 3, i % 3);
-  CheckBoxSoftAlpha =
-      MakeCheckBox(depth, "CheckBoxSoftAlpha", TPlorvaneMainForm::tr("Keep soft edges (32-bit)"), false);
-  CheckBoxPng256 = MakeCheckBox(depth, "CheckBoxPng256",
-                                TPlorvaneMainForm::tr("Write 256 x 256 as PNG (Windows Vista and later)"), false);
+  CheckBoxSoftAlpha = MakeCheckBox(depth, "CheckBoxSoftAlpha", QT_TR_NOOP("Keep soft edges (32-bit)"), false);
+  CheckBoxPng256 =
+      MakeCheckBox(depth, "CheckBoxPng256", QT_TR_NOOP("Write 256 x 256 as PNG (Windows Vista and later)"), false);
   dp->addWidget(CheckBoxSoftAlpha, 2, 1, 1, 2);
   dp->addWidget(CheckBoxPng256, 3, 0, 1, 3);
 
   // Destination.
-  QWidget* destination = MakeGroup(page, grid, 3, 0, 2, "Destination Directory", "JvPanel4");
+  QWidget* destination = MakeGroup(page, grid, 3, 0, 2, QT_TR_NOOP("Destination Directory"), "JvPanel4");
   auto* ds = new QGridLayout(destination);
   ds->setContentsMargins(0, 0, 0, 0);
   ds->setVerticalSpacing(2);
-  RadioButton1 = MakeRadioButton(destination, "RadioButton1", "Orginal File Folder", false);
-  RadioButton2 = MakeRadioButton(destination, "RadioButton2", "Select Destination Directory", true);
+  RadioButton1 = MakeRadioButton(destination, "RadioButton1", QT_TR_NOOP("Orginal File Folder"), false);
+  RadioButton2 = MakeRadioButton(destination, "RadioButton2", QT_TR_NOOP("Select Destination Directory"), true);
   JvDirectoryEdit1 = new TDirectoryEdit(destination);
   JvDirectoryEdit1->setObjectName("JvDirectoryEdit1");
-  cxCheckBox4 = MakeCheckBox(destination, "cxCheckBox4", "Output all resolutions / colors to one ico file", true);
-  CheckBox8 = MakeCheckBox(destination, "CheckBox8", "Separate ico files for each resolution / color", false);
-  cxCheckBox12 = MakeCheckBox(destination, "cxCheckBox12", "Create separate Folders", false);
+  cxCheckBox4 =
+      MakeCheckBox(destination, "cxCheckBox4", QT_TR_NOOP("Output all resolutions / colors to one ico file"), true);
+  CheckBox8 =
+      MakeCheckBox(destination, "CheckBox8", QT_TR_NOOP("Separate ico files for each resolution / color"), false);
+  cxCheckBox12 = MakeCheckBox(destination, "cxCheckBox12", QT_TR_NOOP("Create separate Folders"), false);
   cxCheckBox12->setEnabled(false);
-  CheckBox9 = MakeCheckBox(destination, "CheckBox9", "Overwrite existing Files", true);
+  CheckBox9 = MakeCheckBox(destination, "CheckBox9", QT_TR_NOOP("Overwrite existing Files"), true);
   ds->addWidget(RadioButton1, 0, 0);
   ds->addWidget(RadioButton2, 0, 1);
   ds->addWidget(JvDirectoryEdit1, 1, 0, 1, 2);
@@ -190,37 +198,35 @@ void TPlorvaneMainForm::CreateIconOptionsPage() {
   grid->setColumnStretch(1, 2);
 
   const std::pair<QWidget*, const char*> hints[] = {
-      {JvImage1, "Preserve Aspect Ratio."},
-      {cxComboBox1, "Select a Filter. Open Help or the Wizard to see details for each Filter."},
-      {CheckBox10, "If appropriate, the Image will be shrinked to fit the selected Icon Resolution."},
-      {CheckBox11, "If appropriate, the Image will be enlarged to fit the Icon Resolution."},
-      {RadioButton3, "<b>Transparency</b> color will be taken from <b>Source Image</b>."},
-      {RadioButton4, "<b>Choose a color</b> as Transparency."},
-      {JvOfficeColorButton1, "<b>Choose a color</b> as Transparency."},
-      {RadioButton5, "<b>Transparency</b> color will be automatically picked by selected <b>Pixel</b>."},
-      {RadioButton1, "New Files will be placed in the source Folders."},
-      {RadioButton2, "New Files will be placed in a specified directory."},
-      {JvDirectoryEdit1, "Choose your <b>Destination Directory</b>."},
-      {cxCheckBox4, "All Resolutions/Colors of your Icon will be saved to one *.ICO File."},
-      {CheckBox8, "All Icons will be saved as separate *.ICO Files"},
-      {cxCheckBox12, "Each Icon group will be saved in a seperate folder"},
-      {CheckBox9, "Do you wish to overwrite existing Files with the same name?"},
+      {JvImage1, QT_TR_NOOP("Preserve Aspect Ratio.")},
+      {cxComboBox1, QT_TR_NOOP("Select a Filter. Open Help or the Wizard to see details for each Filter.")},
+      {CheckBox10, QT_TR_NOOP("If appropriate, the Image will be shrinked to fit the selected Icon Resolution.")},
+      {CheckBox11, QT_TR_NOOP("If appropriate, the Image will be enlarged to fit the Icon Resolution.")},
+      {RadioButton3, QT_TR_NOOP("<b>Transparency</b> color will be taken from <b>Source Image</b>.")},
+      {RadioButton4, QT_TR_NOOP("<b>Choose a color</b> as Transparency.")},
+      {JvOfficeColorButton1, QT_TR_NOOP("<b>Choose a color</b> as Transparency.")},
+      {RadioButton5, QT_TR_NOOP("<b>Transparency</b> color will be automatically picked by selected <b>Pixel</b>.")},
+      {RadioButton1, QT_TR_NOOP("New Files will be placed in the source Folders.")},
+      {RadioButton2, QT_TR_NOOP("New Files will be placed in a specified directory.")},
+      {JvDirectoryEdit1, QT_TR_NOOP("Choose your <b>Destination Directory</b>.")},
+      {cxCheckBox4, QT_TR_NOOP("All Resolutions/Colors of your Icon will be saved to one *.ICO File.")},
+      {CheckBox8, QT_TR_NOOP("All Icons will be saved as separate *.ICO Files")},
+      {cxCheckBox12, QT_TR_NOOP("Each Icon group will be saved in a seperate folder")},
+      {CheckBox9, QT_TR_NOOP("Do you wish to overwrite existing Files with the same name?")},
   };
   for (const auto& [control, hint] : hints) AddHint(control, hint, THintRule::ClearOnLeave);
   AddHint(CheckBoxSoftAlpha,
-          TPlorvaneMainForm::tr(
-              "32-bit images keep the soft edges and shadows of pictures with an alpha channel; other depths are not "
-              "changed."),
+          QT_TR_NOOP("32-bit images keep the soft edges and shadows of pictures with an alpha channel; other depths "
+                     "are not changed."),
           THintRule::ClearOnLeave);
   AddHint(CheckBoxPng256,
-          TPlorvaneMainForm::tr(
-              "The 256x256 size becomes a true 256 x 256 image stored as PNG, which Windows Vista and later show in "
-              "large icon views."),
+          QT_TR_NOOP("The 256x256 size becomes a true 256 x 256 image stored as PNG, which Windows Vista and later "
+                     "show in large icon views."),
           THintRule::ClearOnLeave);
   UpdateSize256Hint();
-  AddHint(AdvGlowButton23, "Resolution, transparency, color depth and destination of your <b>Icons</b>.",
+  AddHint(AdvGlowButton23, QT_TR_NOOP("Resolution, transparency, color depth and destination of your <b>Icons</b>."),
           THintRule::SetOnMove);
-  AddHint(AdvGlowButton24, "Interface language and automatic <b>Updates</b>.", THintRule::SetOnMove);
+  AddHint(AdvGlowButton24, QT_TR_NOOP("Interface language and automatic <b>Updates</b>."), THintRule::SetOnMove);
   for (const char* panel : {"JvPanel1", "JvPanel2", "JvPanel3", "JvPanel4"}) {
     QWidget* inner = page->findChild<QWidget*>(panel);
     inner->installEventFilter(this);
@@ -347,8 +353,8 @@ void TPlorvaneMainForm::UpdateAspectPicture() {
 void TPlorvaneMainForm::UpdateSize256Hint() {
   AddHint(cxCheckBox11,
           CheckBoxPng256->isChecked()
-              ? tr("Written as a true 256 x 256 image stored as PNG.")
-              : tr("Classic icon images are at most 255 x 255 pixels: this size is written as 255 x 255."),
+              ? QT_TR_NOOP("Written as a true 256 x 256 image stored as PNG.")
+              : QT_TR_NOOP("Classic icon images are at most 255 x 255 pixels: this size is written as 255 x 255."),
           THintRule::ClearOnLeave);
 }
 

@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QTimer>
 
+#include "app/about_window.h"
+#include "app/application.h"
+#include "app/command_line.h"
 #include "app/icon_wizard.h"
 #include "app/main_window.h"
 #include "app/screenshot_tour.h"
@@ -22,8 +25,10 @@ QString ScreenshotFolder(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  app.setProperty("HelpFile", QString::fromStdString(plorvane::ProgramFolder()) + "docs/help/PlorvanePro.chm");
+  plorvane::TPlorvaneApplication app(argc, argv);
+  app.setProperty("HelpFile", QString::fromStdString(plorvane::ProgramFolder()) + "docs/help/index.html");
+  // Built once, in the built-in language, before any window exists.
+  plorvane::RightsLine();
   QFont font({"Tahoma", "DejaVu Sans"});
   font.setPixelSize(11);
   QApplication::setFont(font);

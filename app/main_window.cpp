@@ -29,11 +29,16 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/about_window.h"
+#include "app/analyzer_page.h"
+#include "app/contact_page.h"
 #include "app/default_destination.h"
 #include "app/icon_wizard.h"
 #include "app/open_filter.h"
 #include "app/option_widgets.h"
+#include "app/retranslation.h"
 #include "app/settings_store.h"
+#include "app/shell_open.h"
 #include "app/version_info.h"
 #include "app/web_addresses.h"
 #include "common/paths.h"
@@ -76,6 +81,8 @@ TPlorvaneMainForm::TPlorvaneMainForm(QWidget* parent) : QWidget(parent, Qt::Wind
   FormDrag = new TqmxFormDrag(this);
   FormDrag->SetMask(DragmaskPicture);
   FormDrag->DragEnabled = true;
+  InstallRetranslation(this);
+  SetupLanguages();
 
   if (!WindowMaskPicture.isNull())
     setMask(QBitmap::fromImage(WindowMaskPicture.createMaskFromColor(qRgb(0, 0, 0), Qt::MaskOutColor)));
@@ -116,8 +123,9 @@ void TPlorvaneMainForm::LoadSkin() {
   if (style.open(QIODevice::ReadOnly)) setStyleSheet(QString::fromUtf8(style.readAll()));
 }
 
-QPushButton* TPlorvaneMainForm::MakeSideButton(const char* name, const QString& caption, const QString& hint, int top) {
-  auto* button = new QPushButton(caption, this);
+QPushButton* TPlorvaneMainForm::MakeSideButton(const char* name, const char* caption, const char* hint, int top) {
+  auto* button = new QPushButton(this);
+  TrText(button, caption);
   button->setObjectName(name);
   button->setProperty("sideButton", true);
   button->setCheckable(true);
@@ -135,31 +143,38 @@ void TPlorvaneMainForm::CreateWindowControls() {
   cxPageControl4->tabBar()->hide();
   cxPageControl4->setDocumentMode(true);
   const std::pair<QWidget**, std::pair<const char*, const char*>> pages[] = {
-      {&tsProcessing, {"tsProcessing", "Processing"}},     {&tsIconAnalyzer, {"tsIconAnalyzer", "Icon Analyzer"}},
-      {&tsIconOptions, {"tsIconOptions", "Icon Options"}}, {&tsFileList, {"tsFileList", "File Queue"}},
-      {&tsStartPage, {"tsStartPage", "Welcome"}},          {&tsLifeUpdate, {"tsLifeUpdate", "Life Update"}},
-      {&tsContactUs, {"tsContactUs", "Contact Us"}},       {&tsSettings, {"tsSettings", "Settings"}},
+      {&tsProcessing, {"tsProcessing", QT_TR_NOOP("Processing")}},
+      {&tsIconAnalyzer, {"tsIconAnalyzer", QT_TR_NOOP("Icon Analyzer")}},
+      {&tsIconOptions, {"tsIconOptions", QT_TR_NOOP("Icon Options")}},
+      {&tsFileList, {"tsFileList", QT_TR_NOOP("File Queue")}},
+      {&tsStartPage, {"tsStartPage", QT_TR_NOOP("Welcome")}},
+      {&tsLifeUpdate, {"tsLifeUpdate", QT_TR_NOOP("Life Update")}},
+      {&tsContactUs, {"tsContactUs", QT_TR_NOOP("Contact Us")}},
+      {&tsSettings, {"tsSettings", QT_TR_NOOP("Settings")}},
   };
   for (const auto& [field, names] : pages) {
     *field = new QWidget();
     (*field)->setObjectName(names.first);
-    cxPageControl4->addTab(*field, names.second);
+    const int index = cxPageControl4->addTab(*field, QString());
+    BindTr(*field, "caption", [this, index, source = names.second] { cxPageControl4->setTabText(index, tr(source)); });
   }
 
-  AdvGlowButton7 = MakeSideButton("AdvGlowButton7", "Icon &Wizard", "Launch the <b>Icon Wizard</b>.", 86);
-  AdvGlowButton2 = MakeSideButton("AdvGlowButton2", "&Select Images",
-                                  "<b>Select</b> one or more <b>images</b> for conversion.", 124);
-  AdvGlowButton3 = MakeSideButton("AdvGlowButton3", "Set&tings",
-                                  "Set your output directory and customize the icon <b>Options</b>.", 162);
-  AdvGlowButton22 =
-      MakeSideButton("AdvGlowButton22", "Convert", "Click here to <b>convert</b> your selected images.", 200);
+  AdvGlowButton7 =
+      MakeSideButton("AdvGlowButton7", QT_TR_NOOP("Icon &Wizard"), QT_TR_NOOP("Launch the <b>Icon Wizard</b>."), 86);
+  AdvGlowButton2 = MakeSideButton("AdvGlowButton2", QT_TR_NOOP("&Select Images"),
+                                  QT_TR_NOOP("<b>Select</b> one or more <b>images</b> for conversion."), 124);
+  AdvGlowButton3 = MakeSideButton("AdvGlowButton3", QT_TR_NOOP("Set&tings"),
+                                  QT_TR_NOOP("Set your output directory and customize the icon <b>Options</b>."), 162);
+  AdvGlowButton22 = MakeSideButton("AdvGlowButton22", QT_TR_NOOP("Convert"),
+                                   QT_TR_NOOP("Click here to <b>convert</b> your selected images."), 200);
   AdvGlowButton22->setCheckable(false);
   AdvGlowButton22->setProperty("accent", true);
-  AdvGlowButton4 =
-      MakeSideButton("AdvGlowButton4", "Icon &Viewer", "Icon into the <b>Browser</b>, view your *.ico files..", 318);
-  AdvGlowButton5 = MakeSideButton("AdvGlowButton5", "&Updates", "Check for <b>Updates</b>.", 356);
-  AdvGlowButton6 =
-      MakeSideButton("AdvGlowButton6", "View &Results", "Review <b>Results</b> from last conversion.", 394);
+  AdvGlowButton4 = MakeSideButton("AdvGlowButton4", QT_TR_NOOP("Icon &Viewer"),
+                                  QT_TR_NOOP("Icon into the <b>Browser</b>, view your *.ico files.."), 318);
+  AdvGlowButton5 =
+      MakeSideButton("AdvGlowButton5", QT_TR_NOOP("&Updates"), QT_TR_NOOP("Check for <b>Updates</b>."), 356);
+  AdvGlowButton6 = MakeSideButton("AdvGlowButton6", QT_TR_NOOP("View &Results"),
+                                  QT_TR_NOOP("Review <b>Results</b> from last conversion."), 394);
   AdvGlowButton6->hide();
 
   HTMLabel1 = new QLabel(this);
@@ -178,21 +193,20 @@ void TPlorvaneMainForm::CreateWindowControls() {
   Image8->setGeometry(26, 496, 30, 30);
   JvLabel2 = new TClickImage(this);
   JvLabel2->setObjectName("JvLabel2");
-  JvLabel2->setText("About & Help");
-  JvLabel2->setGeometry(62, 496, 96, 30);
-  JvPopupMenu1 = new QMenu(this);
-  JvPopupMenu1->setObjectName("JvPopupMenu1");
-  for (const char* entry : {"Quick Start Guide", "Support", "Brackwater Web Site", "About"})
-    JvPopupMenu1->addAction(entry);
+  TrText(JvLabel2, QT_TR_NOOP("About & Help"));
+  JvLabel2->setGeometry(62, 496, 110, 30);
+  CreateHelpMenu();
   for (TClickImage* opener : {Image8, JvLabel2})
     connect(opener, &TClickImage::Pressed, this, [this] { JvPopupMenu1->popup(QCursor::pos()); });
+
+  CreateFrameTexts();
 
   JvPanel7 = new QWidget(this);
   JvPanel7->setObjectName("JvPanel7");
   JvPanel7->setGeometry(18, 8, 262, 52);
   JvPanel7->setCursor(Qt::PointingHandCursor);
   JvPanel7->installEventFilter(this);
-  AddHint(JvPanel7, "Back to Main Page", THintRule::ClearOnLeave);
+  AddHint(JvPanel7, QT_TR_NOOP("Back to Main Page"), THintRule::ClearOnLeave);
 
   auto makeTopButton = [this](const char* name, const QString& glyph, int left) {
     auto* button = new QToolButton(this);
@@ -247,16 +261,8 @@ void TPlorvaneMainForm::CreateWindowControls() {
   CreateIconOptionsPage();
   CreateSettingsPage();
   CreateProcessingPage();
-  for (QWidget* page : {tsIconAnalyzer, tsContactUs}) CreatePlainPage(page);
-}
-
-void TPlorvaneMainForm::CreatePlainPage(QWidget* page) {
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(16, 12, 16, 12);
-  auto* heading = new QLabel(cxPageControl4->tabText(cxPageControl4->indexOf(page)), page);
-  heading->setProperty("heading", true);
-  layout->addWidget(heading);
-  layout->addStretch(1);
+  IconAnalyzerPage = new TIconAnalyzerPage(tsIconAnalyzer);
+  ContactPage = new TContactPage(tsContactUs);
 }
 
 void TPlorvaneMainForm::CreateStartPage() {
@@ -272,17 +278,18 @@ void TPlorvaneMainForm::CreateStartPage() {
   Image5->setFixedSize(96, 96);
   top->addWidget(Image5, 0, Qt::AlignTop);
   auto* intro = new QVBoxLayout();
-  auto* heading = new QLabel("Welcome", tsStartPage);
+  auto* heading = new QLabel(tsStartPage);
+  TrText(heading, QT_TR_NOOP("Welcome"));
   heading->setProperty("heading", true);
   intro->addWidget(heading);
-  intro->addWidget(MakeRichLabel(tsStartPage,
-                                 "Get started in 3 easy steps:<br>   1. \"Select Images\", <br>   2. "
-                                 "customize \"Settings\", <br>   3. Hit \"Convert\"."));
+  intro->addWidget(
+      MakeRichLabel(tsStartPage, QT_TR_NOOP("Get started in 3 easy steps:<br>   1. \"Select Images\", <br>   2. "
+                                            "customize \"Settings\", <br>   3. Hit \"Convert\".")));
   intro->addStretch(1);
   top->addLayout(intro, 1);
   layout->addLayout(top);
 
-  auto pictureRow = [&](QToolButton*& button, const char* name, const QString& glyph, const QString& text) {
+  auto pictureRow = [&](QToolButton*& button, const char* name, const QString& glyph, const char* text) {
     auto* frame = new QWidget(tsStartPage);
     frame->setProperty("startCard", true);
     frame->setAttribute(Qt::WA_StyledBackground, true);
@@ -300,15 +307,16 @@ void TPlorvaneMainForm::CreateStartPage() {
     row->addWidget(MakeRichLabel(frame, text), 1);
     layout->addWidget(frame);
   };
-  pictureRow(AdvGlowButton14, "AdvGlowButton14", "button_wizard",
-             "Open Icon Wizard: <br>If you are new to <b>Plorvane</b>, try the easy to use <b>IconWizard</b> View.");
+  pictureRow(
+      AdvGlowButton14, "AdvGlowButton14", "button_wizard",
+      QT_TR_NOOP(
+          "Open Icon Wizard: <br>If you are new to <b>Plorvane</b>, try the easy to use <b>IconWizard</b> View."));
   pictureRow(AdvGlowButton15, "AdvGlowButton15", "button_web",
-             "Visit the Brackwater Labs Website to learn more about other products and releases.");
-  AddHint(AdvGlowButton14, "Launch the <b>Icon Wizard</b>.", THintRule::ClearOnLeave);
-  AddHint(AdvGlowButton15, "Visit the Brackwater Website.", THintRule::ClearOnLeave);
+             QT_TR_NOOP("Visit the Brackwater Labs Website to learn more about other products and releases."));
+  AddHint(AdvGlowButton14, QT_TR_NOOP("Launch the <b>Icon Wizard</b>."), THintRule::ClearOnLeave);
+  AddHint(AdvGlowButton15, QT_TR_NOOP("Visit the Brackwater Website."), THintRule::ClearOnLeave);
   connect(AdvGlowButton14, &QToolButton::clicked, this, [this] { LaunchIconWizard(nullptr); });
-  connect(AdvGlowButton15, &QToolButton::clicked, this,
-          [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kProductListAddress))); });
+  connect(AdvGlowButton15, &QToolButton::clicked, this, [] { OpenWithShell(ProductListAddress()); });
   layout->addStretch(1);
 
   cxLabel3 = new QLabel(tsStartPage);
@@ -316,7 +324,7 @@ void TPlorvaneMainForm::CreateStartPage() {
   cxLabel3->hide();
 }
 
-void TPlorvaneMainForm::AddHint(QWidget* control, const QString& text, THintRule rule) {
+void TPlorvaneMainForm::AddHint(QWidget* control, const char* text, THintRule rule) {
   FHints.insert(control, THint{text, rule});
   control->setToolTip(QString());
   if (rule == THintRule::SetOnMove) control->setMouseTracking(true);
@@ -365,6 +373,7 @@ void TPlorvaneMainForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  CloseSecondaryWindows();
   if (isVisible()) FadeOutForm(this, 500);
   if (FSettingsRestored) {
     TSettingsStore::Save(this);
@@ -375,6 +384,8 @@ void TPlorvaneMainForm::closeEvent(QCloseEvent* event) {
 
 bool TPlorvaneMainForm::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FormActivate();
+  // Texts shown in the hint box stay in the language they were shown in: the box is emptied.
+  if (event->type() == QEvent::LanguageChange) ShowHintText(QString());
   // Entering the bare window background, or moving over it, empties the hint box; moves that
   // children passed on to the window do not.
   if (event->type() == QEvent::Enter) ShowHintText(QString());
@@ -384,6 +395,7 @@ bool TPlorvaneMainForm::event(QEvent* event) {
 }
 
 void TPlorvaneMainForm::FormActivate() {
+  if (AboutForm != nullptr && AboutForm->isVisible()) AboutForm->raise();
   if (!FirstActivation) return;
   FirstActivation = false;
   CreateUpdatePanel();
@@ -392,17 +404,18 @@ void TPlorvaneMainForm::FormActivate() {
     JvSpinEdit2->setValue(JvSpinEdit1->value());
   CustomSizeClicked();
   SetPreviewVisible(true);
+  RefreshTranslatedTexts();
 }
 
 bool TPlorvaneMainForm::eventFilter(QObject* watched, QEvent* event) {
   const auto hint = FHints.constFind(watched);
   switch (event->type()) {
     case QEvent::Enter:
-      if (hint != FHints.constEnd() && hint->Rule == THintRule::ClearOnLeave) ShowHintText(hint->Text);
+      if (hint != FHints.constEnd() && hint->Rule == THintRule::ClearOnLeave) ShowHintText(tr(hint->Text));
       if (FHintClearers.contains(watched) && watched != HTMLabel1) ShowHintText(QString());
       break;
     case QEvent::MouseMove:
-      if (hint != FHints.constEnd() && hint->Rule == THintRule::SetOnMove) ShowHintText(hint->Text);
+      if (hint != FHints.constEnd() && hint->Rule == THintRule::SetOnMove) ShowHintText(tr(hint->Text));
       if (watched == HTMLabel1) ShowHintText(QString());
       break;
     case QEvent::Leave:

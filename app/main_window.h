@@ -35,6 +35,9 @@ class QTreeWidget;
 namespace plorvane {
 
 class TClickImage;
+class TContactPage;
+class TIconAnalyzerPage;
+class TqmxAboutForm;
 class TBusyAnimation;
 class TColorButton;
 class TDirectoryEdit;
@@ -65,6 +68,8 @@ class TPlorvaneMainForm : public QWidget {
 
   // Puts `<P align="center">` + text + `</P>` into the hint box unless the text is the last one.
   void ShowHintText(const QString& text);
+  // The hint a control shows in the hint box, in the interface language ("" for none).
+  QString HintOf(const QObject* control) const;
   // Presses the given one of the eight highlightable buttons and releases the others.
   void HighlightSideButton(QAbstractButton* button);
 
@@ -84,6 +89,17 @@ class TPlorvaneMainForm : public QWidget {
   // Shows the "Life Update" page and highlights "&Updates".
   void ShowUpdatePage();
   TqmxSmartUpdate* qmxSmartUpdate = nullptr;
+
+  // Language, help and contact (language_choice.cpp, help_menu.cpp).
+  // Registers the language files, picks the language at start and fills the language list.
+  void SetupLanguages();
+  // The language list's pick: selects it, stores it as "LanguageID" and redraws the settings page.
+  void ApplyLanguageChoice();
+  // Texts that carry placeholders or belong to embedded panels, redone after each language change.
+  void RefreshTranslatedTexts();
+  // Shows the about window, created on first use and kept in AboutForm.
+  void ShowAboutWindow();
+  void CloseSecondaryWindows();
 
   // The file queue (file_queue.cpp).
   // Adds a file to the queue unless it is there already (letter case ignored).
@@ -177,6 +193,14 @@ class TPlorvaneMainForm : public QWidget {
   TClickImage* Image8;
   TClickImage* JvLabel2;
   QMenu* JvPopupMenu1;
+  QAction* PopupQuickStart;
+  QAction* PopupSupport;
+  QAction* PopupWebSite;
+  QAction* PopupContactUs;
+  QAction* PopupAbout;
+  TIconAnalyzerPage* IconAnalyzerPage = nullptr;
+  TContactPage* ContactPage = nullptr;
+  TqmxAboutForm* AboutForm = nullptr;
   QToolButton* JvBitmapButton1;
   QToolButton* JvBitmapButton2;
   QToolButton* JvBitmapButton3;
@@ -315,7 +339,7 @@ class TPlorvaneMainForm : public QWidget {
  private:
   enum class THintRule { ClearOnLeave, SetOnMove };
   struct THint {
-    QString Text;
+    const char* Text;
     THintRule Rule;
   };
 
@@ -328,9 +352,12 @@ class TPlorvaneMainForm : public QWidget {
   void PreviewBuilt(TPreviewBuilder& builder);
   void CreateIconOptionsPage();
   void CreateSettingsPage();
-  void CreatePlainPage(QWidget* page);
-  QPushButton* MakeSideButton(const char* name, const QString& caption, const QString& hint, int top);
-  void AddHint(QWidget* control, const QString& text, THintRule rule);
+  void CreateHelpMenu();
+  void CreateFrameTexts();
+  // Sets a text of the window's own context that follows the interface language.
+  void TrText(QObject* target, const char* source, const char* property = "text");
+  QPushButton* MakeSideButton(const char* name, const char* caption, const char* hint, int top);
+  void AddHint(QWidget* control, const char* text, THintRule rule);
   void ConnectOptionRules();
   void FormActivate();
   void RestoreSettingsOnce();

@@ -1,5 +1,6 @@
 #include "app/open_picture_dialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <deque>
 
@@ -26,7 +27,7 @@ QStringList TOpenPictureDialog::Execute(QWidget* parent, const QString& filter) 
     ++Answered();
     return answer;
   }
-  QFileDialog dialog(parent, QStringLiteral("Open"), QString(), filter);
+  QFileDialog dialog(parent, QCoreApplication::translate("plorvane::TOpenPictureDialog", "Open"), QString(), filter);
   dialog.setObjectName("OpenPictureDialog1");
   dialog.setFileMode(QFileDialog::ExistingFiles);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/retranslation.h"
+
 namespace plorvane {
 
 TDirectoryEdit::TDirectoryEdit(QWidget* parent)
@@ -69,23 +71,26 @@ void TClickImage::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, bool checked) {
-  auto* box = new QCheckBox(caption, parent);
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, bool checked) {
+  auto* box = new QCheckBox(parent);
+  BindText(box, "text", kMainFormContext, caption);
   box->setObjectName(name);
   box->setChecked(checked);
   return box;
 }
 
-QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const QString& caption, bool checked) {
-  auto* button = new QRadioButton(caption, parent);
+QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const char* caption, bool checked) {
+  auto* button = new QRadioButton(parent);
+  BindText(button, "text", kMainFormContext, caption);
   button->setObjectName(name);
   button->setChecked(checked);
   return button;
 }
 
-QWidget* MakeGroup(QWidget* parent, QGridLayout* grid, int row, int column, int columnSpan, const QString& caption,
+QWidget* MakeGroup(QWidget* parent, QGridLayout* grid, int row, int column, int columnSpan, const char* caption,
                    const char* panelName) {
-  auto* group = new QGroupBox(caption, parent);
+  auto* group = new QGroupBox(parent);
+  BindText(group, "title", kMainFormContext, caption);
   auto* groupLayout = new QVBoxLayout(group);
   groupLayout->setContentsMargins(6, 2, 6, 4);
   auto* panel = new QWidget(group);
@@ -95,13 +100,22 @@ QWidget* MakeGroup(QWidget* parent, QGridLayout* grid, int row, int column, int 
   return panel;
 }
 
-QPushButton* MakeTabButton(QWidget* parent, const char* name, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
+QPushButton* MakeTabButton(QWidget* parent, const char* name, const char* caption) {
+  auto* button = new QPushButton(parent);
+  BindText(button, "text", kMainFormContext, caption);
   button->setObjectName(name);
   button->setProperty("tabButton", true);
   button->setCheckable(true);
   button->setCursor(Qt::PointingHandCursor);
   return button;
+}
+
+QLabel* MakeRichLabel(QWidget* parent, const char* html) {
+  auto* label = new QLabel(parent);
+  BindText(label, "text", kMainFormContext, html);
+  label->setTextFormat(Qt::RichText);
+  label->setWordWrap(true);
+  return label;
 }
 
 QLabel* MakeRichLabel(QWidget* parent, const QString& html) {

@@ -14,12 +14,18 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include "app/about_window.h"
+#include "app/analyzer_page.h"
 #include "app/folder_tree_model.h"
+#include "app/help_window.h"
 #include "app/icon_wizard.h"
 #include "app/images_from_folder_form.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/option_widgets.h"
 #include "app/shell_tree_view.h"
+#include "common/paths.h"
+#include "engine/icon_writer.h"
 #include "tools/preview_builder.h"
 #include "update/ui/update_dialog.h"
 
@@ -220,6 +226,61 @@ void ShowFolderViewWithTicks(TPlorvaneMainForm& form, const QDir& samples) {
   tree->scrollTo(folder, QAbstractItemView::PositionAtTop);
 }
 
+// Writes a three-image icon (16, 32 and 48 pixels) of the sample badge.
+bool WriteThreeImageIcon(const QString& path) {
+  std::vector<TBitmap> colors;
+  std::vector<TBitmap> masks;
+  for (const int side : {16, 32, 48}) {
+    const QImage picture = SamplePicture(side, side, QColor(79, 142, 224), QColor(44, 96, 170), true);
+    colors.emplace_back(side, side, pf32bit);
+    masks.emplace_back(side, side, pf1bit);
+    for (int y = 0; y < side; ++y) {
+      uint8_t* color = colors.back().ScanLine(y);
+      uint8_t* mask = masks.back().ScanLine(y);
+      for (int x = 0; x < side; ++x) {
+        const QRgb pixel = picture.pixel(x, y);
+        const bool opaque = qAlpha(pixel) >= 128;
+        color[x * 4 + 0] = opaque ? static_cast<uint8_t>(qBlue(pixel)) : 0;
+        color[x * 4 + 1] = opaque ? static_cast<uint8_t>(qGreen(pixel)) : 0;
+        color[x * 4 + 2] = opaque ? static_cast<uint8_t>(qRed(pixel)) : 0;
+        color[x * 4 + 3] = opaque ? 255 : 0;
+        if (!opaque) mask[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+      }
+    }
+  }
+  std::vector<uint8_t> bytes;
+  WriteIconsToStream({&colors[0], &colors[1], &colors[2]}, {&masks[0], &masks[1], &masks[2]}, {0, 1, 2}, 3, bytes, {});
+  QFile file(path);
+  return !bytes.empty() && file.open(QIODevice::WriteOnly) &&
+         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
+             static_cast<qint64>(bytes.size());
+}
+
+// Every page of the main window, named "<prefix><n>-<page>.png".
+bool SavePages(TPlorvaneMainForm& form, const QDir& out, const QString& prefix) {
+  bool allSaved = true;
+  for (int i = 0; i < form.cxPageControl4->count(); ++i) {
+    ShowTourPage(form, i);
+    const QString name =
+        QString("%1%2-%3.png").arg(prefix).arg(i + 1).arg(form.cxPageControl4->widget(i)->objectName());
+    allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath(name)) && allSaved;
+  }
+  return allSaved;
+}
+
+// The about window and the help window, named with `prefix`.
+bool SaveSecondaryWindows(TPlorvaneMainForm& form, const QDir& out, const QString& prefix) {
+  form.ShowAboutWindow();
+  bool allSaved = SaveWindowShot(*form.AboutForm, QImage(":/skin/about_mask.png").convertToFormat(QImage::Format_RGB32),
+                                 out.filePath(prefix + "about.png"));
+  form.AboutForm->hide();
+  THelpWindow help(QString::fromStdString(ProgramFolder()) + "docs/help/index.html");
+  help.resize(820, 620);
+  help.show();
+  allSaved = SaveWindowShot(help, QImage(), out.filePath(prefix + "help.png")) && allSaved;
+  return allSaved;
+}
+
 }  // namespace
 
 QAbstractButton* SideButtonOfPage(const TPlorvaneMainForm& form, const QWidget* page) {
@@ -243,14 +304,17 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
   if (!QDir().mkpath(folder)) return false;
   QTemporaryDir samples;
   if (samples.isValid()) FillQueueAndRun(form, QDir(samples.path()));
-  bool allSaved = true;
   const QDir out(folder);
   const int pages = form.cxPageControl4->count();
-  for (int i = 0; i < pages; ++i) {
-    ShowTourPage(form, i);
-    const QString name = QString("%1-%2.png").arg(i + 1).arg(form.cxPageControl4->widget(i)->objectName());
-    allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath(name)) && allSaved;
+  bool allSaved = SavePages(form, out, QString());
+  const QString icon = QDir(samples.path()).filePath("badge.ico");
+  if (samples.isValid() && WriteThreeImageIcon(icon)) {
+    form.IconAnalyzerPage->LoadIconForAnalysis(icon);
+    form.IconAnalyzerPage->ShowAnalyzedImage(1);
+    form.cxPageControl4->setCurrentWidget(form.tsIconAnalyzer);
+    allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath("analyzer-loaded.png")) && allSaved;
   }
+  allSaved = SaveSecondaryWindows(form, out, QString()) && allSaved;
   if (samples.isValid()) {
     const QDir sampleFolder(samples.path());
     QFile svg(sampleFolder.filePath("shadow-badge.svg"));
@@ -286,6 +350,15 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
     }
     panel->ShowTourPage(TqmxSmartUpdate::tsStartUpdate);
   }
+  // The same in German and in French.
+  for (const auto& [id, language] : {std::pair{1031, QString("de-")}, std::pair{1036, QString("fr-")}}) {
+    if (!TLanguageManager::Instance().Knows(id)) continue;
+    TLanguageManager::Instance().Select(id);
+    form.RefreshTranslatedTexts();
+    allSaved = SavePages(form, out, language) && allSaved;
+    allSaved = SaveSecondaryWindows(form, out, language) && allSaved;
+  }
+  TLanguageManager::Instance().Select(-1);
   return allSaved;
 }
 

@@ -24,32 +24,37 @@ void TPlorvaneMainForm::CreateSettingsPage() {
   grid->setVerticalSpacing(4);
   auto* tabs = new QHBoxLayout();
   tabs->setSpacing(4);
-  AdvGlowButton20 = MakeTabButton(page, "AdvGlowButton20", "Icon Options");
-  AdvGlowButton21 = MakeTabButton(page, "AdvGlowButton21", "Program Options");
+  AdvGlowButton20 = MakeTabButton(page, "AdvGlowButton20", QT_TR_NOOP("Icon Options"));
+  AdvGlowButton21 = MakeTabButton(page, "AdvGlowButton21", QT_TR_NOOP("Program Options"));
   AdvGlowButton21->setChecked(true);
   tabs->addWidget(AdvGlowButton20);
   tabs->addWidget(AdvGlowButton21);
   tabs->addStretch(1);
   grid->addLayout(tabs, 0, 0);
 
-  QWidget* panel = MakeGroup(page, grid, 1, 0, 1, "Application Settings", "JvPanel5");
+  QWidget* panel = MakeGroup(page, grid, 1, 0, 1, QT_TR_NOOP("Application Settings"), "JvPanel5");
   panel->installEventFilter(this);
   FHintClearers << panel;
   auto* form = new QGridLayout(panel);
   form->setContentsMargins(0, 4, 0, 4);
   form->setVerticalSpacing(8);
-  form->addWidget(new QLabel("Interface Language", panel), 0, 0);
+  auto* languageLabel = new QLabel(panel);
+  TrText(languageLabel, QT_TR_NOOP("Interface Language"));
+  form->addWidget(languageLabel, 0, 0);
   LangCombo = new QComboBox(panel);
   LangCombo->setObjectName("LangCombo");
-  LangCombo->addItem("English");
+  AddHint(LangCombo, QT_TR_NOOP("Select your preferred Language."), THintRule::ClearOnLeave);
+  // A pick from the list (not a change made by the program) switches the language.
+  connect(LangCombo, &QComboBox::activated, this, [this] { ApplyLanguageChoice(); });
   form->addWidget(LangCombo, 0, 1);
-  cxCheckBox9 = MakeCheckBox(panel, "cxCheckBox9", "Automatically check for Updates.", false);
+  cxCheckBox9 = MakeCheckBox(panel, "cxCheckBox9", QT_TR_NOOP("Automatically check for Updates."), false);
   form->addWidget(cxCheckBox9, 1, 0, 1, 2);
   form->setColumnStretch(1, 1);
-  AddHint(cxCheckBox9, "The Application will automatically check for Updates on launch.", THintRule::ClearOnLeave);
-  AddHint(AdvGlowButton20, "Resolution, transparency, color depth and destination of your <b>Icons</b>.",
+  AddHint(cxCheckBox9, QT_TR_NOOP("The Application will automatically check for Updates on launch."),
+          THintRule::ClearOnLeave);
+  AddHint(AdvGlowButton20, QT_TR_NOOP("Resolution, transparency, color depth and destination of your <b>Icons</b>."),
           THintRule::SetOnMove);
-  AddHint(AdvGlowButton21, "Interface language and automatic <b>Updates</b>.", THintRule::SetOnMove);
+  AddHint(AdvGlowButton21, QT_TR_NOOP("Interface language and automatic <b>Updates</b>."), THintRule::SetOnMove);
   grid->setRowStretch(2, 1);
 
   // The four tab-like buttons form one radio group.

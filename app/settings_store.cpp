@@ -124,9 +124,11 @@ const std::vector<TStoredValue>& TSettingsStore::StoredValues() {
 
 const std::vector<TProgramSetting>& TSettingsStore::ProgramSettings() {
   static const std::vector<TProgramSetting> settings = {
-      {"Addresses/UpdateManifest",
-       QString::fromLatin1(kMakerSite).chopped(1) + QString::fromLatin1(update::kManifestPath)},
-      {"Addresses/ProductPage", QString::fromLatin1(kProductPage)},
+      {"Addresses/SupportMail", DefaultWebAddress(TWebAddress::SupportMail)},
+      {"Addresses/MakerSite", DefaultWebAddress(TWebAddress::MakerSite)},
+      {"Addresses/ProductPage", DefaultWebAddress(TWebAddress::ProductPage)},
+      {"Addresses/ContactForm", DefaultWebAddress(TWebAddress::ContactForm)},
+      {"Addresses/UpdateManifest", DefaultWebAddress(TWebAddress::UpdateManifest)},
       {"Update/PublicKey", QString()},
       {"Update/AllowPlainHttp", false},
       {"Update/CACertificates", QString()},

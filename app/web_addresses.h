@@ -1,12 +1,18 @@
 #pragma once
 
+#include <QString>
+
 namespace plorvane {
 
-// The maker's web site; the pages below are reached from the window.
-inline constexpr const char* kMakerSite = "https://www.brackwaterlabs.com/";
-// The product's own page, linked from the update page's failure texts.
-inline constexpr const char* kProductPage = "https://www.brackwaterlabs.com/products/plorvane_pro/";
-// The product-list page opened from the start page.
-inline constexpr const char* kProductListAddress = "https://www.brackwaterlabs.com/index.php?id=products&fto=index";
+// The addresses the program opens, each a setting with a default under the maker's domain.
+enum class TWebAddress { SupportMail, MakerSite, ProductPage, ContactForm, UpdateManifest };
+
+// The setting's name ("Addresses/SupportMail", ...) and its built-in default.
+QString WebAddressSetting(TWebAddress which);
+QString DefaultWebAddress(TWebAddress which);
+// The stored value, or the default when the setting is missing or blank.
+QString WebAddress(TWebAddress which);
+// The maker's product list, below the maker's site.
+QString ProductListAddress();
 
 }  // namespace plorvane

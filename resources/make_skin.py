@@ -102,7 +102,6 @@ def make_background():
     img.alpha_composite(logo_glyph(40), (22, 13))
     d = ImageDraw.Draw(img)
     text(d, (74, 13), "Plorvane Pro", 22, (255, 255, 255, 255), bold=True)
-    text(d, (75, 41), "images to Windows icons", 11, (196, 214, 240, 255))
 
     # Side column, content card and the sizes column on the right.
     card(img, (10, 76, 167, 540), 14, (250, 252, 255), (236, 242, 250))
@@ -111,12 +110,8 @@ def make_background():
     # The hint box's well.
     d = ImageDraw.Draw(img)
     d.rounded_rectangle([18, 249, 159, 309], 8, fill=(232, 239, 249, 255), outline=(200, 213, 232, 255))
-    # The footer under the content card.
+    # The footer under the content card (its texts are labels of the window, in the interface language).
     card(img, (186, 472, 603, 540), 12, (250, 252, 255), (236, 242, 250))
-    footer = ImageDraw.Draw(img)
-    text(footer, (204, 486), "Icon sizes 16 to 256 px  \u00b7  1 to 32 bit colour", 11, (92, 110, 140, 255))
-    text(footer, (204, 508), "Drop images on the queue or pick them with Select Images.", 11,
-         (120, 136, 160, 255))
     # Icon tiles in growing sizes in the right column.
     y = 96
     for side in (16, 24, 32, 48, 64, 128):

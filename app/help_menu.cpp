@@ -1,0 +1,50 @@
+// The "About && Help" menu of the main window and the windows it opens.
+#include <QAction>
+#include <QMenu>
+
+#include "app/about_window.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "app/shell_open.h"
+#include "app/web_addresses.h"
+
+namespace plorvane {
+
+void TPlorvaneMainForm::CreateHelpMenu() {
+  JvPopupMenu1 = new QMenu(this);
+  JvPopupMenu1->setObjectName("JvPopupMenu1");
+  auto add = [this](const char* caption) {
+    QAction* action = JvPopupMenu1->addAction(QString());
+    TrText(action, caption);
+    return action;
+  };
+  PopupQuickStart = add(QT_TR_NOOP("Quick Start Guide"));
+  JvPopupMenu1->addSeparator();
+  PopupSupport = add(QT_TR_NOOP("Support"));
+  PopupContactUs = add(QT_TR_NOOP("Contact Us"));
+  PopupWebSite = add(QT_TR_NOOP("Brackwater Web Site"));
+  JvPopupMenu1->addSeparator();
+  PopupAbout = add(QT_TR_NOOP("About"));
+
+  connect(PopupQuickStart, &QAction::triggered, this,
+          [] { OpenHelpFile(THelpWindow::tr("Plorvane Pro Help"), QStringLiteral("docs/help/index.html")); });
+  connect(PopupSupport, &QAction::triggered, this, [] { OpenSupportMail(); });
+  connect(PopupContactUs, &QAction::triggered, this, [this] {
+    ShowPage(tsContactUs);
+    HighlightSideButton(nullptr);
+  });
+  connect(PopupWebSite, &QAction::triggered, this, [] { OpenWithShell(WebAddress(TWebAddress::MakerSite)); });
+  connect(PopupAbout, &QAction::triggered, this, &TPlorvaneMainForm::ShowAboutWindow);
+}
+
+void TPlorvaneMainForm::ShowAboutWindow() {
+  if (AboutForm == nullptr) AboutForm = new TqmxAboutForm(this);
+  AboutForm->Open(500);
+}
+
+void TPlorvaneMainForm::CloseSecondaryWindows() {
+  if (AboutForm != nullptr) AboutForm->CloseWindow();
+  if (THelpWindow* help = OpenHelpWindow()) help->close();
+}
+
+}  // namespace plorvane

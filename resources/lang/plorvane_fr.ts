@@ -1,0 +1,1264 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+    <context>
+        <name>Language</name>
+        <message>
+            <source>LANGID</source>
+            <translation>1036</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TContactPage</name>
+        <message>
+            <source>Contact Us</source>
+            <translation>Nous contacter</translation>
+        </message>
+        <message>
+            <source>Whether you have any problems with our software or want to submit feedback, Please contact us </source>
+            <translation>Que vous rencontriez un problème avec notre logiciel ou que vous souhaitiez nous faire part de vos remarques, contactez-nous.</translation>
+        </message>
+        <message>
+            <source>Write to support</source>
+            <translation>Écrire au support</translation>
+        </message>
+        <message>
+            <source>We are here for you, feel free to contact us with any issues or comments.</source>
+            <translation>Nous sommes là pour vous : n’hésitez pas à nous écrire pour toute question ou remarque.</translation>
+        </message>
+        <message>
+            <source>Open the Brackwater Labs web site</source>
+            <translation>Ouvrir le site web de Brackwater Labs</translation>
+        </message>
+        <message>
+            <source>Visit our homepage and see what other products we have for you.</source>
+            <translation>Visitez notre site web et découvrez nos autres produits.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::THelpWindow</name>
+        <message>
+            <source>Plorvane Pro Help</source>
+            <translation>Aide de Plorvane Pro</translation>
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation>Sommaire</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Précédent</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Suivant</translation>
+        </message>
+        <message>
+            <source>Find in this page</source>
+            <translation>Rechercher dans cette page</translation>
+        </message>
+        <message>
+            <source>The help could not be found. It belongs in the folder %1.</source>
+            <translation>L’aide est introuvable. Elle doit se trouver dans le dossier %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TIconAnalyzerPage</name>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Save as...</source>
+            <translation>Enregistrer sous...</translation>
+        </message>
+        <message>
+            <source>PNG Picture (*.png);;Bitmap (*.bmp)</source>
+            <translation>Image PNG (*.png);;Bitmap (*.bmp)</translation>
+        </message>
+        <message>
+            <source>The picture could not be saved as %1.</source>
+            <translation>Impossible d’enregistrer l’image sous %1.</translation>
+        </message>
+        <message>
+            <source>Icon Analyzer</source>
+            <translation>Analyse d’icône</translation>
+        </message>
+        <message>
+            <source>&amp;Load Icon</source>
+            <translation>&amp;Charger une icône</translation>
+        </message>
+        <message>
+            <source>Click here to &lt;b&gt;Load Icon&lt;/b&gt; into the Browser</source>
+            <translation>Cliquez ici pour &lt;b&gt;charger une icône&lt;/b&gt; dans la visionneuse</translation>
+        </message>
+        <message>
+            <source>Icon Preview</source>
+            <translation>Aperçu de l’icône</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Hint&lt;/b&gt;: you can rightclick on the image to &lt;b&gt;copy&lt;/b&gt; or &lt;b&gt;save as&lt;/b&gt;...</source>
+            <translation>&lt;b&gt;Astuce&lt;/b&gt; : un clic droit sur l’image permet de la &lt;b&gt;copier&lt;/b&gt; ou de l’&lt;b&gt;enregistrer&lt;/b&gt;...</translation>
+        </message>
+        <message>
+            <source>Transparency</source>
+            <translation>Transparence</translation>
+        </message>
+        <message>
+            <source>Jump to First Subitem</source>
+            <translation>Aller à la première image</translation>
+        </message>
+        <message>
+            <source>Jump to Previous Subitem</source>
+            <translation>Aller à l’image précédente</translation>
+        </message>
+        <message>
+            <source>Jump to Next Subitem</source>
+            <translation>Aller à l’image suivante</translation>
+        </message>
+        <message>
+            <source>Jump to Last Subitem</source>
+            <translation>Aller à la dernière image</translation>
+        </message>
+        <message>
+            <source>Structure Details</source>
+            <translation>Structure du fichier</translation>
+        </message>
+        <message>
+            <source>Load Icon</source>
+            <translation>Charger une icône</translation>
+        </message>
+        <message>
+            <source>Ico Files</source>
+            <translation>Fichiers d’icône</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TIconWizard</name>
+        <message>
+            <source>Wizard Start Page</source>
+            <translation>Page d'accueil de l'assistant</translation>
+        </message>
+        <message>
+            <source>File List</source>
+            <translation>Liste des fichiers</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;File List&lt;/b&gt;&lt;BR&gt;Add Files You wish to convert to Icons. &lt;br&gt;&lt;br&gt;Hint: You can use either the List View or a Tree View.</source>
+            <translation>&lt;b&gt;Liste des fichiers&lt;/b&gt;&lt;BR&gt;Ajoutez les fichiers que vous souhaitez convertir en icônes. &lt;br&gt;&lt;br&gt;Astuce : vous pouvez utiliser la vue en liste ou la vue arborescente.</translation>
+        </message>
+        <message>
+            <source>Resolution and Filter Options</source>
+            <translation>Résolution et filtre</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Output Properties: Resolution and Filter Options&lt;/b&gt;&lt;BR&gt;Select what resolutions you need your Icons to have and which Filters will be used. &lt;BR&gt;&lt;BR&gt;Hint: Multiple Resolution selections will result in multiple Icons being created.</source>
+            <translation>&lt;b&gt;Sortie : résolution et filtre&lt;/b&gt;&lt;BR&gt;Choisissez les résolutions de vos icônes et le filtre à utiliser. &lt;BR&gt;&lt;BR&gt;Astuce : chaque résolution choisie donne une icône de plus.</translation>
+        </message>
+        <message>
+            <source>Transparency and Color Settings</source>
+            <translation>Transparence et couleurs</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Output Properties: Transparency and Color Settings&lt;/b&gt;&lt;BR&gt;Select Color Depth for your Icons and choose the way Transparency has to be applied. </source>
+            <translation>&lt;b&gt;Sortie : transparence et couleurs&lt;/b&gt;&lt;BR&gt;Choisissez la profondeur de couleur de vos icônes et la manière d'appliquer la transparence. </translation>
+        </message>
+        <message>
+            <source>Saving Options</source>
+            <translation>Options d'enregistrement</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Output Properties: Saving Options&lt;/b&gt;&lt;BR&gt;Select the Folder where to create your Icons.</source>
+            <translation>&lt;b&gt;Sortie : options d'enregistrement&lt;/b&gt;&lt;BR&gt;Choisissez le dossier où créer vos icônes.</translation>
+        </message>
+        <message>
+            <source>Start Icon Processing</source>
+            <translation>Lancer la création des icônes</translation>
+        </message>
+        <message>
+            <source>This filter is also relatively fast and produces smooth image.</source>
+            <translation>Ce filtre est lui aussi assez rapide et donne une image lisse.</translation>
+        </message>
+        <message>
+            <source>This filter produces sharp transition lines and is relatively fast. It produces reasonably good results with a little smoothing for both reduction and magnification.</source>
+            <translation>Ce filtre produit des transitions nettes et reste assez rapide. Il donne de bons résultats, avec un léger lissage, aussi bien en réduction qu'en agrandissement.</translation>
+        </message>
+        <message>
+            <source>The Hermite method creates noticeable smoothing but maintains a good degree of sharpness. It is relatively fast.</source>
+            <translation>La méthode Hermite lisse de façon visible tout en gardant une bonne netteté. Elle est assez rapide.</translation>
+        </message>
+        <message>
+            <source>This filter is also relatively fast and produces smooth image, bordering on soft.</source>
+            <translation>Ce filtre est lui aussi assez rapide et donne une image lisse, presque douce.</translation>
+        </message>
+        <message>
+            <source>This method does not produce sharp transitions and may cause excessive blurring. It has the advantage of dampening noise and JPEG artifacts. B-spline is one of the slower filters.</source>
+            <translation>Cette méthode ne produit pas de transitions nettes et peut rendre l'image trop floue. Elle a l'avantage d'atténuer le bruit et les artefacts JPEG. La B-spline est l'un des filtres les plus lents.</translation>
+        </message>
+        <message>
+            <source>This is a slow method but it usually produces the sharpest images. Under certain conditions, it may introduce some ringing patterns and emphasize JPEG artifacts.</source>
+            <translation>C'est une méthode lente, mais elle donne en général les images les plus nettes. Dans certains cas, elle peut créer des halos (ringing) et accentuer les artefacts JPEG.</translation>
+        </message>
+        <message>
+            <source>Resizing with this algorithm produces no sharp transitions and tends to be a good compromise between the "ringing" effect of Lanczos and "blurring" of other methods.The Mitchell algorithm produces good results when enlarging pictures. It is also one of the slower filters.</source>
+            <translation>Ce redimensionnement ne produit pas de transitions brusques et offre en général un bon compromis entre l'effet de « ringing » de Lanczos et le « flou » des autres méthodes. L'algorithme de Mitchell donne de bons résultats pour agrandir une image. C'est aussi l'un des filtres les plus lents.</translation>
+        </message>
+        <message>
+            <source>The image is simply stretched to the new size. This is the fastest method but produces the least smoothing.</source>
+            <translation>L'image est simplement étirée à la nouvelle taille. C'est la méthode la plus rapide, mais celle qui lisse le moins.</translation>
+        </message>
+        <message>
+            <source>Plorvane Pro Icon Wizard</source>
+            <translation>Assistant d'icônes Plorvane Pro</translation>
+        </message>
+        <message>
+            <source>Icon Wizard</source>
+            <translation>Assistant d'icônes</translation>
+        </message>
+        <message>
+            <source>WIZARD</source>
+            <translation>ASSISTANT</translation>
+        </message>
+        <message>
+            <source>This wizard leads you in a few steps from your pictures to finished icons: add the files, choose the sizes and the filter, the transparency and the colors, and the folder for your icons.&lt;br&gt;&lt;br&gt;Click &lt;b&gt;NEXT&lt;/b&gt; to begin.</source>
+            <translation>Cet assistant vous mène en quelques étapes de vos images à des icônes prêtes : ajoutez les fichiers, choisissez les tailles et le filtre, la transparence et les couleurs, puis le dossier de vos icônes.&lt;br&gt;&lt;br&gt;Cliquez sur &lt;b&gt;SUIVANT&lt;/b&gt; pour commencer.</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Résolution</translation>
+        </message>
+        <message>
+            <source>Resampling Filter</source>
+            <translation>Filtre de rééchantillonnage</translation>
+        </message>
+        <message>
+            <source>Transparency</source>
+            <translation>Transparence</translation>
+        </message>
+        <message>
+            <source>Color Depth</source>
+            <translation>Profondeur de couleur</translation>
+        </message>
+        <message>
+            <source>Destination Directory</source>
+            <translation>Dossier de destination</translation>
+        </message>
+        <message>
+            <source>&amp;NEXT</source>
+            <translation>&amp;SUIVANT</translation>
+        </message>
+        <message>
+            <source>&amp;FINISH</source>
+            <translation>&amp;TERMINER</translation>
+        </message>
+        <message>
+            <source>&amp;RUN AGAIN</source>
+            <translation>&amp;RELANCER</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Next Step&lt;/b&gt;: </source>
+            <translation>&lt;b&gt;Étape suivante&lt;/b&gt; : </translation>
+        </message>
+        <message>
+            <source>&amp;BACK</source>
+            <translation>&amp;PRÉCÉDENT</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Back to Previous Step&lt;/b&gt;: </source>
+            <translation>&lt;b&gt;Retour à l'étape précédente&lt;/b&gt; : </translation>
+        </message>
+        <message>
+            <source>&amp;HELP</source>
+            <translation>&amp;AIDE</translation>
+        </message>
+        <message>
+            <source>Load the &lt;b&gt;Help Content&lt;/b&gt;.</source>
+            <translation>Ouvrir l'&lt;b&gt;aide&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source> &amp;Close Wizard</source>
+            <translation> &amp;Fermer l'assistant</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Close the Wizard&lt;/b&gt; and Return to Main Application</source>
+            <translation>&lt;b&gt;Fermer l'assistant&lt;/b&gt; et revenir à la fenêtre principale</translation>
+        </message>
+        <message>
+            <source>No Files selected.</source>
+            <translation>Aucun fichier sélectionné.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TOpenPictureDialog</name>
+        <message>
+            <source>Open</source>
+            <translation>Ouvrir</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TPlorvaneApplication</name>
+        <message>
+            <source>An unknown error occurred.</source>
+            <translation>Une erreur inconnue s’est produite.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TPlorvaneMainForm</name>
+        <message>
+            <source>Processing</source>
+            <translation>Traitement</translation>
+        </message>
+        <message>
+            <source>Source Files :</source>
+            <translation>Fichiers source :</translation>
+        </message>
+        <message>
+            <source>Processed Files :</source>
+            <translation>Fichiers traités :</translation>
+        </message>
+        <message>
+            <source>Elapsed Time:</source>
+            <translation>Temps écoulé :</translation>
+        </message>
+        <message>
+            <source>Current File :</source>
+            <translation>Fichier en cours :</translation>
+        </message>
+        <message>
+            <source>Process Finished.</source>
+            <translation>Traitement terminé.</translation>
+        </message>
+        <message>
+            <source>File(s) successfully converted.</source>
+            <translation>fichier(s) converti(s) avec succès.</translation>
+        </message>
+        <message>
+            <source>Hint: your converted Icons are located in their source folders. </source>
+            <translation>Astuce : vos icônes se trouvent dans les dossiers de leurs images source. </translation>
+        </message>
+        <message>
+            <source>You can specify an output directory in the Icon Settings.</source>
+            <translation>Vous pouvez choisir un dossier de destination dans les options d’icône.</translation>
+        </message>
+        <message>
+            <source>Hint: your converted Icons are located in your specified output directory. </source>
+            <translation>Astuce : vos icônes se trouvent dans le dossier de destination choisi. </translation>
+        </message>
+        <message>
+            <source>Click here to open this directory.</source>
+            <translation>Cliquez ici pour ouvrir ce dossier.</translation>
+        </message>
+        <message>
+            <source>Open Output Directory</source>
+            <translation>Ouvrir le dossier</translation>
+        </message>
+        <message>
+            <source>Process Image(s)</source>
+            <translation>Traiter les images</translation>
+        </message>
+        <message>
+            <source>File Queue</source>
+            <translation>Liste des fichiers</translation>
+        </message>
+        <message>
+            <source>List View</source>
+            <translation>Vue en liste</translation>
+        </message>
+        <message>
+            <source>Folder View</source>
+            <translation>Vue des dossiers</translation>
+        </message>
+        <message>
+            <source>View Selected Files as a &lt;b&gt;List&lt;/b&gt;.</source>
+            <translation>Afficher les fichiers choisis sous forme de &lt;b&gt;liste&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>View Selected Files as a &lt;b&gt;Tree Structure&lt;/b&gt;.</source>
+            <translation>Afficher les fichiers choisis sous forme d’&lt;b&gt;arborescence&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Image Path</source>
+            <translation>Chemin de l’image</translation>
+        </message>
+        <message>
+            <source>Image Kind</source>
+            <translation>Type d’image</translation>
+        </message>
+        <message>
+            <source>Image Size</source>
+            <translation>Taille de l’image</translation>
+        </message>
+        <message>
+            <source>File Name</source>
+            <translation>Nom du fichier</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Taille</translation>
+        </message>
+        <message>
+            <source>Thumb View</source>
+            <translation>Vue en miniatures</translation>
+        </message>
+        <message>
+            <source>FolderView</source>
+            <translation>Vue des dossiers</translation>
+        </message>
+        <message>
+            <source>&amp;Add Image(s)</source>
+            <translation>&amp;Ajouter</translation>
+        </message>
+        <message>
+            <source>&amp;Remove Selected</source>
+            <translation>&amp;Retirer</translation>
+        </message>
+        <message>
+            <source>Clear &amp;List</source>
+            <translation>&amp;Vider la liste</translation>
+        </message>
+        <message>
+            <source>&amp;Convert Images</source>
+            <translation>&amp;Convertir les images</translation>
+        </message>
+        <message>
+            <source>Quick &amp;Convert</source>
+            <translation>Conversion &amp;rapide</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Add Image(s)&lt;/b&gt; to File List.</source>
+            <translation>&lt;b&gt;Ajouter des images&lt;/b&gt; à la liste.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Remove&lt;/b&gt; selected Image from File List.</source>
+            <translation>&lt;b&gt;Retirer&lt;/b&gt; l’image sélectionnée de la liste.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Remove&lt;/b&gt; all Images from File List.</source>
+            <translation>&lt;b&gt;Retirer&lt;/b&gt; toutes les images de la liste.</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Aperçu</translation>
+        </message>
+        <message>
+            <source>Show or Hide &lt;b&gt;Preview&lt;/b&gt; of selected Image.</source>
+            <translation>Afficher ou masquer l’&lt;b&gt;aperçu&lt;/b&gt; de l’image sélectionnée.</translation>
+        </message>
+        <message>
+            <source>Add Images from &amp;Folder</source>
+            <translation>Ajouter les images d’un &amp;dossier</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Image</source>
+            <translation>&amp;Retirer l’image</translation>
+        </message>
+        <message>
+            <source>&amp;Clear List</source>
+            <translation>&amp;Vider la liste</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Affichage</translation>
+        </message>
+        <message>
+            <source>Start Plorvane Convertion</source>
+            <translation>Lancer la conversion</translation>
+        </message>
+        <message>
+            <source>Quick Start Guide</source>
+            <translation>Guide de démarrage</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Assistance</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>Nous contacter</translation>
+        </message>
+        <message>
+            <source>Brackwater Web Site</source>
+            <translation>Site web de Brackwater</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>À propos de $AppName</translation>
+        </message>
+        <message>
+            <source>Icon Options</source>
+            <translation>Options d’icône</translation>
+        </message>
+        <message>
+            <source>Program Options</source>
+            <translation>Programme</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Résolution</translation>
+        </message>
+        <message>
+            <source>As Is</source>
+            <translation>D’origine</translation>
+        </message>
+        <message>
+            <source>16x16</source>
+            <translation>16x16</translation>
+        </message>
+        <message>
+            <source>24x24</source>
+            <translation>24x24</translation>
+        </message>
+        <message>
+            <source>32x32</source>
+            <translation>32x32</translation>
+        </message>
+        <message>
+            <source>48x48</source>
+            <translation>48x48</translation>
+        </message>
+        <message>
+            <source>64x64</source>
+            <translation>64x64</translation>
+        </message>
+        <message>
+            <source>128x128</source>
+            <translation>128x128</translation>
+        </message>
+        <message>
+            <source>256x256</source>
+            <translation>256x256</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Autre</translation>
+        </message>
+        <message>
+            <source>Width </source>
+            <translation>Largeur</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Hauteur</translation>
+        </message>
+        <message>
+            <source>Resampling Filter:</source>
+            <translation>Filtre :</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Aucun</translation>
+        </message>
+        <message>
+            <source>Shrink to fit</source>
+            <translation>Réduire</translation>
+        </message>
+        <message>
+            <source>Zoom to fit</source>
+            <translation>Agrandir</translation>
+        </message>
+        <message>
+            <source>Transparency</source>
+            <translation>Transparence</translation>
+        </message>
+        <message>
+            <source>Fixed Color</source>
+            <translation>Couleur fixe</translation>
+        </message>
+        <message>
+            <source>by Pixel</source>
+            <translation>Selon un pixel</translation>
+        </message>
+        <message>
+            <source>Transparency color will be automatically picked from the &lt;b&gt;Left Top Pixel&lt;/b&gt;.</source>
+            <translation>La couleur transparente est prise automatiquement du &lt;b&gt;pixel en haut à gauche&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Transparency color will be automatically picked from the &lt;b&gt;Right Top Pixel&lt;/b&gt;.</source>
+            <translation>La couleur transparente est prise automatiquement du &lt;b&gt;pixel en haut à droite&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Transparency color will be automatically picked from the &lt;b&gt;Left Bottom Pixel&lt;/b&gt;.</source>
+            <translation>La couleur transparente est prise automatiquement du &lt;b&gt;pixel en bas à gauche&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Transparency color will be automatically picked from the &lt;b&gt;Right Bottom Pixel&lt;/b&gt;.</source>
+            <translation>La couleur transparente est prise automatiquement du &lt;b&gt;pixel en bas à droite&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Color Depth</source>
+            <translation>Profondeur de couleur</translation>
+        </message>
+        <message>
+            <source>Monochrome (1bit)</source>
+            <translation>Monochrome</translation>
+        </message>
+        <message>
+            <source>16 colors (4 bit)</source>
+            <translation>16 couleurs</translation>
+        </message>
+        <message>
+            <source>Grayscale (8 bit)</source>
+            <translation>Niveaux de gris</translation>
+        </message>
+        <message>
+            <source>256 colors (8 bit)</source>
+            <translation>256 couleurs</translation>
+        </message>
+        <message>
+            <source>True Color (24 bit)</source>
+            <translation>Couleurs 24 bits</translation>
+        </message>
+        <message>
+            <source>True Color (32 bit)</source>
+            <translation>Couleurs 32 bits</translation>
+        </message>
+        <message>
+            <source>Destination Directory</source>
+            <translation>Dossier de destination</translation>
+        </message>
+        <message>
+            <source>Orginal File Folder</source>
+            <translation>Dossier d’origine</translation>
+        </message>
+        <message>
+            <source>Select Destination Directory</source>
+            <translation>Ce dossier de destination</translation>
+        </message>
+        <message>
+            <source>Output all resolutions / colors to one ico file</source>
+            <translation>Toutes les tailles et couleurs dans un seul fichier ICO</translation>
+        </message>
+        <message>
+            <source>Separate ico files for each resolution / color</source>
+            <translation>Un fichier ICO par taille et par couleur</translation>
+        </message>
+        <message>
+            <source>Create separate Folders</source>
+            <translation>Créer des dossiers séparés</translation>
+        </message>
+        <message>
+            <source>Overwrite existing Files</source>
+            <translation>Remplacer les fichiers existants</translation>
+        </message>
+        <message>
+            <source>Preserve Aspect Ratio.</source>
+            <translation>Conserver les proportions.</translation>
+        </message>
+        <message>
+            <source>Select a Filter. Open Help or the Wizard to see details for each Filter.</source>
+            <translation>Choisissez un filtre. L’aide et l’assistant décrivent chaque filtre.</translation>
+        </message>
+        <message>
+            <source>If appropriate, the Image will be shrinked to fit the selected Icon Resolution.</source>
+            <translation>Si nécessaire, l’image est réduite à la taille d’icône choisie.</translation>
+        </message>
+        <message>
+            <source>If appropriate, the Image will be enlarged to fit the Icon Resolution.</source>
+            <translation>Si nécessaire, l’image est agrandie à la taille de l’icône.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Transparency&lt;/b&gt; color will be taken from &lt;b&gt;Source Image&lt;/b&gt;.</source>
+            <translation>La couleur de &lt;b&gt;transparence&lt;/b&gt; est celle de l’&lt;b&gt;image source&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Choose a color&lt;/b&gt; as Transparency.</source>
+            <translation>&lt;b&gt;Choisissez la couleur&lt;/b&gt; qui deviendra transparente.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Transparency&lt;/b&gt; color will be automatically picked by selected &lt;b&gt;Pixel&lt;/b&gt;.</source>
+            <translation>La couleur de &lt;b&gt;transparence&lt;/b&gt; est prise automatiquement du &lt;b&gt;pixel&lt;/b&gt; choisi.</translation>
+        </message>
+        <message>
+            <source>New Files will be placed in the source Folders.</source>
+            <translation>Les nouveaux fichiers sont placés dans les dossiers des images source.</translation>
+        </message>
+        <message>
+            <source>New Files will be placed in a specified directory.</source>
+            <translation>Les nouveaux fichiers sont placés dans le dossier indiqué.</translation>
+        </message>
+        <message>
+            <source>Choose your &lt;b&gt;Destination Directory&lt;/b&gt;.</source>
+            <translation>Choisissez votre &lt;b&gt;dossier de destination&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>All Resolutions/Colors of your Icon will be saved to one *.ICO File.</source>
+            <translation>Toutes les tailles et couleurs de votre icône sont enregistrées dans un seul fichier *.ICO.</translation>
+        </message>
+        <message>
+            <source>All Icons will be saved as separate *.ICO Files</source>
+            <translation>Chaque icône est enregistrée dans son propre fichier *.ICO</translation>
+        </message>
+        <message>
+            <source>Each Icon group will be saved in a seperate folder</source>
+            <translation>Chaque groupe d’icônes est enregistré dans son propre dossier</translation>
+        </message>
+        <message>
+            <source>Do you wish to overwrite existing Files with the same name?</source>
+            <translation>Faut-il remplacer les fichiers existants portant le même nom ?</translation>
+        </message>
+        <message>
+            <source>Resolution, transparency, color depth and destination of your &lt;b&gt;Icons&lt;/b&gt;.</source>
+            <translation>Taille, transparence, couleurs et destination de vos &lt;b&gt;icônes&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Interface language and automatic &lt;b&gt;Updates&lt;/b&gt;.</source>
+            <translation>Langue de l’interface et &lt;b&gt;mises à jour&lt;/b&gt; automatiques.</translation>
+        </message>
+        <message>
+            <source>Icon Analyzer</source>
+            <translation>Analyse d’icône</translation>
+        </message>
+        <message>
+            <source>Welcome</source>
+            <translation>Bienvenue</translation>
+        </message>
+        <message>
+            <source>Life Update</source>
+            <translation>Mise à jour en ligne</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Icon &amp;Wizard</source>
+            <translation>&amp;Assistant d’icône</translation>
+        </message>
+        <message>
+            <source>Launch the &lt;b&gt;Icon Wizard&lt;/b&gt;.</source>
+            <translation>Lancer l’&lt;b&gt;assistant d’icône&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>&amp;Select Images</source>
+            <translation>&amp;Choisir les images</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Select&lt;/b&gt; one or more &lt;b&gt;images&lt;/b&gt; for conversion.</source>
+            <translation>&lt;b&gt;Choisir&lt;/b&gt; une ou plusieurs &lt;b&gt;images&lt;/b&gt; à convertir.</translation>
+        </message>
+        <message>
+            <source>Set&amp;tings</source>
+            <translation>&amp;Options</translation>
+        </message>
+        <message>
+            <source>Set your output directory and customize the icon &lt;b&gt;Options&lt;/b&gt;.</source>
+            <translation>Choisir le dossier de destination et régler les &lt;b&gt;options&lt;/b&gt; d’icône.</translation>
+        </message>
+        <message>
+            <source>Convert</source>
+            <translation>Convertir</translation>
+        </message>
+        <message>
+            <source>Click here to &lt;b&gt;convert&lt;/b&gt; your selected images.</source>
+            <translation>Cliquez ici pour &lt;b&gt;convertir&lt;/b&gt; les images choisies.</translation>
+        </message>
+        <message>
+            <source>Icon &amp;Viewer</source>
+            <translation>&amp;Visionneuse</translation>
+        </message>
+        <message>
+            <source>Icon into the &lt;b&gt;Browser&lt;/b&gt;, view your *.ico files..</source>
+            <translation>Ouvrez vos fichiers *.ico dans la &lt;b&gt;visionneuse&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>&amp;Updates</source>
+            <translation>&amp;Mises à jour</translation>
+        </message>
+        <message>
+            <source>Check for &lt;b&gt;Updates&lt;/b&gt;.</source>
+            <translation>Rechercher des &lt;b&gt;mises à jour&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>View &amp;Results</source>
+            <translation>&amp;Résultats</translation>
+        </message>
+        <message>
+            <source>Review &lt;b&gt;Results&lt;/b&gt; from last conversion.</source>
+            <translation>Voir les &lt;b&gt;résultats&lt;/b&gt; de la dernière conversion.</translation>
+        </message>
+        <message>
+            <source>About &amp; Help</source>
+            <translation>À propos &amp; aide</translation>
+        </message>
+        <message>
+            <source>Back to Main Page</source>
+            <translation>Retour à l’accueil</translation>
+        </message>
+        <message>
+            <source>Get started in 3 easy steps:&lt;br&gt;   1. "Select Images", &lt;br&gt;   2. customize "Settings", &lt;br&gt;   3. Hit "Convert".</source>
+            <translation>Démarrez en 3 étapes simples :&lt;br&gt;   1. « Choisir les images », &lt;br&gt;   2. réglez les « Options », &lt;br&gt;   3. cliquez sur « Convertir ».</translation>
+        </message>
+        <message>
+            <source>Visit the Brackwater Website.</source>
+            <translation>Visiter le site web de Brackwater.</translation>
+        </message>
+        <message>
+            <source>Application Settings</source>
+            <translation>Paramètres du programme</translation>
+        </message>
+        <message>
+            <source>Interface Language</source>
+            <translation>Langue de l’interface</translation>
+        </message>
+        <message>
+            <source>Select your preferred Language.</source>
+            <translation>Choisissez votre langue préférée.</translation>
+        </message>
+        <message>
+            <source>Automatically check for Updates.</source>
+            <translation>Rechercher automatiquement les mises à jour.</translation>
+        </message>
+        <message>
+            <source>The Application will automatically check for Updates on launch.</source>
+            <translation>Le programme recherche les mises à jour à chaque démarrage.</translation>
+        </message>
+        <message>
+            <source>Open Icon Wizard: &lt;br&gt;If you are new to &lt;b&gt;Plorvane&lt;/b&gt;, try the easy to use &lt;b&gt;IconWizard&lt;/b&gt; View.</source>
+            <translation>Ouvrir l’assistant d’icône : &lt;br&gt;Si vous découvrez &lt;b&gt;Plorvane&lt;/b&gt;, essayez l’&lt;b&gt;assistant d’icône&lt;/b&gt;, simple à utiliser.</translation>
+        </message>
+        <message>
+            <source>Visit the Brackwater Labs Website to learn more about other products and releases.</source>
+            <translation>Découvrez les autres produits et les nouvelles versions sur le site web de Brackwater Labs.</translation>
+        </message>
+        <message>
+            <source>images to Windows icons</source>
+            <translation>des images aux icônes Windows</translation>
+        </message>
+        <message>
+            <source>Icon sizes 16 to 256 px  ·  1 to 32 bit colour</source>
+            <translation>Icônes de 16 à 256 px  ·  couleurs de 1 à 32 bits</translation>
+        </message>
+        <message>
+            <source>Drop images on the queue or pick them with Select Images.</source>
+            <translation>Déposez vos images dans la liste des fichiers.</translation>
+        </message>
+        <message>
+            <source>Plorvane Pro</source>
+            <translation>Plorvane Pro</translation>
+        </message>
+        <message>
+            <source>Add &amp;Folder...</source>
+            <translation>Ajouter un &amp;dossier...</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Add Images&lt;/b&gt; of a Folder to File List.</source>
+            <translation>&lt;b&gt;Ajouter les images&lt;/b&gt; d'un dossier à la liste des fichiers.</translation>
+        </message>
+        <message>
+            <source>Gathering the checked files...</source>
+            <translation>Collecte des fichiers cochés...</translation>
+        </message>
+        <message>
+            <source>&amp;Stop</source>
+            <translation>&amp;Arrêter</translation>
+        </message>
+        <message>
+            <source>Gathering the checked files: %1 found</source>
+            <translation>Collecte des fichiers cochés : %1 trouvés</translation>
+        </message>
+        <message>
+            <source>Keep soft edges (32-bit)</source>
+            <translation>Conserver les bords adoucis (32 bits)</translation>
+        </message>
+        <message>
+            <source>Write 256 x 256 as PNG (Windows Vista and later)</source>
+            <translation>Écrire le 256 x 256 en PNG (Windows Vista et ultérieur)</translation>
+        </message>
+        <message>
+            <source>32-bit images keep the soft edges and shadows of pictures with an alpha channel; other depths are not changed.</source>
+            <translation>Les images 32 bits conservent les bords adoucis et les ombres des images dotées d'un canal alpha ; les autres profondeurs ne changent pas.</translation>
+        </message>
+        <message>
+            <source>The 256x256 size becomes a true 256 x 256 image stored as PNG, which Windows Vista and later show in large icon views.</source>
+            <translation>La taille 256x256 devient une véritable image de 256 x 256 enregistrée en PNG, que Windows Vista et ultérieur affichent dans les grandes vues d'icônes.</translation>
+        </message>
+        <message>
+            <source>Written as a true 256 x 256 image stored as PNG.</source>
+            <translation>Écrite comme véritable image de 256 x 256 enregistrée en PNG.</translation>
+        </message>
+        <message>
+            <source>Classic icon images are at most 255 x 255 pixels: this size is written as 255 x 255.</source>
+            <translation>Les images d'icône classiques font au plus 255 x 255 pixels : cette taille est écrite en 255 x 255.</translation>
+        </message>
+        <message>
+            <source>file(s) converted</source>
+            <translation>fichier(s) converti(s)</translation>
+        </message>
+    <message>
+            <source>Show details</source>
+            <translation>Afficher les détails</translation>
+        </message>
+    <message>
+            <source>Hide details</source>
+            <translation>Masquer les détails</translation>
+        </message>
+    <message>
+            <source>File</source>
+            <translation>Fichier</translation>
+        </message>
+    <message>
+            <source>Result</source>
+            <translation>Résultat</translation>
+        </message>
+    <message>
+            <source>Reason</source>
+            <translation>Motif</translation>
+        </message>
+    <message>
+            <source>Skipped</source>
+            <translation>Ignoré</translation>
+        </message>
+    <message>
+            <source>Failed</source>
+            <translation>Échec</translation>
+        </message>
+    <message>
+            <source>Not converted: %1 skipped, %2 failed.</source>
+            <translation>Non convertis : %1 ignoré(s), %2 en échec.</translation>
+        </message>
+    <message>
+            <source>Not converted: %1 skipped.</source>
+            <translation>Non convertis : %1 ignoré(s).</translation>
+        </message>
+    <message>
+            <source>Not converted: %1 failed.</source>
+            <translation>Non convertis : %1 en échec.</translation>
+        </message>
+    <message>
+            <source>No preview: %1</source>
+            <translation>Pas d’aperçu : %1</translation>
+        </message>
+    <message>
+            <source>No preview: the picture cannot be drawn.</source>
+            <translation>Pas d’aperçu : l’image ne peut pas être affichée.</translation>
+        </message>
+</context>
+    <context>
+        <name>plorvane::TqmxAboutForm</name>
+        <message>
+            <source>Homepage:</source>
+            <translation>Site web :</translation>
+        </message>
+        <message>
+            <source>Contact Email:</source>
+            <translation>E-mail de contact :</translation>
+        </message>
+        <message>
+            <source>Visit Homepage</source>
+            <translation>Visiter le site</translation>
+        </message>
+        <message>
+            <source>Tell a Friend</source>
+            <translation>Recommander</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Open in Browser</source>
+            <translation>Ouvrir dans le navigateur</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Open Contact Form in Browser</source>
+            <translation>Ouvrir le formulaire de contact dans le navigateur</translation>
+        </message>
+        <message>
+            <source>Create Mail in Default Mail Client</source>
+            <translation>Rédiger un e-mail dans la messagerie par défaut</translation>
+        </message>
+        <message>
+            <source>Version: %s</source>
+            <translation>Version : %s</translation>
+        </message>
+        <message>
+            <source>Have a look at %1</source>
+            <translation>Découvre %1</translation>
+        </message>
+        <message>
+            <source>Hello,
+
+I make my Windows icons with %1. You can find it here: %2</source>
+            <translation>Bonjour,
+
+je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TqmxSmartUpdate</name>
+        <message>
+            <source>$AppName Updates</source>
+            <translation>Mises à jour de $AppName</translation>
+        </message>
+        <message>
+            <source>Download the latest updates!</source>
+            <translation>Téléchargez les dernières mises à jour !</translation>
+        </message>
+        <message>
+            <source>Checking For Updates...</source>
+            <translation>Recherche de mises à jour...</translation>
+        </message>
+        <message>
+            <source>New Version Found.</source>
+            <translation>Nouvelle version trouvée.</translation>
+        </message>
+        <message>
+            <source>Do you wish to proceed with automatic Update?</source>
+            <translation>Voulez-vous poursuivre la mise à jour automatique ?</translation>
+        </message>
+        <message>
+            <source>New Version:</source>
+            <translation>Nouvelle version :</translation>
+        </message>
+        <message>
+            <source>No Updates available</source>
+            <translation>Aucune mise à jour disponible</translation>
+        </message>
+        <message>
+            <source>There are no new updates available.</source>
+            <translation>Aucune nouvelle mise à jour n'est disponible.</translation>
+        </message>
+        <message>
+            <source>You have the latest version.</source>
+            <translation>Vous disposez déjà de la dernière version.</translation>
+        </message>
+        <message>
+            <source>Step 1 / 2: Download in Progress...</source>
+            <translation>Étape 1 / 2 : téléchargement en cours...</translation>
+        </message>
+        <message>
+            <source>Downloading Updates. Please wait...</source>
+            <translation>Téléchargement des mises à jour. Veuillez patienter...</translation>
+        </message>
+        <message>
+            <source>Step 2 / 2: Application Restart</source>
+            <translation>Étape 2 / 2 : redémarrage de l'application</translation>
+        </message>
+        <message>
+            <source>This application needs to be restarted to apply the updates.</source>
+            <translation>L'application doit être redémarrée pour appliquer les mises à jour.</translation>
+        </message>
+        <message>
+            <source>Confirm to restart now.</source>
+            <translation>Confirmez pour redémarrer maintenant.</translation>
+        </message>
+        <message>
+            <source>Update Successful</source>
+            <translation>Mise à jour réussie</translation>
+        </message>
+        <message>
+            <source>Update Failed</source>
+            <translation>Échec de la mise à jour</translation>
+        </message>
+        <message>
+            <source>Connection to server failed</source>
+            <translation>La connexion au serveur a échoué</translation>
+        </message>
+        <message>
+            <source>Click below for details.</source>
+            <translation>Cliquez ci-dessous pour afficher les détails.</translation>
+        </message>
+        <message>
+            <source>Please check your internet connection or go to our website to download the newest version of this software.</source>
+            <translation>Veuillez vérifier votre connexion Internet ou télécharger la dernière version de ce logiciel sur notre site web.</translation>
+        </message>
+        <message>
+            <source>Click here to visit Download Page</source>
+            <translation>Cliquez ici pour ouvrir la page de téléchargement</translation>
+        </message>
+        <message>
+            <source>Administrator Account required to proceed.</source>
+            <translation>Un compte administrateur est nécessaire pour continuer.</translation>
+        </message>
+        <message>
+            <source>Please contact administrator or go to our website to download the newest version of this software.</source>
+            <translation>Veuillez contacter votre administrateur ou télécharger la dernière version de ce logiciel sur notre site web.</translation>
+        </message>
+        <message>
+            <source>Download the Latest $AppName Updates</source>
+            <translation>Télécharger les dernières mises à jour de $AppName</translation>
+        </message>
+        <message>
+            <source>Your Version:</source>
+            <translation>Votre version :</translation>
+        </message>
+        <message>
+            <source>Press the "$Caption" Button below to begin.</source>
+            <translation>Cliquez sur le bouton « $Caption » ci-dessous pour commencer.</translation>
+        </message>
+        <message>
+            <source>Update Now</source>
+            <translation>Mettre à jour</translation>
+        </message>
+        <message>
+            <source>Overall Progress...</source>
+            <translation>Progression globale...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Download Details</source>
+            <translation>Détails du téléchargement</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Show Details</source>
+            <translation>Afficher les détails</translation>
+        </message>
+        <message>
+            <source>Proxy Settings</source>
+            <translation>Paramètres du proxy</translation>
+        </message>
+        <message>
+            <source>Restart Program</source>
+            <translation>Redémarrer le programme</translation>
+        </message>
+        <message>
+            <source>Use direct connection</source>
+            <translation>Utiliser une connexion directe</translation>
+        </message>
+        <message>
+            <source>Use proxy settings</source>
+            <translation>Utiliser les paramètres du proxy</translation>
+        </message>
+        <message>
+            <source>Proxy Server :</source>
+            <translation>Serveur proxy :</translation>
+        </message>
+        <message>
+            <source>Port :</source>
+            <translation>Port :</translation>
+        </message>
+        <message>
+            <source>Proxy User ID :</source>
+            <translation>Identifiant du proxy :</translation>
+        </message>
+        <message>
+            <source>Proxy Password :</source>
+            <translation>Mot de passe du proxy :</translation>
+        </message>
+        <message>
+            <source>Save and continue</source>
+            <translation>Enregistrer et continuer</translation>
+        </message>
+        <message>
+            <source>Enter the name or address of the proxy server.</source>
+            <translation>Saisissez le nom ou l'adresse du serveur proxy.</translation>
+        </message>
+        <message>
+            <source>The proxy server's name must not contain blanks.</source>
+            <translation>Le nom du serveur proxy ne doit pas contenir d'espaces.</translation>
+        </message>
+        <message>
+            <source>The port must be a number from 0 to 65535 (0: the proxy's usual port).</source>
+            <translation>Le port doit être un nombre compris entre 0 et 65535 (0 : le port habituel du proxy).</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TImagesFromFolderForm</name>
+        <message>
+            <source>Add Images From Folder</source>
+            <translation>Ajouter les images d'un dossier</translation>
+        </message>
+        <message>
+            <source>Include Subfolders</source>
+            <translation>Inclure les sous-dossiers</translation>
+        </message>
+        <message>
+            <source>Image Filter</source>
+            <translation>Filtre d'images</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Ajouter</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>A&amp;nnuler</translation>
+        </message>
+        <message>
+            <source>Adding Files</source>
+            <translation>Ajout des fichiers</translation>
+        </message>
+        <message>
+            <source>%1 files looked at, %2 added to the queue</source>
+            <translation>%1 fichiers examinés, %2 ajoutés à la liste</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TFolderTreeModel</name>
+        <message>
+            <source>Desktop</source>
+            <translation>Bureau</translation>
+        </message>
+        <message>
+            <source>Documents</source>
+            <translation>Documents</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Ordinateur</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Réseau</translation>
+        </message>
+        <message>
+            <source>Network Share</source>
+            <translation>Partage réseau</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Volume</translation>
+        </message>
+        <message>
+            <source>Folder</source>
+            <translation>Dossier</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Fichier</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>Fichier %1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Taille</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Modified</source>
+            <translation>Modifié</translation>
+        </message>
+        <message>
+            <source>Created</source>
+            <translation>Créé</translation>
+        </message>
+        <message>
+            <source>Path</source>
+            <translation>Chemin</translation>
+        </message>
+    </context>
+</TS>

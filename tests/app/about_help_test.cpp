@@ -1,0 +1,164 @@
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "app/about_window.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/option_widgets.h"
+#include "app/settings_store.h"
+#include "app/shell_open.h"
+#include "app/web_addresses.h"
+#include "app_test_support.h"
+#include "common/paths.h"
+
+using namespace plorvane;
+
+// Takes the addresses the program opens instead of the desktop.
+class TOpenedAddresses : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> Opened;
+
+ public slots:
+  void Open(const QUrl& url) { Opened << url; }
+};
+
+class AboutHelpTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir& FSettingsFolder = UseTemporarySettings();
+  TOpenedAddresses FOpened;
+  QString FHelpFolder = QString::fromStdString(ProgramFolder()) + "docs";
+
+  QString LastOpened() const {
+    return FOpened.Opened.isEmpty() ? QString() : FOpened.Opened.last().toString(QUrl::FullyEncoded);
+  }
+
+ private slots:
+  void initTestCase() {
+    for (const char* scheme : {"mailto", "http", "https", "file"})
+      QDesktopServices::setUrlHandler(scheme, &FOpened, "Open");
+  }
+  void cleanupTestCase() { QDir(FHelpFolder).removeRecursively(); }
+  void init() {
+    FOpened.Opened.clear();
+    TMessageBox::ResetPreparedAnswers();
+    QFile::remove(SettingsFilePath(FSettingsFolder));
+    QApplication::setApplicationName("Plorvane Pro");
+  }
+
+  void MailAddresses() {
+    QCOMPARE(MailAddressWithSubject("support@brackwaterlabs.com", "Plorvane Pro"),
+             QString("mailto:support@brackwaterlabs.com?subject=Plorvane%20Pro"));
+    // Characters that would end the subject are written as escapes too.
+    QCOMPARE(MailAddressWithSubject("a@b.c", "A & B?"), QString("mailto:a@b.c?subject=A%20%26%20B%3F"));
+    QVERIFY(OpenSupportMail());
+    QCOMPARE(LastOpened(), QString("mailto:support@brackwaterlabs.com?subject=Plorvane%20Pro"));
+  }
+
+  void AddressesAreSettings() {
+    QCOMPARE(WebAddress(TWebAddress::MakerSite), QString("https://www.brackwaterlabs.com/"));
+    {
+      QSettings settings(TSettingsStore::kOrganization, TSettingsStore::kApplication);
+      settings.setValue("Addresses/MakerSite", "https://example.org/labs");
+      settings.setValue("Addresses/SupportMail", "  ");
+    }
+    QCOMPARE(WebAddress(TWebAddress::MakerSite), QString("https://example.org/labs"));
+    QCOMPARE(ProductListAddress(), QString("https://example.org/labs/index.php?id=products&fto=index"));
+    QCOMPARE(WebAddress(TWebAddress::SupportMail), QString("support@brackwaterlabs.com"));
+  }
+
+  void HelpOpensOnceAndIsRaisedAgain() {
+    TMessageBox::PrepareAnswer(QMessageBox::Ok);
+    OpenHelpFile("Plorvane Pro Help", "docs/help/index.html");
+    QCOMPARE(TMessageBox::AnsweredTexts().size(), size_t{1});
+    QVERIFY(TMessageBox::AnsweredTexts().front().contains("docs/help"));
+    QVERIFY(OpenHelpWindow() == nullptr);
+
+    QDir().mkpath(FHelpFolder + "/help");
+    QFile page(FHelpFolder + "/help/index.html");
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><h1>Quick start</h1><p>Select images, then convert.</p></body></html>");
+    page.close();
+    TPlorvaneMainForm form;
+    form.PopupQuickStart->trigger();
+    THelpWindow* help = OpenHelpWindow();
+    QVERIFY(help != nullptr && help->isVisible());
+    QCOMPARE(help->windowTitle(), QString("Plorvane Pro Help"));
+    QVERIFY(help->Browser()->toPlainText().contains("Select images"));
+    QVERIFY(!help->isMaximized());
+    form.PopupQuickStart->trigger();
+    QCOMPARE(OpenHelpWindow(), help);
+    QVERIFY(help->isMaximized());
+    int helpWindows = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) helpWindows += qobject_cast<THelpWindow*>(window) ? 1 : 0;
+    QCOMPARE(helpWindows, 1);
+    help->close();
+  }
+
+  void MenuEntriesAct() {
+    TPlorvaneMainForm form;
+    form.PopupSupport->trigger();
+    QCOMPARE(LastOpened(), QString("mailto:support@brackwaterlabs.com?subject=Plorvane%20Pro"));
+    form.PopupWebSite->trigger();
+    QCOMPARE(LastOpened(), QString("https://www.brackwaterlabs.com/"));
+    form.PopupContactUs->trigger();
+    QCOMPARE(form.cxPageControl4->currentWidget(), form.tsContactUs);
+    QStringList entries;
+    for (QAction* action : form.JvPopupMenu1->actions()) entries << (action->isSeparator() ? "-" : action->text());
+    QCOMPARE(entries,
+             (QStringList{"Quick Start Guide", "-", "Support", "Contact Us", "Brackwater Web Site", "-", "About"}));
+  }
+
+  void AboutWindowIsReusedWithTheCurrentTitle() {
+    TPlorvaneMainForm form;
+    form.PopupAbout->trigger();
+    TqmxAboutForm* about = form.AboutForm;
+    QVERIFY(about != nullptr && about->isVisible());
+    QCOMPARE(about->size(), QSize(500, 273));
+    QCOMPARE(about->Label2->text(), QString("Plorvane Pro"));
+    QVERIFY(about->Label1->text().startsWith("Version: "));
+    QCOMPARE(about->Label3->text(), RightsLine());
+    QCOMPARE(about->Label5->text(), QString("www.brackwaterlabs.com/"));
+    QCOMPARE(about->Label7->text(), QString("support@brackwaterlabs.com"));
+    QTest::keyClick(about, Qt::Key_Escape);
+    QVERIFY(!about->isVisible());
+
+    // A long title: its right end 5 pixels inside the window's edge.
+    QApplication::setApplicationName("Plorvane Pro Professional Edition for Icon Makers");
+    form.ShowAboutWindow();
+    QCOMPARE(form.AboutForm, about);
+    QVERIFY(about->isVisible());
+    QCOMPARE(about->Label2->text(), QApplication::applicationName());
+    QCOMPARE(about->Label2->geometry().right() + 1, 495);
+
+    // The mail entry and the recommendation.
+    about->PopupMenu_mail->actions().at(1)->trigger();
+    QCOMPARE(
+        LastOpened(),
+        QString(
+            "mailto:support@brackwaterlabs.com?subject=Plorvane%20Pro%20Professional%20Edition%20for%20Icon%20Makers"));
+    about->PopupMenu_mail->actions().at(0)->trigger();
+    QCOMPARE(LastOpened(), QString("https://www.brackwaterlabs.com/index.php?id=contact"));
+    about->AdvGlowButton_TellAFriend->click();
+    QVERIFY(LastOpened().startsWith("mailto:?subject=Have%20a%20look%20at%20Plorvane"));
+    QVERIFY2(QUrl::fromPercentEncoding(LastOpened().toUtf8())
+                 .contains("https://www.brackwaterlabs.com/products/plorvane_pro/"),
+             qPrintable(LastOpened()));
+    about->AdvGlowButton1->click();
+    QVERIFY(!about->isVisible());
+  }
+};
+
+QTEST_MAIN(AboutHelpTest)
+#include "about_help_test.moc"
