@@ -27,8 +27,8 @@
 #include "app/message_box.h"
 #include "app/open_picture_dialog.h"
 #include "app/option_widgets.h"
-#include "common/paths.h"
 #include "app/retranslation.h"
+#include "common/paths.h"
 
 namespace plorvane {
 
@@ -192,11 +192,11 @@ void TPlorvaneMainForm::CreateProcessingPage() {
   ButtonShowDetails->setGeometry(caption + 246, kNotConvertedTop - 4, 100, 24);
   ListRunDetails = new QTreeWidget(JvPanel6);
   ListRunDetails->setObjectName("ListRunDetails");
-  BindTr(ListRunDetails, "headers",
-         [this] { ListRunDetails->setHeaderLabels({tr("File"), tr("Result"), tr("Reason")}); });
-  BindTr(ButtonShowDetails, "caption", [this] {
-    ButtonShowDetails->setText(ListRunDetails->isVisible() ? tr("Hide details") : tr("Show details"));
+  BindTr(ListRunDetails, "headers", [this] {
+    ListRunDetails->setHeaderLabels({tr("File"), tr("Result"), tr("Reason")});
   });
+  BindTr(ButtonShowDetails, "caption",
+         [this] { ButtonShowDetails->setText(ListRunDetails->isVisible() ? tr("Hide details") : tr("Show details")); });
   ListRunDetails->setRootIsDecorated(false);
   ListRunDetails->setGeometry(caption, kDetailsTop, 346, 120);
   Label17 = MakeLabel(JvPanel6, "Label17", QString(), caption, 198, 346);
@@ -231,9 +231,9 @@ void TPlorvaneMainForm::CreateProcessingPage() {
   for (const auto& [control, text] : texts) TrText(control, text);
   cxButton4->setObjectName("cxButton4");
   cxButton4->setGeometry(200, 258, 130, 26);
-  for (QWidget* control : std::initializer_list<QWidget*>{Label14, Label15, Label16, Label17, Label20, Label18, Label19,
-                                                          JvXPButton1, cxButton4, LabelNotConverted, ButtonShowDetails,
-                                                          ListRunDetails})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{Label14, Label15, Label16, Label17, Label20, Label18, Label19, JvXPButton1,
+                                       cxButton4, LabelNotConverted, ButtonShowDetails, ListRunDetails})
     control->hide();
 
   connect(JvXPButton1, &QPushButton::clicked, this, &TPlorvaneMainForm::OpenOutputDirectory);
@@ -297,11 +297,11 @@ void TPlorvaneMainForm::RunConversion(const QStringList& files) {
   QString failure;
   try {
     converter = CreateConverter(*this, std::move(paths),
-                                     [this](const std::string& FileName, int FileIndex, int SizeIndex, int DepthIndex,
-                                            int FileCount, int SizeCount, int DepthCount, uint8_t Stage) {
-                                       ReportProgress(FileName, FileIndex, SizeIndex, DepthIndex, FileCount, SizeCount,
-                                                      DepthCount, Stage);
-                                     });
+                                [this](const std::string& FileName, int FileIndex, int SizeIndex, int DepthIndex,
+                                       int FileCount, int SizeCount, int DepthCount, uint8_t Stage) {
+                                  ReportProgress(FileName, FileIndex, SizeIndex, DepthIndex, FileCount, SizeCount,
+                                                 DepthCount, Stage);
+                                });
     converter->SetOnIdle([] { QApplication::processEvents(); });
     converter->Execute();
   } catch (const std::exception& error) {
@@ -367,7 +367,8 @@ void TPlorvaneMainForm::EndRunDisplay() {
   ListRunDetails->hide();
   // The hints keep the places their page gave them, one line lower while the line above shows.
   const int shift = anyNotConverted ? kLineStep : 0;
-  for (QWidget* control : std::initializer_list<QWidget*>{Label17, Label20, Label18, Label19, JvXPButton1, ListRunDetails})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{Label17, Label20, Label18, Label19, JvXPButton1, ListRunDetails})
     control->move(control->x(), control->y() - FResultLineShift + shift);
   FResultLineShift = shift;
 

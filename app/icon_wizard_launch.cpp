@@ -1,6 +1,9 @@
 // The main window's side of the icon wizard: creating it, opening it and getting ready for it.
+#include "app/about_window.h"
 #include "app/command_line.h"
+#include "app/help_window.h"
 #include "app/icon_wizard.h"
+#include "app/images_from_folder_form.h"
 #include "app/main_window.h"
 #include "tools/fade.h"
 
@@ -13,7 +16,15 @@ constexpr unsigned kFadeDuration = 500;
 }  // namespace
 
 TIconWizard* TPlorvaneMainForm::IconWizard() {
-  if (FIconWizard == nullptr) FIconWizard = new TIconWizard(*this);
+  if (FIconWizard != nullptr) return FIconWizard;
+  FIconWizard = new TIconWizard(*this);
+  connect(FIconWizard, &TIconWizard::HelpRequested, this,
+          [] { OpenHelpFile(THelpWindow::tr("Plorvane Pro Help"), QStringLiteral("docs/help/index.html")); });
+  // The about window and the folder dialog stay in front of the wizard, as of the main window.
+  connect(FIconWizard, &TIconWizard::Activated, this, [this] {
+    if (AboutForm != nullptr && AboutForm->isVisible()) AboutForm->raise();
+    if (ImagesFromFolderForm != nullptr && ImagesFromFolderForm->isVisible()) ImagesFromFolderForm->raise();
+  });
   return FIconWizard;
 }
 
