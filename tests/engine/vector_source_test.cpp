@@ -202,6 +202,14 @@ TEST(VectorSource, HostileDrawingsFailCleanlyInBoundedTimeAndMemory) {
       {"wmf record past the end", longWmf, ".wmf", "Windows metafile is damaged: the record at offset 18"},
       {"emf negative frame", negativeEmf, ".emf", "Enhanced metafile has a negative picture frame"},
   };
+  // The sanitizer build runs several times slower and keeps shadow memory beside every allocation.
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr double kCpuSecondsAllowed = 10.0;
+  constexpr long kKilobytesAllowed = 2048 * 1024;
+#else
+  constexpr double kCpuSecondsAllowed = 1.0;
+  constexpr long kKilobytesAllowed = 200 * 1024;
+#endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     int pipe[2];
@@ -226,8 +234,8 @@ TEST(VectorSource, HostileDrawingsFailCleanlyInBoundedTimeAndMemory) {
     EXPECT_EQ(answer.rfind(c.Message, 0), 0u) << answer;
     const double cpuSeconds =
         usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    EXPECT_LT(cpuSeconds, 1.0);
-    EXPECT_LT(usage.ru_maxrss, 200 * 1024);  // kilobytes
+    EXPECT_LT(cpuSeconds, kCpuSecondsAllowed);
+    EXPECT_LT(usage.ru_maxrss, kKilobytesAllowed);
   }
 }
 
