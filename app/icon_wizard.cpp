@@ -197,15 +197,8 @@ void TIconWizard::CreateFrame() {
   FSubtitle->setGeometry(67, 32, 400, 16);
   for (QLabel* label : {FTitle, FSubtitle}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  auto makeTopButton = [this](const char* name, const QString& glyph, int left) {
-    auto* button = new QToolButton(this);
-    button->setObjectName(name);
-    button->setProperty("topButton", true);
-    button->setIcon(QIcon(QPixmap(":/skin/" + glyph + ".png")));
-    button->setIconSize(QSize(26, 26));
-    button->setGeometry(left, 15, 26, 26);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
+  const auto makeTopButton = [this](const char* name, const QString& glyph, int left) {
+    return MakeTopButton(this, name, glyph, left, 15);
   };
   JvBitmapButton3 = makeTopButton("JvBitmapButton3", "button_minimize", 548);
   JvBitmapButton1 = makeTopButton("JvBitmapButton1", "button_close", 580);

@@ -208,15 +208,8 @@ void TPlorvaneMainForm::CreateWindowControls() {
   JvPanel7->installEventFilter(this);
   AddHint(JvPanel7, QT_TR_NOOP("Back to Main Page"), THintRule::ClearOnLeave);
 
-  auto makeTopButton = [this](const char* name, const QString& glyph, int left) {
-    auto* button = new QToolButton(this);
-    button->setObjectName(name);
-    button->setProperty("topButton", true);
-    button->setIcon(QIcon(QPixmap(":/skin/" + glyph + ".png")));
-    button->setIconSize(QSize(26, 26));
-    button->setGeometry(left, 20, 26, 26);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
+  const auto makeTopButton = [this](const char* name, const QString& glyph, int left) {
+    return MakeTopButton(this, name, glyph, left, 20);
   };
   JvBitmapButton3 = makeTopButton("JvBitmapButton3", "button_minimize", 756);
   JvBitmapButton1 = makeTopButton("JvBitmapButton1", "button_close", 788);

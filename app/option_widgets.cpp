@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -123,6 +124,17 @@ QLabel* MakeRichLabel(QWidget* parent, const QString& html) {
   label->setTextFormat(Qt::RichText);
   label->setWordWrap(true);
   return label;
+}
+
+QToolButton* MakeTopButton(QWidget* parent, const char* name, const QString& glyph, int left, int top) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setProperty("topButton", true);
+  button->setIcon(QIcon(QPixmap(":/skin/" + glyph + ".png")));
+  button->setIconSize(QSize(26, 26));
+  button->setGeometry(left, top, 26, 26);
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
 }
 
 }  // namespace plorvane

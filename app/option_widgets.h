@@ -80,5 +80,7 @@ QPushButton* MakeTabButton(QWidget* parent, const char* name, const char* captio
 QLabel* MakeRichLabel(QWidget* parent, const char* html);
 // A rich-text label whose text the caller sets (and translates) itself.
 QLabel* MakeRichLabel(QWidget* parent, const QString& html);
+// A glyph button of a skinned window's title strip (minimise, close), 26 x 26 at (left, top).
+QToolButton* MakeTopButton(QWidget* parent, const char* name, const QString& glyph, int left, int top);
 
 }  // namespace plorvane
