@@ -23,6 +23,7 @@
 #include "app/message_box.h"
 #include "app/retranslation.h"
 #include "engine/icon_report.h"
+#include "engine/png_icon_entry.h"
 #include "tools/bitmap_image.h"
 
 namespace plorvane {
@@ -239,8 +240,17 @@ void TIconAnalyzerPage::ShowAnalyzedImage(int index) {
   cxTextEdit1->setText(QStringLiteral("%1 / %2").arg(index + 1).arg(count));
   cxTextEdit1->setProperty("Tag", index);
   const TBitmapInfoHeader& info = FAnalyzedIcon->BitMapInfoHeader()[static_cast<size_t>(index)];
-  cxLabel11->setText(
-      QStringLiteral("(%1 x %2 x %3 bit)").arg(info.biWidth).arg(info.biHeight / 2).arg(info.biBitCount));
+  const bool isPng = FAnalyzedIcon->IsPngEntry(index);
+  if (const auto png = FAnalyzedIcon->PngInfo(index))
+    cxLabel11->setText(QStringLiteral("(%1 x %2 x %3 bit PNG)")
+                           .arg(png->Width)
+                           .arg(png->Height)
+                           .arg(PngBitsPerPixel(png->ColorType, png->BitDepth)));
+  else if (isPng)
+    cxLabel11->setText(QStringLiteral("(PNG)"));
+  else
+    cxLabel11->setText(
+        QStringLiteral("(%1 x %2 x %3 bit)").arg(info.biWidth).arg(info.biHeight / 2).arg(info.biBitCount));
   TBitmap color;
   TBitmap mask;
   try {
@@ -252,8 +262,8 @@ void TIconAnalyzerPage::ShowAnalyzedImage(int index) {
   }
   const QImage maskPicture = BitmapToImage(mask);
   QImage colorPicture = BitmapToImage(color).convertToFormat(QImage::Format_ARGB32);
-  // Below 32 bits the mask alone says where the image is transparent.
-  if (info.biBitCount < 32 && maskPicture.size() == colorPicture.size()) {
+  // Below 32 bits the mask alone says where the image is transparent; a PNG image has its alpha.
+  if (!isPng && info.biBitCount < 32 && maskPicture.size() == colorPicture.size()) {
     for (int y = 0; y < colorPicture.height(); ++y)
       for (int x = 0; x < colorPicture.width(); ++x)
         if (qGray(maskPicture.pixel(x, y)) > 127) colorPicture.setPixel(x, y, qRgba(0, 0, 0, 0));

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -25,6 +26,7 @@
 #include "app/option_widgets.h"
 #include "app/shell_tree_view.h"
 #include "common/paths.h"
+#include "engine/converter.h"
 #include "engine/icon_writer.h"
 #include "tools/preview_builder.h"
 #include "update/ui/update_dialog.h"
@@ -256,6 +258,27 @@ bool WriteThreeImageIcon(const QString& path) {
              static_cast<qint64>(bytes.size());
 }
 
+// Converts the 256-pixel sample badge into "<folder>/badge-blue.ico" with soft edges and its
+// 256 x 256 image stored as PNG, beside 48, 32 and 16 pixels; the path, or empty on failure.
+QString WritePng256Icon(const QDir& folder) {
+  const std::string source = folder.filePath("badge-blue.png").toStdString();
+  const std::string destination = QDir(folder.filePath("png256")).absolutePath().toStdString() + "/";
+  if (!QDir(folder).mkpath("png256")) return {};
+  const TSizeArray sizes = {{256, 256}, {48, 48}, {32, 32}, {16, 16}};
+  TPlorvaneConverter converter(
+      {source}, [](auto&&...) {}, destination, DepthBit(dp32bit), sizes, static_cast<int>(sizes.size()),
+      TTransparency{trLeftTop, clBlack}, false, true, true, true, true, sfLanczos3);
+  converter.SetSoftAlpha(true);
+  converter.SetPng256(true);
+  try {
+    converter.Execute();
+  } catch (const std::exception&) {
+    return {};
+  }
+  const std::vector<std::string> written = converter.WrittenFiles();
+  return written.empty() ? QString() : QString::fromStdString(written.front());
+}
+
 // Every page of the main window, named "<prefix><n>-<page>.png".
 bool SavePages(TPlorvaneMainForm& form, const QDir& out, const QString& prefix) {
   bool allSaved = true;
@@ -311,8 +334,25 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
   if (samples.isValid() && WriteThreeImageIcon(icon)) {
     form.IconAnalyzerPage->LoadIconForAnalysis(icon);
     form.IconAnalyzerPage->ShowAnalyzedImage(1);
-    form.cxPageControl4->setCurrentWidget(form.tsIconAnalyzer);
+    ShowTourPage(form, form.cxPageControl4->indexOf(form.tsIconAnalyzer));
     allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath("analyzer-loaded.png")) && allSaved;
+  }
+  // An icon whose 256 x 256 image is a PNG entry, that image shown.
+  if (const QString png256 = samples.isValid() ? WritePng256Icon(QDir(samples.path())) : QString(); !png256.isEmpty()) {
+    form.IconAnalyzerPage->LoadIconForAnalysis(png256);
+    form.IconAnalyzerPage->ShowAnalyzedImage(0);
+    ShowTourPage(form, form.cxPageControl4->indexOf(form.tsIconAnalyzer));
+    // The report scrolled to the PNG entry's own header.
+    QPlainTextEdit* report = form.IconAnalyzerPage->cxMemo1;
+    report->moveCursor(QTextCursor::End);
+    report->find(QStringLiteral("PNG image"), QTextDocument::FindBackward);
+    report->centerCursor();
+    QTextCursor unselected = report->textCursor();
+    unselected.clearSelection();
+    report->setTextCursor(unselected);
+    allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath("analyzer-png256.png")) && allSaved;
+  } else {
+    allSaved = false;
   }
   allSaved = SaveSecondaryWindows(form, out, QString()) && allSaved;
   if (samples.isValid()) {

@@ -185,6 +185,11 @@ bool TDirectIcon::IsPngEntry(int i) const {
   return IsPngIconData(fStream, FDirEntries[static_cast<size_t>(i)].dwImageOffset);
 }
 
+std::optional<TPngEntryInfo> TDirectIcon::PngInfo(int i) const {
+  if (!IsPngEntry(i)) return std::nullopt;
+  return ReadPngEntryInfo(PngEntryData(fStream, FDirEntries[static_cast<size_t>(i)].dwImageOffset));
+}
+
 void TDirectIcon::WritePngInfoToMemo(std::vector<std::string>& l, int i) const {
   const auto info = ReadPngEntryInfo(PngEntryData(fStream, FDirEntries[static_cast<size_t>(i)].dwImageOffset));
   l.emplace_back(" ");

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/bitmap.h"
+#include "engine/png_icon_entry.h"
 
 namespace plorvane {
 
@@ -66,6 +68,8 @@ class TDirectIcon {
 
   // Whether image i is stored PNG-compressed (its data starts with the PNG signature).
   bool IsPngEntry(int i) const;
+  // The PNG header of image i; nothing when the image is not PNG-compressed or its header is damaged.
+  std::optional<TPngEntryInfo> PngInfo(int i) const;
 
   // Append the directory report, the bitmap-header report and the size check of image i.
   // For a PNG-compressed image the bitmap-header report gives the PNG's width, height, bit depth

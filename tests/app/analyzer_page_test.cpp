@@ -20,9 +20,9 @@ class AnalyzerPageTest : public QObject {
 
   QTemporaryDir FFolder;
 
-  QString Write(const QString& name, const std::vector<int>& sides) {
+  QString Write(const QString& name, const std::vector<int>& sides, bool png256 = false) {
     const QString path = FFolder.filePath(name);
-    if (!WriteSampleIcon(path, sides)) qFatal("cannot write %s", qPrintable(path));
+    if (!WriteSampleIcon(path, sides, png256)) qFatal("cannot write %s", qPrintable(path));
     return path;
   }
 
@@ -63,6 +63,21 @@ class AnalyzerPageTest : public QObject {
     QCOMPARE(page.cxImage4->Picture().size(), QSize(32, 32));
     page.JvBitmapButton4->click();
     QCOMPARE(IndexText(page), QString("1 / 3"));
+  }
+
+  void PngEntryShowsItsOwnSizeAndKeepsItsAlpha() {
+    QWidget host;
+    TIconAnalyzerPage page(&host);
+    page.LoadIconForAnalysis(Write("png256.ico", {16, 256}, true));
+    page.JvBitmapButton7->click();
+    QCOMPARE(page.cxLabel11->text(), QString("(256 x 256 x 32 bit PNG)"));
+    const QImage picture = page.cxImage5->Picture();
+    QCOMPARE(picture.size(), QSize(256, 256));
+    QCOMPARE(qAlpha(picture.pixel(0, 0)), 128);
+    QCOMPARE(qAlpha(picture.pixel(0, 1)), 255);
+    QVERIFY(page.cxMemo1->toPlainText().contains("[Icon #1 PNG image]"));
+    page.JvBitmapButton4->click();
+    QCOMPARE(page.cxLabel11->text(), QString("(16 x 16 x 32 bit)"));
   }
 
   void ReportHasOneBlockPerImage() {
