@@ -71,6 +71,6 @@ int main(int argc, char* argv[]) {
   std::printf("pictures: %d (from %lld files of %s)\n", kPictures, static_cast<long long>(sources.size()),
               qPrintable(corpus));
   std::printf("run: %.2f s, %lld event loop passes\n", seconds, passes);
-  std::printf("longest gap between two event loop passes: %.1f ms (limit 250 ms)\n", longestGap / 1e6);
-  return longestGap < 250'000'000 ? 0 : 2;
+  std::printf("longest gap between two event loop passes: %.1f ms (limit 50 ms)\n", longestGap / 1e6);
+  return longestGap <= 50'000'000 ? 0 : 2;
 }

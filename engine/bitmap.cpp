@@ -243,7 +243,12 @@ TBitmap::TBitmap(int width, int height, TPixelFormat format) : FFormat(format) {
   SetSize(width, height);
 }
 
-void TBitmap::SetSize(int width, int height) {
+TBitmap::TBitmap(int width, int height, TPixelFormat format, TUnfilled) : FFormat(format) {
+  FPalette = StandardPalette(format);
+  FPixels.resize(SetDimensions(width, height));
+}
+
+size_t TBitmap::SetDimensions(int width, int height) {
   if (width < 0 || height < 0) throw EBitmapError(fmt::format("Invalid bitmap size {} x {}", width, height));
   const uint64_t bits = static_cast<uint64_t>(width) * static_cast<uint64_t>(BitsPerPixel(FFormat));
   const uint64_t stride = ((bits + 31) / 32) * 4;
@@ -254,8 +259,10 @@ void TBitmap::SetSize(int width, int height) {
   FWidth = width;
   FHeight = height;
   FStride = static_cast<size_t>(stride);
-  FPixels.assign(static_cast<size_t>(total), 0);
+  return static_cast<size_t>(total);
 }
+
+void TBitmap::SetSize(int width, int height) { FPixels.assign(SetDimensions(width, height), 0); }
 
 void TBitmap::SetPalette(const TPalette& palette) {
   if (!IsPaletteFormat(FFormat)) return;

@@ -32,6 +32,9 @@ struct TPixelAllocator {
   };
   TPixelAllocator() = default;
   uint8_t* allocate(size_t n);
+  // Rows made without a value are left as they are (see TBitmap's unfilled constructor).
+  void construct(uint8_t* p) noexcept { ::new (static_cast<void*>(p)) uint8_t; }
+  void construct(uint8_t* p, uint8_t value) noexcept { ::new (static_cast<void*>(p)) uint8_t(value); }
   void deallocate(uint8_t* p, size_t n) noexcept;
   friend bool operator==(const TPixelAllocator&, const TPixelAllocator&) = default;
 };
@@ -44,6 +47,11 @@ class TBitmap {
  public:
   TBitmap() = default;
   TBitmap(int width, int height, TPixelFormat format);
+  // A bitmap whose rows start undefined, for a decoder that writes every row whole (its padding
+  // included) before anything reads it: the pages are then first touched row by row as the
+  // picture is decoded, instead of all at once by zero-filling.
+  struct TUnfilled {};
+  TBitmap(int width, int height, TPixelFormat format, TUnfilled);
 
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
@@ -94,6 +102,9 @@ class TBitmap {
   int FHeight = 0;
   TPixelFormat FFormat = pf24bit;
   size_t FStride = 0;
+  // Checks the size and sets the dimensions; the number of pixel bytes.
+  size_t SetDimensions(int width, int height);
+
   std::vector<uint8_t, TPixelAllocator> FPixels;
   TPalette FPalette;
   bool FMonochrome = false;

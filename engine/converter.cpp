@@ -17,6 +17,7 @@
 #include "engine/resample.h"
 #include "engine/soft_alpha.h"
 #include "engine/vector_source.h"
+#include "engine/yield_pacer.h"
 
 namespace plorvane {
 
@@ -54,11 +55,14 @@ bool TransparentTrueColor(const uint8_t* row, int x, int bytes, TColor key) {
 
 }  // namespace
 
-TBitmap BuildSourceMask(TBitmap& source, TColor key) {
+TBitmap BuildSourceMask(TBitmap& source, TColor key, const std::function<void()>& yield) {
   TBitmap mask(source.Width(), source.Height(), pf1bit);
   mask.SetMonochrome(true);
   TQuickPixel bits(mask);
   const TPixelFormat format = source.PixelFormat();
+  const auto endOfRow = [&yield] {
+    if (yield) yield();
+  };
   if (format == pf24bit || format == pf32bit) {
     const int bytes = format == pf32bit ? 4 : 3;
     for (int y = 0; y < source.Height(); ++y) {
@@ -66,6 +70,7 @@ TBitmap BuildSourceMask(TBitmap& source, TColor key) {
       for (int x = 0; x < source.Width(); ++x) {
         if (TransparentTrueColor(row, x, bytes, key)) bits.SetBit(x, y, true);
       }
+      endOfRow();
     }
     return mask;
   }
@@ -79,6 +84,7 @@ TBitmap BuildSourceMask(TBitmap& source, TColor key) {
         const size_t index = pixels.GetIndex(x, y);
         if (index < keyed.size() && keyed[index]) bits.SetBit(x, y, true);
       }
+      endOfRow();
     }
     return mask;
   }
@@ -86,6 +92,7 @@ TBitmap BuildSourceMask(TBitmap& source, TColor key) {
     for (int x = 0; x < source.Width(); ++x) {
       if (pixels.GetColor(x, y) == key) bits.SetBit(x, y, true);
     }
+    endOfRow();
   }
   return mask;
 }
@@ -149,6 +156,11 @@ class TFinishGuard {
 };
 
 }  // namespace
+
+void TPlorvaneConverter::SetOnIdle(std::function<void()> handler, std::chrono::steady_clock::duration interval) {
+  FOnIdle = nullptr;
+  if (handler) FOnIdle = [pacer = std::make_shared<TYieldPacer>(std::move(handler), interval)] { (*pacer)(); };
+}
 
 void TPlorvaneConverter::Execute() {
   std::vector<std::string> bases;
@@ -382,7 +394,7 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
   const std::string base = GetBaseName(FileName, FDefPath);
   if (FOnIdle) FOnIdle();
   const TColor key = PickTransparentColor(source);
-  TBitmap sourceMask = BuildSourceMask(source, key);
+  TBitmap sourceMask = BuildSourceMask(source, key, FOnIdle);
   if (FOnIdle) FOnIdle();
   const TPixelFormatArray depths = CollectDepthList(source);
   const int sizeCount = std::clamp(FSizeCount, 0, static_cast<int>(FSizes.size()));

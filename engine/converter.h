@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -49,7 +50,9 @@ class TPlorvaneConverter {
   void SetOnRename(TRenameHandler handler) { FOnRename = std::move(handler); }
   // Called now and then during the long steps of a file (decoding a large picture, building its
   // mask), besides the progress callback, so that a window stays responsive.
-  void SetOnIdle(std::function<void()> handler) { FOnIdle = std::move(handler); }
+  // It is called at most once per `interval`, however often the steps offer it.
+  void SetOnIdle(std::function<void()> handler,
+                 std::chrono::steady_clock::duration interval = std::chrono::milliseconds(8));
   // Every icon file written so far, in the order of writing.
   std::vector<std::string> WrittenFiles() const;
   // What became of every source, in list order; sources the run did not reach after a failure
@@ -119,7 +122,7 @@ TPixelFormat WorkingPixelFormat(TDstPixel d);
 TSize GetTargetSize(TSize size, int sourceWidth, int sourceHeight, bool png256 = false);
 
 // A 1-bit mask of the source's size: bit 1 (transparent) where the source's colour equals `key`
-// or, for a 32-bit source, where the alpha byte is 0.
-TBitmap BuildSourceMask(TBitmap& source, TColor key);
+// or, for a 32-bit source, where the alpha byte is 0. `yield`, when given, is offered after every row.
+TBitmap BuildSourceMask(TBitmap& source, TColor key, const std::function<void()>& yield = {});
 
 }  // namespace plorvane

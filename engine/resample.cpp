@@ -23,8 +23,8 @@ namespace {
 // is limited here to keep the contribution loops short.
 constexpr float kWidestSupport = 3.0f;
 
-// Source rows resampled between two calls of a caller's yield function.
-constexpr int kRowsPerYield = 128;
+// Source rows resampled between two offers to a caller's yield function (which paces itself).
+constexpr int kRowsPerYield = 16;
 
 float EffectiveRadius(TStretchFilter filter, float radius) {
   if (!(radius > 0.0f)) return DefaultFilterRadius(filter);

@@ -95,8 +95,8 @@ void CmykRowToBgr(const uint8_t* cmyk, uint8_t* bgr, unsigned width, bool invert
   }
 }
 
-// Rows decoded between two calls of the caller's yield function.
-constexpr JDIMENSION kRowsPerYield = 256;
+// Rows decoded between two offers to the caller's yield function (which paces itself).
+constexpr JDIMENSION kRowsPerYield = 16;
 
 bool ReadPixels(j_decompress_ptr cinfo, TJpegErrorManager* manager, uint8_t* pixels, size_t stride, uint8_t* cmykRow,
                 const std::function<void()>& yield) {
@@ -109,6 +109,8 @@ bool ReadPixels(j_decompress_ptr cinfo, TJpegErrorManager* manager, uint8_t* pix
     JSAMPROW row = cmyk ? cmykRow : target;
     jpeg_read_scanlines(cinfo, &row, 1);
     if (cmyk) CmykRowToBgr(cmykRow, target, cinfo->output_width, cinfo->saw_Adobe_marker != 0);
+    const size_t used = static_cast<size_t>(cinfo->output_width) * 3;
+    std::memset(target + used, 0, stride - used);
     if (yield && cinfo->output_scanline % kRowsPerYield == 0) yield();
   }
   jpeg_finish_decompress(cinfo);
@@ -153,7 +155,9 @@ TBitmap DecodeJpeg(std::span<const uint8_t> data, const std::function<void()>& y
   if (!ReadHeader(decompress.Info(), decompress.Errors(), data.data(), data.size())) decompress.Fail();
   const j_decompress_ptr info = decompress.Info();
   CheckImageSize(info->output_width, info->output_height);
-  TBitmap bitmap(static_cast<int>(info->output_width), static_cast<int>(info->output_height), pf24bit);
+  // Every row is written whole below, its padding included.
+  TBitmap bitmap(static_cast<int>(info->output_width), static_cast<int>(info->output_height), pf24bit,
+                 TBitmap::TUnfilled{});
   std::vector<uint8_t> cmykRow(CheckedMul(info->output_width, 4));
   if (!ReadPixels(info, decompress.Errors(), bitmap.ScanLine(0), bitmap.Stride(), cmykRow.data(), yield)) {
     decompress.Fail();

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +31,9 @@ struct TPngState {
   size_t Size = 0;
   size_t Position = 0;
   char Message[256] = {};
+  // Offered after every decoded row; what it throws ends the decoding and is thrown again after.
+  const std::function<void()>* Yield = nullptr;
+  std::exception_ptr YieldFailure;
 };
 
 void PngError(png_structp png, png_const_charp message) {
@@ -44,6 +49,17 @@ void PngRead(png_structp png, png_bytep out, size_t length) {
   if (length > state->Size - state->Position) png_error(png, "the file is truncated");
   std::memcpy(out, state->Data + state->Position, length);
   state->Position += length;
+}
+
+void PngRowDone(png_structp png, png_uint_32, int) {
+  auto* state = static_cast<TPngState*>(png_get_io_ptr(png));
+  try {
+    (*state->Yield)();
+  } catch (...) {
+    state->YieldFailure = std::current_exception();
+  }
+  // The jump leaves from outside the handler, so that the exception is released first.
+  if (state->YieldFailure) png_error(png, "interrupted");
 }
 
 // How the decoded rows are laid out in the bitmap.
@@ -123,6 +139,7 @@ class TPngReadStruct {
 };
 
 [[noreturn]] void ThrowPngError(const TPngState& state) {
+  if (state.YieldFailure) std::rethrow_exception(state.YieldFailure);
   throw EInvalidGraphic(fmt::format("Cannot read PNG image: {}", state.Message));
 }
 
@@ -184,7 +201,7 @@ void CheckHeaderSize(std::span<const uint8_t> data) {
 
 }  // namespace
 
-TBitmap DecodePng(std::span<const uint8_t> data) {
+TBitmap DecodePng(std::span<const uint8_t> data, const std::function<void()>& yield) {
   if (data.size() < kSignatureSize || png_sig_cmp(data.data(), 0, kSignatureSize) != 0) {
     throw EInvalidGraphic("Not a PNG file: the PNG signature is missing");
   }
@@ -195,6 +212,10 @@ TBitmap DecodePng(std::span<const uint8_t> data) {
   TPngReadStruct reader(state);
   png_structp png = reader.Png();
   png_infop info = reader.Info();
+  if (yield) {
+    state.Yield = &yield;
+    png_set_read_status_fn(png, PngRowDone);
+  }
   if (!ReadInfo(png, info)) ThrowPngError(state);
 
   const int64_t width = png_get_image_width(png, info);
@@ -207,7 +228,12 @@ TBitmap DecodePng(std::span<const uint8_t> data) {
   const TPngTarget target = ChooseTarget(colorType, bitDepth, hasTransparency);
   if (!SetTransforms(png, info, target, bitDepth)) ThrowPngError(state);
 
-  TBitmap bitmap(static_cast<int>(width), static_cast<int>(height), TargetFormat(target, bitDepth));
+  // True-colour rows are decoded straight into the bitmap, whole, and their padding cleared after:
+  // their pages are first touched as the rows are decoded.
+  const bool direct = target == TPngTarget::Rgb || target == TPngTarget::Rgba;
+  TBitmap bitmap = direct ? TBitmap(static_cast<int>(width), static_cast<int>(height), TargetFormat(target, bitDepth),
+                                    TBitmap::TUnfilled{})
+                          : TBitmap(static_cast<int>(width), static_cast<int>(height), TargetFormat(target, bitDepth));
   const size_t rowBytes = png_get_rowbytes(png, info);
   const size_t expected = target == TPngTarget::PaletteTwoBit
                               ? (static_cast<size_t>(width) * 2 + 7) / 8
@@ -222,6 +248,9 @@ TBitmap DecodePng(std::span<const uint8_t> data) {
                                                   : bitmap.ScanLine(y);
   }
   if (!ReadRows(png, rows.data())) ThrowPngError(state);
+  if (direct) {
+    for (int y = 0; y < height; ++y) std::memset(bitmap.ScanLine(y) + rowBytes, 0, bitmap.Stride() - rowBytes);
+  }
 
   if (target == TPngTarget::PaletteTwoBit) {
     for (int y = 0; y < height; ++y) WidenTwoBitRow(rows[y], bitmap.ScanLine(y), static_cast<int>(width));
@@ -239,7 +268,9 @@ namespace {
 
 class TPNGGraphic : public TRasterGraphic {
  public:
-  void LoadFromBytes(std::span<const uint8_t> data, const TReadContext&) override { FBitmap = DecodePng(data); }
+  void LoadFromBytes(std::span<const uint8_t> data, const TReadContext& context) override {
+    FBitmap = DecodePng(data, context.Yield);
+  }
 };
 
 std::unique_ptr<TGraphic> CreatePngGraphic() { return std::make_unique<TPNGGraphic>(); }

@@ -246,16 +246,24 @@ TEST_F(ConverterTest, UnwritableOutputEndsTheRunAndLeavesNothingHalfWritten) {
   EXPECT_EQ(std::distance(fs::directory_iterator(FFolder), {}), 1) << "only the source is there";
 }
 
-TEST_F(ConverterTest, IdleHandlerRunsWhileALargePictureIsDecoded) {
+TEST_F(ConverterTest, IdleHandlerIsOfferedThroughoutTheLongStepsAndPacedToItsInterval) {
   const std::string source = std::string(PLORVANE_SOURCE_DIR) + "/samples/landscape.jpg";  // 480 rows
-  auto converter =
-      Make({source}, {{16, 16}}, DepthBit(dp24bit), {trLeftTop, clBlack}, false, true, true, true, FFolder.string());
-  int idleCalls = 0;
-  converter->SetOnIdle([&] { ++idleCalls; });
-  converter->Execute();
-  EXPECT_EQ(idleCalls, 9) << "once within the decoding (row 256), before and after the mask, and every 128 "
-                             "source rows while the picture and its mask are resampled (3 + 3)";
-  EXPECT_EQ(converter->WrittenFiles().size(), 1u);
+  struct TCase {
+    std::chrono::steady_clock::duration Interval;
+    int AtLeast;
+    int AtMost;
+  };
+  // Unpaced: every row of the mask alone offers it; paced by an hour: only the first offer passes.
+  for (const TCase& c : {TCase{std::chrono::seconds(0), 480 + 480 / 16, 100000}, TCase{std::chrono::hours(1), 1, 1}}) {
+    auto converter =
+        Make({source}, {{16, 16}}, DepthBit(dp24bit), {trLeftTop, clBlack}, false, true, true, true, FFolder.string());
+    int idleCalls = 0;
+    converter->SetOnIdle([&] { ++idleCalls; }, c.Interval);
+    converter->Execute();
+    EXPECT_GE(idleCalls, c.AtLeast);
+    EXPECT_LE(idleCalls, c.AtMost);
+    EXPECT_EQ(converter->WrittenFiles().size(), 1u);
+  }
 }
 
 TEST_F(ConverterTest, UnreadableSourcesAreSkippedWithTheReadersMessage) {

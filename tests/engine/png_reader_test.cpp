@@ -1,7 +1,10 @@
+#include "engine/formats/png_reader.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/fixture_pattern.h"
 #include "engine/palettes.h"
+#include "engine/reader_test_support.h"
 
 namespace plorvane::test {
 namespace {
@@ -126,6 +129,20 @@ TEST(PngReader, RealWorldSamples) {
 
 TEST(PngReader, DamagedFilesFailWithAClearMessage) {
   EXPECT_EQ(LoadError(FixturePath("png/truncated.png")), "Cannot read PNG image: the file is truncated");
+}
+
+TEST(PngReader, YieldIsOfferedAfterEveryRowAndWhatItThrowsEndsTheDecoding) {
+  const std::vector<uint8_t> bytes = ReadFileBytes(FixturePath("png/rgba8_interlaced.png"));
+  int offers = 0;
+  const TBitmap bitmap = DecodePng(bytes, [&] { ++offers; });
+  EXPECT_GE(offers, bitmap.Height());
+  int before = 0;
+  EXPECT_THROW(DecodePng(bytes,
+                         [&] {
+                           if (++before == 2) throw std::runtime_error("stopped");
+                         }),
+               std::runtime_error);
+  EXPECT_EQ(before, 2);
 }
 
 TEST(PngReader, DamagedPublicSamplesFailWithAClearMessage) {
