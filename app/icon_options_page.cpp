@@ -215,13 +215,8 @@ void TPlorvaneMainForm::CreateIconOptionsPage() {
       {CheckBox9, QT_TR_NOOP("Do you wish to overwrite existing Files with the same name?")},
   };
   for (const auto& [control, hint] : hints) AddHint(control, hint, THintRule::ClearOnLeave);
-  AddHint(CheckBoxSoftAlpha,
-          QT_TR_NOOP("32-bit images keep the soft edges and shadows of pictures with an alpha channel; other depths "
-                     "are not changed."),
-          THintRule::ClearOnLeave);
-  AddHint(CheckBoxPng256,
-          QT_TR_NOOP("The 256x256 size becomes a true 256 x 256 image stored as PNG, which Windows Vista and later "
-                     "show in large icon views."),
+  AddHint(CheckBoxSoftAlpha, QT_TR_NOOP("32-bit images keep soft edges and shadows."), THintRule::ClearOnLeave);
+  AddHint(CheckBoxPng256, QT_TR_NOOP("256x256 becomes a true 256 x 256 PNG image (Windows Vista and later)."),
           THintRule::ClearOnLeave);
   UpdateSize256Hint();
   AddHint(AdvGlowButton23, QT_TR_NOOP("Resolution, transparency, color depth and destination of your <b>Icons</b>."),

@@ -398,15 +398,19 @@ void TIconWizard::CreatePages() {
   transp->addWidget(AdvPanel2, 1, 1);
   transp->setColumnStretch(0, 2);
   transp->setColumnStretch(1, 3);
-  transp->setRowStretch(2, 1);
+  FDepthOptionsGrid = new QGridLayout();
+  FDepthOptionsGrid->setContentsMargins(12, 2, 6, 0);
+  FDepthOptionsGrid->setVerticalSpacing(2);
+  transp->addLayout(FDepthOptionsGrid, 2, 0, 1, 2);
+  transp->setRowStretch(3, 1);
   FTransparencyGrid = new QGridLayout(AdvPanel1);
   FTransparencyGrid->setContentsMargins(8, 4, 6, 6);
   FTransparencyGrid->setVerticalSpacing(2);
   FTransparencyGrid->setColumnStretch(1, 1);
   FTransparencyGrid->setRowStretch(4, 1);
   FDepthGrid = new QGridLayout(AdvPanel2);
-  FDepthGrid->setContentsMargins(8, 4, 6, 6);
-  FDepthGrid->setHorizontalSpacing(10);
+  FDepthGrid->setContentsMargins(8, 4, 2, 6);
+  FDepthGrid->setHorizontalSpacing(4);
   FDepthGrid->setVerticalSpacing(2);
   FDepthGrid->setRowStretch(4, 1);
   FDepthGrid->setColumnStretch(2, 1);
@@ -653,18 +657,25 @@ void TIconWizard::BorrowControls() {
       {Main.cxCheckBox12, 4, 0, 1, 1, {}},
       {Main.CheckBox9, 4, 1, 1, 1, {}},
   };
-  const std::pair<QWidget*, QGridLayout*> groups[] = {{Main.RadioButton3->parentWidget(), FTransparencyGrid},
-                                                      {Main.cxCheckBox1->parentWidget(), FDepthGrid},
-                                                      {Main.RadioButton1->parentWidget(), FDestinationGrid}};
-  for (const auto& [group, grid] : groups) {
-    int spareRow = 6;
-    for (QWidget* child : ChildrenLastFirst(group)) {
+  // A group's controls without a slot of their own go one per row below the others (the depth
+  // group's below both panels, where their longer texts fit).
+  const struct {
+    QWidget* Group;
+    QGridLayout* Grid;
+    QGridLayout* SpareGrid;
+    int SpareRow;
+  } groups[] = {{Main.RadioButton3->parentWidget(), FTransparencyGrid, FTransparencyGrid, 6},
+                {Main.cxCheckBox1->parentWidget(), FDepthGrid, FDepthOptionsGrid, 0},
+                {Main.RadioButton1->parentWidget(), FDestinationGrid, FDestinationGrid, 6}};
+  for (const auto& group : groups) {
+    int spareRow = group.SpareRow;
+    for (QWidget* child : ChildrenLastFirst(group.Group)) {
       const auto* slot =
           std::find_if(std::begin(places), std::end(places), [child](const TSlot& s) { return s.Control == child; });
       if (slot != std::end(places))
-        BorrowInto(child, grid, slot->Row, slot->Column, slot->RowSpan, slot->ColumnSpan, slot->Alignment);
+        BorrowInto(child, group.Grid, slot->Row, slot->Column, slot->RowSpan, slot->ColumnSpan, slot->Alignment);
       else
-        BorrowInto(child, grid, spareRow++, 0, 1, 2);
+        BorrowInto(child, group.SpareGrid, spareRow++, 0, 1, 2);
     }
   }
 

@@ -148,6 +148,8 @@ class TIconWizard : public QWidget {
   QGridLayout* FFilterGrid = nullptr;
   QGridLayout* FTransparencyGrid = nullptr;
   QGridLayout* FDepthGrid = nullptr;
+  // Below both panels, across the page: the colour-depth options with long texts.
+  QGridLayout* FDepthOptionsGrid = nullptr;
   QGridLayout* FDestinationGrid = nullptr;
   QGridLayout* FQueueGrid = nullptr;
   std::vector<QLabel*> FHeaders;

@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -324,13 +325,27 @@ void TPlorvaneMainForm::AddHint(QWidget* control, const char* text, THintRule ru
   control->installEventFilter(this);
 }
 
+QFont HintFontToFit(const QString& html, QFont font, QSize box) {
+  QTextDocument layout;
+  layout.setDocumentMargin(0);
+  layout.setHtml(html);
+  layout.setTextWidth(box.width());
+  for (;;) {
+    layout.setDefaultFont(font);
+    if (layout.size().height() <= box.height() || font.pointSizeF() - 0.5 < kSmallestHintPointSize) return font;
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  }
+}
+
 void TPlorvaneMainForm::ShowPage(QWidget* page) { cxPageControl4->setCurrentWidget(page); }
 
 void TPlorvaneMainForm::ShowHintText(const QString& text) {
   if (text == LastHintText) return;
   LastHintText = text;
-  HTMLabel1->setText(text.isEmpty() ? QString()
-                                    : QStringLiteral("<P align=\"center\">") + text + QStringLiteral("</P>"));
+  const QString html =
+      text.isEmpty() ? QString() : QStringLiteral("<P align=\"center\">") + text + QStringLiteral("</P>");
+  HTMLabel1->setFont(HintFontToFit(html, HTMLabel1->parentWidget()->font(), HTMLabel1->size()));
+  HTMLabel1->setText(html);
 }
 
 void TPlorvaneMainForm::HighlightSideButton(QAbstractButton* button) {

@@ -49,6 +49,11 @@ class TPreviewBuilder;
 class TqmxFormDrag;
 class TqmxSmartUpdate;
 
+// The hint box's font: `font`, made smaller step by step (down to kSmallestHintPointSize) until the
+// hint's text fits the box.
+constexpr double kSmallestHintPointSize = 6.5;
+QFont HintFontToFit(const QString& html, QFont font, QSize box);
+
 // The program's one main window: the skinned, shaped body with the side column, the hint box
 // and the page control that hosts every page of the program.
 class TPlorvaneMainForm : public QWidget {

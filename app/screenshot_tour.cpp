@@ -110,8 +110,9 @@ bool SaveWindowShot(QWidget& window, const QImage& shapeMask, const QString& pat
 }
 
 // Walks the wizard through its six pages, the processing page after a run into `iconFolder`,
-// saving each as "<n>-wizard-<page>.png", and closes it again.
-bool SaveWizardScreenshots(TPlorvaneMainForm& form, const QDir& out, int number, const QString& iconFolder) {
+// saving each as "<prefix><n>-wizard-<page>.png", and closes it again.
+bool SaveWizardScreenshots(TPlorvaneMainForm& form, const QDir& out, int number, const QString& iconFolder,
+                           const QString& prefix = QString()) {
   const QString destination = form.JvDirectoryEdit1->text();
   form.JvDirectoryEdit1->setText(iconFolder);
   form.LaunchIconWizard(form.AdvGlowButton7);
@@ -119,7 +120,8 @@ bool SaveWizardScreenshots(TPlorvaneMainForm& form, const QDir& out, int number,
   bool allSaved = true;
   for (int page = 0; page < wizard.cxPageControl1->count(); ++page) {
     if (page > 0) wizard.Advance();
-    const QString name = QString("%1-wizard-%2.png").arg(number + page).arg(wizard.CurrentPage()->objectName());
+    const QString name =
+        QString("%1%2-wizard-%3.png").arg(prefix).arg(number + page).arg(wizard.CurrentPage()->objectName());
     allSaved = SaveWindowShot(wizard, wizard.WindowMaskPicture, out.filePath(name)) && allSaved;
   }
   wizard.close();
@@ -323,6 +325,25 @@ void ShowTourPage(TPlorvaneMainForm& form, int index) {
   form.HighlightSideButton(SideButtonOfPage(form, form.cxPageControl4->currentWidget()));
 }
 
+// The update page as a run shows it, step by step, named "<prefix>update-<n>-<step>.png".
+bool SaveUpdatePages(TPlorvaneMainForm& form, const QDir& out, const QString& prefix) {
+  TqmxSmartUpdate* panel = form.qmxSmartUpdate;
+  if (panel == nullptr) return true;
+  form.ShowUpdatePage();
+  const std::pair<TqmxSmartUpdate::TPage, const char*> updatePages[] = {
+      {TqmxSmartUpdate::tsStartUpdate, "start"}, {TqmxSmartUpdate::tsProgress, "progress"},
+      {TqmxSmartUpdate::tsCustom, "failure"},    {TqmxSmartUpdate::tsDebug, "debug"},
+      {TqmxSmartUpdate::tsRestart, "restart"},   {TqmxSmartUpdate::tsProxy, "proxy"}};
+  bool allSaved = true;
+  for (const auto& [page, label] : updatePages) {
+    panel->ShowTourPage(page);
+    const QString name = QString("%1update-%2-%3.png").arg(prefix).arg(page).arg(label);
+    allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath(name)) && allSaved;
+  }
+  panel->ShowTourPage(TqmxSmartUpdate::tsStartUpdate);
+  return allSaved;
+}
+
 bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
   if (!QDir().mkpath(folder)) return false;
   QTemporaryDir samples;
@@ -376,20 +397,7 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
     ShowFolderViewWithTicks(form, QDir(samples.path()));
     allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath("folder-view.png")) && allSaved;
   }
-  // The update page as a run shows it.
-  if (TqmxSmartUpdate* panel = form.qmxSmartUpdate) {
-    form.ShowUpdatePage();
-    const std::pair<TqmxSmartUpdate::TPage, const char*> updatePages[] = {
-        {TqmxSmartUpdate::tsStartUpdate, "start"}, {TqmxSmartUpdate::tsProgress, "progress"},
-        {TqmxSmartUpdate::tsCustom, "failure"},    {TqmxSmartUpdate::tsDebug, "debug"},
-        {TqmxSmartUpdate::tsRestart, "restart"},   {TqmxSmartUpdate::tsProxy, "proxy"}};
-    for (const auto& [page, label] : updatePages) {
-      panel->ShowTourPage(page);
-      const QString name = QString("update-%1-%2.png").arg(page).arg(label);
-      allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath(name)) && allSaved;
-    }
-    panel->ShowTourPage(TqmxSmartUpdate::tsStartUpdate);
-  }
+  allSaved = SaveUpdatePages(form, out, QString()) && allSaved;
   // The same in German and in French.
   for (const auto& [id, language] : {std::pair{1031, QString("de-")}, std::pair{1036, QString("fr-")}}) {
     if (!TLanguageManager::Instance().Knows(id)) continue;
@@ -397,6 +405,10 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
     form.RefreshTranslatedTexts();
     allSaved = SavePages(form, out, language) && allSaved;
     allSaved = SaveSecondaryWindows(form, out, language) && allSaved;
+    allSaved = SaveUpdatePages(form, out, language) && allSaved;
+    if (samples.isValid())
+      allSaved =
+          SaveWizardScreenshots(form, out, pages + 1, QDir(samples.path()).filePath("icons"), language) && allSaved;
   }
   TLanguageManager::Instance().Select(-1);
   return allSaved;

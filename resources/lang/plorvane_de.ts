@@ -865,12 +865,12 @@
             <translation>256 x 256 als PNG schreiben (ab Windows Vista)</translation>
         </message>
         <message>
-            <source>32-bit images keep the soft edges and shadows of pictures with an alpha channel; other depths are not changed.</source>
-            <translation>32-Bit-Bilder behalten die weichen Kanten und Schatten von Bildern mit Alphakanal; andere Farbtiefen bleiben unverändert.</translation>
+            <source>32-bit images keep soft edges and shadows.</source>
+            <translation>32-Bit-Bilder behalten weiche Kanten und Schatten.</translation>
         </message>
         <message>
-            <source>The 256x256 size becomes a true 256 x 256 image stored as PNG, which Windows Vista and later show in large icon views.</source>
-            <translation>Die Größe 256x256 wird ein echtes 256 x 256-Bild im PNG-Format, das Windows ab Vista in großen Symbolansichten zeigt.</translation>
+            <source>256x256 becomes a true 256 x 256 PNG image (Windows Vista and later).</source>
+            <translation>256x256 wird ein echtes 256 x 256-PNG-Bild (ab Windows Vista).</translation>
         </message>
         <message>
             <source>Written as a true 256 x 256 image stored as PNG.</source>

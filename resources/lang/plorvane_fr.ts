@@ -865,12 +865,12 @@
             <translation>Écrire le 256 x 256 en PNG (Windows Vista et ultérieur)</translation>
         </message>
         <message>
-            <source>32-bit images keep the soft edges and shadows of pictures with an alpha channel; other depths are not changed.</source>
-            <translation>Les images 32 bits conservent les bords adoucis et les ombres des images dotées d'un canal alpha ; les autres profondeurs ne changent pas.</translation>
+            <source>32-bit images keep soft edges and shadows.</source>
+            <translation>Les images 32 bits gardent bords adoucis et ombres.</translation>
         </message>
         <message>
-            <source>The 256x256 size becomes a true 256 x 256 image stored as PNG, which Windows Vista and later show in large icon views.</source>
-            <translation>La taille 256x256 devient une véritable image de 256 x 256 enregistrée en PNG, que Windows Vista et ultérieur affichent dans les grandes vues d'icônes.</translation>
+            <source>256x256 becomes a true 256 x 256 PNG image (Windows Vista and later).</source>
+            <translation>256x256 devient une vraie image PNG de 256 x 256 (Windows Vista et ultérieur).</translation>
         </message>
         <message>
             <source>Written as a true 256 x 256 image stored as PNG.</source>

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
 
 #include "app/command_line.h"
 #include "app/converter_factory.h"
@@ -230,6 +231,33 @@ class MainWindowTest : public QObject {
     SendMove(form->Image2, QPoint(3, 3));
     SendMove(form->HTMLabel1, QPoint(3, 3));
     QCOMPARE(form->LastHintText, QString());
+    CloseWindow(form);
+  }
+
+  void LongHintsShrinkToFitTheHintBox() {
+    auto form = OpenWindow();
+    const QFont base = form->HTMLabel1->parentWidget()->font();
+    const auto heightIn = [&form](const QString& html) {
+      QTextDocument layout;
+      layout.setDocumentMargin(0);
+      layout.setDefaultFont(form->HTMLabel1->font());
+      layout.setHtml(html);
+      layout.setTextWidth(form->HTMLabel1->width());
+      return layout.size().height();
+    };
+    SendEnter(form->AdvGlowButton2);
+    QCOMPARE(form->HTMLabel1->font().pointSizeF(), base.pointSizeF());
+    SendLeave(form->AdvGlowButton2);
+    // The longest hint of the options page.
+    form->CheckBoxPng256->setChecked(false);
+    SendEnter(form->cxCheckBox11);
+    QVERIFY(form->HTMLabel1->text().contains("255 x 255"));
+    QVERIFY(form->HTMLabel1->font().pointSizeF() < base.pointSizeF());
+    QVERIFY(form->HTMLabel1->font().pointSizeF() >= kSmallestHintPointSize);
+    QVERIFY(heightIn(form->HTMLabel1->text()) <= form->HTMLabel1->height());
+    SendLeave(form->cxCheckBox11);
+    SendEnter(form->AdvGlowButton2);
+    QCOMPARE(form->HTMLabel1->font().pointSizeF(), base.pointSizeF());
     CloseWindow(form);
   }
 
