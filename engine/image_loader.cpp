@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "common/paths.h"
@@ -13,6 +12,29 @@
 #include "engine/formats/registry.h"
 
 namespace plorvane {
+
+namespace {
+
+// The rest of the stream: in one read of the size a seekable stream tells, then whatever follows.
+std::vector<uint8_t> ReadWholeStream(std::istream& stream) {
+  std::vector<uint8_t> data;
+  const std::streampos start = stream.tellg();
+  if (start != std::streampos(-1) && stream.seekg(0, std::ios::end)) {
+    const std::streampos end = stream.tellg();
+    stream.seekg(start);
+    if (end != std::streampos(-1) && end > start) {
+      data.resize(static_cast<size_t>(end - start));
+      stream.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+      data.resize(static_cast<size_t>(stream.gcount()));
+    }
+  }
+  stream.clear();
+  char chunk[1 << 16];
+  while (stream.read(chunk, sizeof chunk), stream.gcount() > 0) data.insert(data.end(), chunk, chunk + stream.gcount());
+  return data;
+}
+
+}  // namespace
 
 bool LoadGraphicFromStream(std::istream& stream, const std::string& extension, std::unique_ptr<TGraphic>& graphic,
                            std::string& errorText, const TReadContext& context) {
@@ -26,7 +48,7 @@ bool LoadGraphicFromStream(std::istream& stream, const std::string& extension, s
     return false;
   }
   try {
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> data = ReadWholeStream(stream);
     std::unique_ptr<TGraphic> created = reader->Create();
     created->LoadFromBytes(data, context);
     graphic = std::move(created);
