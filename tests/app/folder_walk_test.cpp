@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <QTest>
 
 #include "app/checked_files.h"
@@ -92,12 +93,14 @@ class FolderWalkTest : public QObject {
   void NameNotInFileSystemEncodingSkipped() {
     QTemporaryDir root;
     const QByteArray bad = QFile::encodeName(root.path()) + "/bad\xff\xfe.png";
-    QFile file(QFile::decodeName(bad));
     FILE* raw = std::fopen(bad.constData(), "w");
     QVERIFY(raw != nullptr);
     std::fclose(raw);
     Touch(QDir(root.path()), "good.png");
-    QCOMPARE(Walk(root.path(), true), QStringList({"good.png"}));
+    const QStringList found = Walk(root.path(), true);
+    // Removed by its bytes: the temporary folder cannot name it when it cleans up.
+    std::remove(bad.constData());
+    QCOMPARE(found, QStringList({"good.png"}));
   }
 
   void CancelStopsWalk() {
