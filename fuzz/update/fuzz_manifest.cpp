@@ -3,14 +3,29 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "update/manifest.h"
 
+namespace {
+
+// The manifest is read from a file: one per process, removed when the fuzzer exits.
+struct TScratchFile {
+  std::string Path =
+      (std::filesystem::temp_directory_path() / ("plorvane-fuzz-manifest-" + std::to_string(getpid()) + ".update"))
+          .string();
+  ~TScratchFile() { std::remove(Path.c_str()); }
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = "/tmp/plorvane-fuzz-manifest-" + std::to_string(getpid()) + ".update";
+  static const TScratchFile scratch;
+  const std::string& path = scratch.Path;
   std::ofstream(path, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   const plorvane::update::TManifest manifest = plorvane::update::ReadManifest(path);
