@@ -524,6 +524,10 @@ void TIconWizard::UpdateButtons() {
       break;
   }
   PlaceButtons();
+  // The pointer resting on NEXT or BACK after a step sees where they lead now.
+  for (QAbstractButton* step :
+       {static_cast<QAbstractButton*>(AdvGlowButton2), static_cast<QAbstractButton*>(AdvGlowButton3)})
+    if (step->isVisible() && step->underMouse()) Main.ShowHintText(ButtonHint(step));
 }
 
 void TIconWizard::Advance() {
@@ -769,15 +773,18 @@ bool TIconWizard::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+QString TIconWizard::ButtonHint(const QObject* button) const {
+  const QString hint = button->property("Hint").toString();
+  if (button == AdvGlowButton2) return hint + QStringLiteral("<br>") + NextPageHint;
+  if (button == AdvGlowButton3) return hint + QStringLiteral(" ") + PrevPageHint;
+  return hint;
+}
+
 bool TIconWizard::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Enter) {
-    const QString hint = watched->property("Hint").toString();
-    if (watched == AdvGlowButton2)
-      Main.ShowHintText(hint + QStringLiteral("<br>") + NextPageHint);
-    else if (watched == AdvGlowButton3)
-      Main.ShowHintText(hint + QStringLiteral(" ") + PrevPageHint);
-    else if (watched == AdvGlowButton4 || watched == AdvGlowButton6)
-      Main.ShowHintText(hint);
+    if (watched == AdvGlowButton2 || watched == AdvGlowButton3 || watched == AdvGlowButton4 ||
+        watched == AdvGlowButton6)
+      Main.ShowHintText(ButtonHint(watched));
     else if (watched == AdvPanel4 || watched == AdvPanel5)
       Main.ShowHintText(QString());
   }

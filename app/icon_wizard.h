@@ -127,6 +127,8 @@ class TIconWizard : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The hint box text of a step or window button; NEXT and BACK name the page they lead to.
+  QString ButtonHint(const QObject* button) const;
   void LoadSkin();
   void CreateFrame();
   void CreatePages();

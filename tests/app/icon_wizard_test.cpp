@@ -170,9 +170,13 @@ class IconWizardTest : public QObject {
     QCoreApplication::sendEvent(wizard.AdvGlowButton2, &enter);
     QCOMPARE(form->LastHintText, QString("<b>Next Step</b>: <br>Start Icon Processing"));
 
+    // A pointer resting on BACK while it is clicked sees the page it leads to now.
+    wizard.AdvGlowButton3->setAttribute(Qt::WA_UnderMouse);
     wizard.AdvGlowButton3->click();
     QCOMPARE(wizard.CurrentPage(), wizard.tsTransp);
     QCOMPARE(wizard.AdvGlowButton2->text(), QString("&NEXT"));
+    QCOMPARE(form->LastHintText, QString("<b>Back to Previous Step</b>:  Resolution and Filter Options"));
+    wizard.AdvGlowButton3->setAttribute(Qt::WA_UnderMouse, false);
     wizard.close();
   }
 
