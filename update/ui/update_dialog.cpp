@@ -279,8 +279,9 @@ QWidget* TqmxSmartUpdate::CreateProxyPage() {
   grid->addWidget(ProxyUserEdit, 2, 1);
   grid->addWidget(ProxyPswdLabel, 3, 0);
   grid->addWidget(ProxyPswdEdit, 3, 1);
-  for (QLineEdit* edit : {ProxyServerEdit, ProxyUserEdit, ProxyPswdEdit}) edit->setMinimumWidth(220);
-  grid->setColumnStretch(2, 1);
+  // The fields take the width the labels leave (the labels are longer in some languages).
+  for (QLineEdit* edit : {ProxyServerEdit, ProxyUserEdit, ProxyPswdEdit}) edit->setMinimumWidth(140);
+  grid->setColumnStretch(1, 1);
   layout->addLayout(grid);
   ProxyErrorLabel = Named<QLabel>(AdvPanel9, "ProxyErrorLabel");
   ProxyErrorLabel->setProperty("error", true);
