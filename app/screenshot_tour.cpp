@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -399,9 +400,11 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
   }
   allSaved = SaveUpdatePages(form, out, QString()) && allSaved;
   // The same in German and in French.
+  const int listedLanguage = form.LangCombo->currentIndex();
   for (const auto& [id, language] : {std::pair{1031, QString("de-")}, std::pair{1036, QString("fr-")}}) {
     if (!TLanguageManager::Instance().Knows(id)) continue;
     TLanguageManager::Instance().Select(id);
+    form.LangCombo->setCurrentIndex(form.LangCombo->findData(id));
     form.RefreshTranslatedTexts();
     allSaved = SavePages(form, out, language) && allSaved;
     allSaved = SaveSecondaryWindows(form, out, language) && allSaved;
@@ -411,6 +414,7 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
           SaveWizardScreenshots(form, out, pages + 1, QDir(samples.path()).filePath("icons"), language) && allSaved;
   }
   TLanguageManager::Instance().Select(-1);
+  form.LangCombo->setCurrentIndex(listedLanguage);
   return allSaved;
 }
 
