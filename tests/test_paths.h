@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -34,23 +36,31 @@ inline std::string MissingSamplesReason() {
 inline std::string RealWorldPath(const std::string& relative) { return SamplesFolder() + "/" + relative; }
 
 // A built program of the project (for example "cli/plorvane-cli").
-inline std::string BinaryPath(const std::string& relative) {
-  return std::string(PLORVANE_BINARY_DIR) + "/" + relative;
+inline std::string BinaryPath(const std::string& relative) { return std::string(PLORVANE_BINARY_DIR) + "/" + relative; }
+
+// An empty folder of its own for one test, "<temp>/<prefix>_<process>_<test>", made anew (whatever
+// an earlier run left there removed first).
+inline std::filesystem::path FreshTestFolder(const std::string& prefix, const std::string& testName) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / (prefix + "_" + std::to_string(::getpid()) + "_" + testName);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
 }
 
 }  // namespace plorvane::test
 
 // Skips the current GoogleTest test, with one line naming the missing folder, when the public
 // samples are absent.
-#define PLORVANE_REQUIRE_SAMPLES()                                                   \
-  do {                                                                               \
-    const std::string plorvaneMissing = ::plorvane::test::MissingSamplesReason();    \
-    if (!plorvaneMissing.empty()) GTEST_SKIP() << plorvaneMissing;                   \
+#define PLORVANE_REQUIRE_SAMPLES()                                                \
+  do {                                                                            \
+    const std::string plorvaneMissing = ::plorvane::test::MissingSamplesReason(); \
+    if (!plorvaneMissing.empty()) GTEST_SKIP() << plorvaneMissing;                \
   } while (false)
 
 // The same for a Qt Test function.
-#define PLORVANE_QREQUIRE_SAMPLES()                                                  \
-  do {                                                                               \
-    const std::string plorvaneMissing = ::plorvane::test::MissingSamplesReason();    \
-    if (!plorvaneMissing.empty()) QSKIP(plorvaneMissing.c_str());                    \
+#define PLORVANE_QREQUIRE_SAMPLES()                                               \
+  do {                                                                            \
+    const std::string plorvaneMissing = ::plorvane::test::MissingSamplesReason(); \
+    if (!plorvaneMissing.empty()) QSKIP(plorvaneMissing.c_str());                 \
   } while (false)

@@ -32,6 +32,7 @@
 #include "app_test_support.h"
 #include "common/ini_file.h"
 #include "common/version_resource.h"
+#include "tests/update/program_file_test_support.h"
 #include "update/mkupdate/archive_writer.h"
 #include "update/signature.h"
 #include "update/ui/update_dialog.h"
@@ -64,27 +65,7 @@ std::string ReadBytes(const QString& path) {
 
 // A program file carrying a fixed-file-info record of the given release.
 void WriteProgram(const QString& path, const TVersionParts& v) {
-  volatile uint32_t zero = 0;
-  const uint32_t words[13] = {kFixedFileInfoSignature + zero,
-                              kFixedFileInfoStrucVersion,
-                              uint32_t{v[0]} << 16 | v[1],
-                              uint32_t{v[2]} << 16 | v[3],
-                              0,
-                              0,
-                              0x3F,
-                              0,
-                              0x40004,
-                              1,
-                              0,
-                              0,
-                              0};
-  std::string bytes =
-      "\x7F"
-      "ELF code";
-  for (const uint32_t word : words) {
-    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((word >> (8 * i)) & 0xFF);
-  }
-  WriteBytes(path, bytes + "more code");
+  WriteBytes(path, plorvane::test::ProgramFileBytes(v));
 }
 
 // A cpp-httplib server (plain or with a certificate) on 127.0.0.1 serving a table of files.

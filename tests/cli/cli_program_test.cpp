@@ -23,9 +23,8 @@ struct TRun {
 class CliProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FFolder = fs::temp_directory_path() / ("plorvane_cli_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(FFolder);
+    FFolder = plorvane::test::FreshTestFolder("plorvane_cli",
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(FFolder / "out");
   }
   void TearDown() override { fs::remove_all(FFolder); }
@@ -148,8 +147,9 @@ TEST_F(CliProgramTest, CommandLineCasesOfANewUser) {
       {"sizes above 255", "convert -q --sizes 300,256,16 -o " + out + " " + logo, 0,
        "note: sizes above 255 are written as 255 x 255, the classic icon limit\n", ""},
       {"-o creates the folder with its parents", "convert -q -o " + out + "/new/deeper " + logo, 0, "", ""},
-      {"an icon the writer refused", "convert -q --depths 1,4,gray,8,24,32 --sizes " + manySizes + " -o " + out + " " + logo,
-       1, "warning: " + logo + ": ", ""},
+      {"an icon the writer refused",
+       "convert -q --depths 1,4,gray,8,24,32 --sizes " + manySizes + " -o " + out + " " + logo, 1,
+       "warning: " + logo + ": ", ""},
       {"analyze of a file that is not an icon", "analyze " + notIcon, 1, notIcon + ": not an icon file", "Icon"},
       {"analyze --extract into a folder that cannot be made",
        "analyze " + FixturePath("ico/multi.ico") + " --extract " + notIcon + "/images", 3,
@@ -174,9 +174,9 @@ TEST_F(CliProgramTest, CommandLineCasesOfANewUser) {
   // -r in name order: a/logo.bmp, b/deeper/logo.jpg, b/logo.png.
   const TRun walk = Run("convert -q -r -o " + out + " " + tree.string());
   EXPECT_EQ(walk.Status, 0) << walk.Err;
-  EXPECT_NE(walk.Err.find("logo.jpg: " + out + "/logo.ico was written earlier in this run; writing " + out +
-                          "/logo (1).ico"),
-            std::string::npos)
+  EXPECT_NE(
+      walk.Err.find("logo.jpg: " + out + "/logo.ico was written earlier in this run; writing " + out + "/logo (1).ico"),
+      std::string::npos)
       << walk.Err;
   EXPECT_NE(walk.Err.find("b/logo.png: " + out + "/logo.ico was written earlier in this run; writing " + out +
                           "/logo (2).ico"),
@@ -249,6 +249,5 @@ TEST_F(CliProgramTest, SoftEdgesAndTrue256EntriesAreReadBackByOthersAndByTheAnal
   EXPECT_NE(formats.Out.find("Scalable vector graphics"), std::string::npos);
   EXPECT_NE(formats.Out.find("svg, svgz"), std::string::npos);
 }
-
 
 }  // namespace

@@ -33,10 +33,8 @@ struct TProgressCall {
 class ConverterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FFolder = fs::temp_directory_path() / ("plorvane_converter_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(FFolder);
-    fs::create_directories(FFolder);
+    FFolder =
+        test::FreshTestFolder("plorvane_converter", ::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
   void TearDown() override { fs::remove_all(FFolder); }
 

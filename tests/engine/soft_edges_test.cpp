@@ -23,10 +23,7 @@ namespace fs = std::filesystem;
 class SoftEdgesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FFolder = fs::temp_directory_path() / ("plorvane_soft_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(FFolder);
-    fs::create_directories(FFolder);
+    FFolder = test::FreshTestFolder("plorvane_soft", ::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
   void TearDown() override { fs::remove_all(FFolder); }
 

@@ -7,6 +7,7 @@
 #include "common/version_resource.h"
 #include "update/archive_test_support.h"
 #include "update/fetch_test_support.h"
+#include "update/program_file_test_support.h"
 
 namespace plorvane::update::test {
 namespace {
@@ -16,30 +17,9 @@ constexpr const char* kManifestUrlPath = "/products/plorvane_pro/update/update.i
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 std::string Text(std::span<const uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
 
-// A program file carrying a fixed-file-info record of the given release among other bytes.
+// A program file carrying a fixed-file-info record of the given release.
 void WriteProgram(const fs::path& path, const TVersionParts& v) {
-  // Built at run time, so that the test program itself holds no second record.
-  volatile uint32_t zero = 0;
-  const uint32_t words[13] = {kFixedFileInfoSignature + zero,
-                              kFixedFileInfoStrucVersion,
-                              uint32_t{v[0]} << 16 | v[1],
-                              uint32_t{v[2]} << 16 | v[3],
-                              0,
-                              0,
-                              0x3F,
-                              0,
-                              0x40004,
-                              1,
-                              0,
-                              0,
-                              0};
-  std::string bytes =
-      "\x7F"
-      "ELF and some code";
-  for (const uint32_t word : words) {
-    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((word >> (8 * i)) & 0xFF);
-  }
-  WriteFile(path, bytes + "more code");
+  WriteFile(path, plorvane::test::ProgramFileBytes(v));
 }
 
 class UpdateAgentTest : public ::testing::Test {
