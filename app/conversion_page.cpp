@@ -39,7 +39,6 @@ constexpr int kCurrentFileWidth = 225;
 // and failed files is shown.
 constexpr int kNotConvertedTop = 198;
 constexpr int kLineStep = 26;
-constexpr int kDetailsTop = 292;
 
 QString Padded(long long value, int width) { return QString::number(value).rightJustified(width, QLatin1Char('0')); }
 
@@ -198,7 +197,7 @@ void TPlorvaneMainForm::CreateProcessingPage() {
   BindTr(ButtonShowDetails, "caption",
          [this] { ButtonShowDetails->setText(ListRunDetails->isVisible() ? tr("Hide details") : tr("Show details")); });
   ListRunDetails->setRootIsDecorated(false);
-  ListRunDetails->setGeometry(caption, kDetailsTop, 346, 120);
+  ListRunDetails->setGeometry(caption, kNotConvertedTop + kLineStep, 346, 120);
   Label17 = MakeLabel(JvPanel6, "Label17", QString(), caption, 198, 346);
   Label20 = MakeLabel(JvPanel6, "Label20", QString(), caption, 230, 346);
   Label18 = MakeLabel(JvPanel6, "Label18", QString(), caption, 256, 346);
@@ -409,6 +408,13 @@ void TPlorvaneMainForm::ReportProgress(const std::string& FileName, int FileInde
 
 void TPlorvaneMainForm::ToggleRunDetails() {
   const bool show = ListRunDetails->isHidden();
+  if (show) {
+    // Below the line of files not converted, over the hints, down to the foot of the panel.
+    const int top = LabelNotConverted->geometry().bottom() + 8;
+    ListRunDetails->setGeometry(LabelNotConverted->x(), top, ListRunDetails->width(),
+                                std::max(3 * kLineStep, JvPanel6->height() - top - 8));
+    ListRunDetails->raise();
+  }
   ListRunDetails->setVisible(show);
   ButtonShowDetails->setText(show ? tr("Hide details") : tr("Show details"));
 }
