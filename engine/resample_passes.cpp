@@ -37,9 +37,11 @@ struct TTargetPass {
   std::vector<int> Order;
   std::vector<int> LastRow;
   size_t NextRow = 0;
-  // The work rows still needed, source row y in slot y % RingRows.
+  // The work rows still needed, source row y in slot y % RingRows; a slot marked zero holds a
+  // row of zero samples only (its work rows are not computed, and they add nothing to a sum).
   int RingRows = 1;
   std::vector<int16_t> Ring;
+  std::vector<uint8_t> RingZero;
 };
 
 void PrepareTarget(const TPassTarget& target, int channels, int sourceHeight, TTargetPass& pass) {
@@ -73,7 +75,10 @@ void PrepareTarget(const TPassTarget& target, int channels, int sourceHeight, TT
   });
   pass.RingRows = std::min(span, sourceHeight);
   pass.Ring.assign(static_cast<size_t>(channels) * static_cast<size_t>(pass.RingRows) * pass.Stride, 0);
+  pass.RingZero.assign(static_cast<size_t>(pass.RingRows), 0);
 }
+
+uint8_t& RingRowZero(TTargetPass& pass, int y) { return pass.RingZero[static_cast<size_t>(y % pass.RingRows)]; }
 
 int16_t* RingRow(TTargetPass& pass, int channel, int y) {
   const size_t slot =
@@ -91,18 +96,41 @@ void VerticalRow(TTargetPass& pass, int channels, int y, const TPassKernels& ker
   sums.resize(pass.Stride);
   for (int c = 0; c < channels; ++c) {
     std::fill(sums.begin(), sums.end(), 0);
-    for (size_t t = begin; t < end; t += 2) {
-      const int16_t* a = RingRow(pass, c, pass.Taps[t].first);
-      const bool paired = t + 1 < end;
-      const int16_t* b = paired ? RingRow(pass, c, pass.Taps[t + 1].first) : a;
-      kernels.AccumulateRowPair(sums.data(), a, pass.Taps[t].second, b, paired ? pass.Taps[t + 1].second : int16_t{0},
-                                pass.Stride);
+    // The taps of rows not all zero, two at a time.
+    const int16_t* held = nullptr;
+    int16_t heldWeight = 0;
+    for (size_t t = begin; t < end; ++t) {
+      const auto [row, weight] = pass.Taps[t];
+      if (RingRowZero(pass, row) != 0) continue;
+      if (held == nullptr) {
+        held = RingRow(pass, c, row);
+        heldWeight = weight;
+        continue;
+      }
+      kernels.AccumulateRowPair(sums.data(), held, heldWeight, RingRow(pass, c, row), weight, pass.Stride);
+      held = nullptr;
     }
+    if (held != nullptr) kernels.AccumulateRowPair(sums.data(), held, heldWeight, held, 0, pass.Stride);
     values[c].resize(pass.Width);
     for (size_t x = 0; x < pass.Width; ++x) values[c][x] = NormalizeSum(sums[x], window.WeightSum, window.Divisor);
     valuePlanes[c] = values[c].data();
   }
   pass.Target->Write(y, valuePlanes);
+}
+
+// True when the first `width` samples of every plane are 0.
+bool AllZero(const int16_t* const* planes, int channels, int width) {
+  constexpr int kChunk = 64;
+  for (int c = 0; c < channels; ++c) {
+    const int16_t* samples = planes[c];
+    for (int x = 0; x < width; x += kChunk) {
+      int16_t any = 0;
+      const int end = std::min(width, x + kChunk);
+      for (int i = x; i < end; ++i) any = static_cast<int16_t>(any | samples[i]);
+      if (any != 0) return false;
+    }
+  }
+  return true;
 }
 
 // Scratch memory of the passes, kept by each thread for its next resampling.
@@ -214,11 +242,14 @@ void ResampleToTargets(int channels, int sourceWidth, int sourceHeight, const st
   const auto horizontal = channels == 3 ? kernels.HorizontalRow3 : kernels.HorizontalRow1;
   for (int y = 0; y < sourceHeight; ++y) {
     read(y, rowPlanes);
+    // A row of zero samples gives work rows of zeros (as in a mask with hardly a transparent pixel).
+    const bool zero = AllZero(rowPlanes, channels, sourceWidth);
     for (TTargetPass& pass : scratch.Passes) {
       const TWeightTable& columns = *pass.Target->Columns;
+      RingRowZero(pass, y) = zero ? 1 : 0;
       int16_t* work[kMaxChannels] = {};
       for (int c = 0; c < channels; ++c) work[c] = RingRow(pass, c, y);
-      horizontal(columns.Windows.data(), columns.Windows.size(), columns.Weights.data(), rowPlanes, work);
+      if (!zero) horizontal(columns.Windows.data(), columns.Windows.size(), columns.Weights.data(), rowPlanes, work);
       while (pass.NextRow < pass.Order.size() && pass.LastRow[static_cast<size_t>(pass.Order[pass.NextRow])] <= y) {
         VerticalRow(pass, channels, pass.Order[pass.NextRow++], kernels, scratch.Sums, scratch.Values);
       }
