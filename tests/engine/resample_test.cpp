@@ -43,6 +43,16 @@ TBitmap BlobMask(int width, int height, unsigned seed) {
   return mask;
 }
 
+// Random colours in bands of rows between bands of black rows, whose zero samples the passes
+// skip: sums next to a band take the band's rows out, sums inside it are zero.
+TBitmap BandedBitmap(int width, int height, unsigned seed) {
+  TBitmap bitmap = RandomBitmap(width, height, pf24bit, seed);
+  for (int y = 0; y < height; ++y) {
+    if (y % 23 < 11) std::fill_n(bitmap.ScanLine(y), bitmap.Stride(), uint8_t{0});
+  }
+  return bitmap;
+}
+
 // Pixels compared by colour (and, for 32-bit bitmaps, the alpha byte as well).
 void ExpectSamePixels(const TBitmap& expected, const TBitmap& actual) {
   ASSERT_EQ(expected.Width(), actual.Width());
@@ -152,13 +162,19 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ResampleMatchesReference,
 // pictures made together in one pass equal the ones made one by one.
 TEST(ResampleVectorLevels, EveryLevelMatchesTheReferenceAndSharedPassesMatchSingleOnes) {
   const resample_passes::TVectorLevel widest = resample_passes::CurrentVectorLevel();
-  const TBitmap colour = RandomBitmap(203, 157, pf24bit, 41);
-  const TBitmap mask = BlobMask(203, 157, 42);
+  // A mask with one transparent pixel, as a photo keyed by its corner has.
+  TBitmap corner(203, 157, pf1bit);
+  corner.SetCanvasPixel(0, 0, clWhite);
   const std::vector<TSize> sizes = {{256, 256}, {48, 48}, {17, 3}, {5, 40}, {203, 157}, {101, 77}};
   for (resample_passes::TVectorLevel level : resample_passes::AvailableVectorLevels()) {
     SCOPED_TRACE(resample_passes::VectorLevelName(level));
     resample_passes::UseVectorLevel(level);
-    for (TStretchFilter filter : {sfBox, sfLanczos3, sfMitchell}) {
+    for (auto [filter, colour, mask] :
+         {std::tuple{sfBox, RandomBitmap(203, 157, pf24bit, 41), BlobMask(203, 157, 42)},
+          std::tuple{sfLanczos3, RandomBitmap(203, 157, pf24bit, 41), BlobMask(203, 157, 42)},
+          std::tuple{sfMitchell, RandomBitmap(203, 157, pf24bit, 41), BlobMask(203, 157, 42)},
+          std::tuple{sfLanczos3, BandedBitmap(203, 157, 43), corner},
+          std::tuple{sfBell, BandedBitmap(203, 157, 44), corner}}) {
       const std::vector<TBitmap> shared = StretchedBitmaps(sizes, filter, colour);
       const std::vector<TBitmap> sharedMasks = StretchedBitmaps(sizes, filter, mask);
       for (size_t i = 0; i < sizes.size(); ++i) {
