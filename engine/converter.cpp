@@ -12,6 +12,7 @@
 #include "engine/color_depth.h"
 #include "engine/icon_writer.h"
 #include "engine/image_loader.h"
+#include "engine/keyed_pixels.h"
 #include "engine/output_names.h"
 #include "engine/pixel_access.h"
 #include "engine/resample.h"
@@ -42,19 +43,6 @@ TSize GetTargetSize(TSize size, int sourceWidth, int sourceHeight, bool png256) 
   return target;
 }
 
-namespace {
-
-// Whether pixel x of a 24-bit or 32-bit row is transparent: its colour as TQuickPixel::GetColor
-// reads it (32 bits carry the alpha in the extra byte) equals the key, or its alpha is 0.
-bool TransparentTrueColor(const uint8_t* row, int x, int bytes, TColor key) {
-  const uint8_t* p = row + static_cast<size_t>(x) * static_cast<size_t>(bytes);
-  const uint32_t alpha = bytes == 4 ? p[3] : 0;
-  if (bytes == 4 && alpha == 0) return true;
-  return RGBColor(p[2], p[1], p[0]) + (alpha << 24) == key;
-}
-
-}  // namespace
-
 TBitmap BuildSourceMask(TBitmap& source, TColor key, const std::function<void()>& yield) {
   TBitmap mask(source.Width(), source.Height(), pf1bit);
   mask.SetMonochrome(true);
@@ -66,10 +54,7 @@ TBitmap BuildSourceMask(TBitmap& source, TColor key, const std::function<void()>
   if (format == pf24bit || format == pf32bit) {
     const int bytes = format == pf32bit ? 4 : 3;
     for (int y = 0; y < source.Height(); ++y) {
-      const uint8_t* row = source.ScanLine(y);
-      for (int x = 0; x < source.Width(); ++x) {
-        if (TransparentTrueColor(row, x, bytes, key)) bits.SetBit(x, y, true);
-      }
+      MarkKeyedPixels(source.ScanLine(y), source.Width(), bytes, key, mask.ScanLine(y));
       endOfRow();
     }
     return mask;
