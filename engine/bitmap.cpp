@@ -1,6 +1,8 @@
 #include "engine/bitmap.h"
 
 #include <fmt/format.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -162,6 +164,20 @@ size_t Capacity(const uint8_t* block) {
   return capacity;
 }
 
+// Asks for the pages of a new large block at once: taking them one fault at a time costs far
+// more, above all in a virtual machine. Where the system cannot, they come by faults as before.
+void PopulatePages(uint8_t* block, size_t size) {
+#if defined(MADV_POPULATE_WRITE)
+  const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto begin = (reinterpret_cast<uintptr_t>(block) + page - 1) / page * page;
+  const auto end = (reinterpret_cast<uintptr_t>(block) + size) / page * page;
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+  (void)block;
+  (void)size;
+#endif
+}
+
 }  // namespace
 
 uint8_t* TPixelAllocator::allocate(size_t n) {
@@ -179,6 +195,7 @@ uint8_t* TPixelAllocator::allocate(size_t n) {
   } else {
     block = static_cast<uint8_t*>(::operator new(n + kBlockHeader));
     std::memcpy(block, &n, sizeof n);
+    PopulatePages(block, n + kBlockHeader);
   }
   return block + kBlockHeader;
 }
