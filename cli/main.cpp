@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/heap_tuning.h"
 #include "cli/usage.h"
 #include "common/version_resource.h"
 
@@ -21,7 +22,10 @@ int main(int argc, char** argv) {
     fmt::print("plorvane-cli {}\n", plorvane::VersionText(plorvane::EmbeddedFileInfo()));
     return 0;
   }
-  if (command == "convert") return RunConvert(rest);
+  if (command == "convert") {
+    KeepFreedMemoryForTheRun();
+    return RunConvert(rest);
+  }
   if (command == "analyze") return RunAnalyze(rest);
   if (command == "formats") return RunFormats();
   return UsageFailure("unknown command '" + command + "'");
