@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <numeric>
 
 #include "common/paths.h"
 #include "common/strings.h"
@@ -61,27 +63,53 @@ bool NameTaken(const std::string& Name) {
 
 namespace {
 
-// Every output name of a source is its base followed by ".ico", "_" and a tag, or " (n)": two
-// sources' names can only meet when one base begins the other and goes on with "_" or " ". So
-// names can only meet within sources whose bases agree up to the first "_" or " " of the file name.
-std::string GroupKey(const std::string& base) {
-  const std::string name = ExtractFileName(base);
-  const size_t cut = name.find_first_of("_ ");
-  const std::string key = base.substr(0, base.size() - name.size()) + name.substr(0, cut);
-  return ToLowerAscii(key);
+// The root of `item` in a union-find forest, halving the path on the way.
+size_t Root(std::vector<size_t>& parent, size_t item) {
+  while (parent[item] != item) item = parent[item] = parent[parent[item]];
+  return item;
 }
 
 }  // namespace
 
+std::vector<size_t> GroupsOfMeetingNames(const std::vector<std::string>& bases) {
+  const size_t count = bases.size();
+  std::vector<std::string> keys;
+  keys.reserve(count);
+  for (const std::string& base : bases) keys.push_back(ToLowerAscii(base));
+  std::vector<size_t> sorted(count);
+  std::iota(sorted.begin(), sorted.end(), size_t{0});
+  std::sort(sorted.begin(), sorted.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+  std::vector<size_t> parent(count);
+  std::iota(parent.begin(), parent.end(), size_t{0});
+  // In sorted order the bases a base begins follow it directly.
+  for (size_t a = 0; a < count; ++a) {
+    const std::string& shorter = keys[sorted[a]];
+    for (size_t b = a + 1; b < count && keys[sorted[b]].starts_with(shorter); ++b) {
+      const std::string& longer = keys[sorted[b]];
+      if (longer.size() == shorter.size() || longer[shorter.size()] == '_' || longer[shorter.size()] == ' ') {
+        parent[Root(parent, sorted[b])] = Root(parent, sorted[a]);
+      }
+    }
+  }
+  // Groups numbered by their first source.
+  std::vector<size_t> groupOf(count);
+  std::vector<size_t> numberOfRoot(count, count);
+  size_t groups = 0;
+  for (size_t i = 0; i < count; ++i) {
+    size_t& number = numberOfRoot[Root(parent, i)];
+    if (number == count) number = groups++;
+    groupOf[i] = number;
+  }
+  return groupOf;
+}
+
 TOutputNameClaims::TOutputNameClaims(const std::vector<std::string>& bases)
     : FGroupOf(bases.size()), FPlaceInGroup(bases.size()), FDone(bases.size(), false) {
-  std::unordered_map<std::string, size_t> groupByKey;
+  FGroupOf = GroupsOfMeetingNames(bases);
   for (size_t i = 0; i < bases.size(); ++i) {
-    const auto [entry, added] = groupByKey.try_emplace(GroupKey(bases[i]), FGroups.size());
-    if (added) FGroups.emplace_back();
-    FGroupOf[i] = entry->second;
-    FPlaceInGroup[i] = FGroups[entry->second].size();
-    FGroups[entry->second].push_back(i);
+    if (FGroupOf[i] == FGroups.size()) FGroups.emplace_back();
+    FPlaceInGroup[i] = FGroups[FGroupOf[i]].size();
+    FGroups[FGroupOf[i]].push_back(i);
   }
   FFirstUnfinished.assign(FGroups.size(), 0);
 }

@@ -4,7 +4,6 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -28,6 +27,13 @@ std::string MakeUniqueFileName(const std::string& Name, const std::function<bool
 
 // True when anything has this name: a file, a folder, a symbolic link (also one that leads nowhere).
 bool NameTaken(const std::string& Name);
+
+// Every output name of a source is its base followed by ".ico", by "_" and a tag, or by " (n)"
+// before the extension; so two sources' names can only meet when their bases are the same or one
+// base begins the other and goes on with "_" or " " (letter case aside). The group of every
+// source, numbered from 0 in list order, for that relation carried through: sources in different
+// groups never write the same name.
+std::vector<size_t> GroupsOfMeetingNames(const std::vector<std::string>& bases);
 
 // The output names of one run, shared by the sources converted at once. A name written in the run
 // is never written again, and sources whose names could meet claim them in the order of the source

@@ -46,4 +46,30 @@ TEST(OutputNames, UniqueNamesCountUpBeforeTheExtension) {
 }
 
 }  // namespace
+// Sources share a group only where one's names could be the other's: the same base, or a base
+// that begins the other followed by "_" or " " (the other's names could be a tag or a number of
+// its own), letter case aside; groups are numbered in list order and carried through.
+TEST(OutputNames, GroupsJoinOnlySourcesWhoseNamesCanMeet) {
+  const struct {
+    std::vector<std::string> Bases;
+    std::vector<size_t> Groups;
+  } kCases[] = {
+      {{}, {}},
+      {{"out/photo_4000_00", "out/photo_4000_01", "out/photo_1920_00"}, {0, 1, 2}},
+      {{"out/a", "out/b", "out/A"}, {0, 1, 0}},
+      {{"out/a_16x16x2", "out/b", "out/a"}, {0, 1, 0}},
+      {{"out/a (1)", "out/a"}, {0, 0}},
+      {{"out/ab", "out/a"}, {0, 1}},
+      {{"out/a-b", "out/a.b", "out/a"}, {0, 1, 2}},
+      {{"x/a", "y/a"}, {0, 1}},
+      // Carried through: "a" meets "a_b" and "a_c", which cannot meet each other.
+      {{"out/a_b", "out/a_c", "out/z", "out/a"}, {0, 0, 1, 0}},
+      {{"out/a_b_c", "out/a_b", "out/q", "out/a"}, {0, 0, 1, 0}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.Bases.size() << " bases, first " << (c.Bases.empty() ? "" : c.Bases[0]));
+    EXPECT_EQ(GroupsOfMeetingNames(c.Bases), c.Groups);
+  }
+}
+
 }  // namespace plorvane
