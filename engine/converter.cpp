@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <filesystem>
 #include <thread>
 
 #include "common/file_writer.h"
@@ -17,6 +18,7 @@
 #include "engine/pixel_access.h"
 #include "engine/resample.h"
 #include "engine/soft_alpha.h"
+#include "engine/taking_order.h"
 #include "engine/vector_source.h"
 #include "engine/yield_pacer.h"
 
@@ -165,13 +167,22 @@ void TPlorvaneConverter::Execute() {
     return;
   }
 
-  // Workers take the sources in list order; after a failure they take no new source.
+  // Workers take the sources largest first; after a failure they take no new source.
+  std::vector<uint64_t> sizes;
+  sizes.reserve(count);
+  for (const std::string& file : FFiles) {
+    std::error_code code;
+    const uintmax_t size = std::filesystem::file_size(file, code);
+    sizes.push_back(code ? 0 : static_cast<uint64_t>(size));
+  }
+  const std::vector<size_t> order = TakingOrder(sizes, FClaims->Groups());
   std::atomic<size_t> next{0};
   std::atomic<bool> stop{false};
   std::mutex failureLock;
   std::exception_ptr failure;
   const auto worker = [&] {
-    for (size_t i = next++; i < count; i = next++) {
+    for (size_t taken = next++; taken < count; taken = next++) {
+      const size_t i = order[taken];
       if (stop) {
         FClaims->Finish(i);
         continue;

@@ -50,6 +50,8 @@ class TOutputNameClaims {
   void Finish(size_t source);
   // Reserves `name` for the caller; false when it was reserved before in this run.
   bool Reserve(const std::string& name);
+  // The group of every source (GroupsOfMeetingNames).
+  const std::vector<size_t>& Groups() const { return FGroupOf; }
 
  private:
   std::mutex FLock;
