@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "engine/errors.h"
@@ -202,9 +203,9 @@ bool WritesDirectly(TPixelFormat format, int channels) {
   return format == pf32bit || format == pf24bit || (format == pf1bit && channels == 1);
 }
 
-// Weight tables of recent resamplings, kept by each thread so that jobs never wait for one
-// another: a conversion asks for the same tables for a picture and its mask, and again for every
-// source of the same size.
+// Weight tables of recent resamplings, shared by the jobs of a run: a conversion asks for the same
+// tables for a picture and its mask, and again for every source of the same size. The lock is held
+// only to look a table up or to add one; a table is built outside it.
 std::shared_ptr<const TWeightTable> CachedWeightTable(TStretchFilter filter, float radius, int sourceSize,
                                                       int targetSize) {
   struct TEntry {
@@ -215,15 +216,27 @@ std::shared_ptr<const TWeightTable> CachedWeightTable(TStretchFilter filter, flo
     std::shared_ptr<const TWeightTable> Table;
   };
   constexpr size_t kKept = 32;
-  thread_local std::vector<TEntry> recent;  // the most recently used last
-  for (auto it = recent.begin(); it != recent.end(); ++it) {
-    if (it->Filter == filter && it->Radius == radius && it->SourceSize == sourceSize && it->TargetSize == targetSize) {
-      std::rotate(it, it + 1, recent.end());
-      return recent.back().Table;
+  static std::mutex lock;
+  static std::vector<TEntry> recent;  // the most recently used last
+  const auto find = [&]() -> std::shared_ptr<const TWeightTable> {
+    for (auto it = recent.begin(); it != recent.end(); ++it) {
+      if (it->Filter == filter && it->Radius == radius && it->SourceSize == sourceSize &&
+          it->TargetSize == targetSize) {
+        std::rotate(it, it + 1, recent.end());
+        return recent.back().Table;
+      }
     }
+    return nullptr;
+  };
+  {
+    const std::lock_guard guard(lock);
+    if (auto table = find()) return table;
   }
   auto table = std::make_shared<const TWeightTable>(
       resample_passes::BuildWeightTable(ComputeContributions(filter, radius, sourceSize, targetSize)));
+  const std::lock_guard guard(lock);
+  // Another job may have added the same table meanwhile.
+  if (auto added = find()) return added;
   if (recent.size() == kKept) recent.erase(recent.begin());
   recent.push_back({filter, radius, sourceSize, targetSize, table});
   return table;
