@@ -1,15 +1,13 @@
 #include "engine/vector_source.h"
 
-#include <cairo.h>
 #include <fmt/format.h>
-#include <gio/gio.h>
-#include <librsvg/rsvg.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
+#include "engine/drawing_libraries.h"
 #include "engine/errors.h"
 #include "engine/image_limits.h"
 
@@ -205,7 +203,7 @@ std::string CheckedSvgText(std::span<const uint8_t> data, std::string_view kind)
 struct TVectorGraphic::TDocument {
   RsvgHandle* Handle = nullptr;
   ~TDocument() {
-    if (Handle != nullptr) g_object_unref(Handle);
+    if (Handle != nullptr) drawing_libraries::SvgFunctions().ObjectUnref(Handle);
   }
 };
 
@@ -216,31 +214,32 @@ void TVectorGraphic::LoadSvg(std::span<const uint8_t> data, std::string_view kin
                              int naturalHeight) {
   FKind = kind;
   const std::string text = CheckedSvgText(data, kind);
+  const drawing_libraries::TSvgFunctions& library = drawing_libraries::SvgFunctions();
   auto document = std::make_shared<TDocument>();
-  GInputStream* stream = g_memory_input_stream_new_from_data(text.data(), static_cast<gssize>(text.size()), nullptr);
+  GInputStream* stream = library.MemoryInputStreamNewFromData(text.data(), static_cast<gssize>(text.size()), nullptr);
   GError* error = nullptr;
   // No base file: nothing outside the document can be resolved; the default flags keep the
   // library's own limits on the document's size.
-  document->Handle = rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
-  g_object_unref(stream);
+  document->Handle = library.HandleNewFromStreamSync(stream, nullptr, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+  library.ObjectUnref(stream);
   if (document->Handle == nullptr) {
     const std::string reason = error != nullptr ? error->message : "unknown error";
-    if (error != nullptr) g_error_free(error);
+    if (error != nullptr) library.ErrorFree(error);
     Refuse(kind, fmt::format("cannot be read: {}", reason));
   }
-  rsvg_handle_set_dpi(document->Handle, kPixelsPerInch);
+  library.HandleSetDpi(document->Handle, kPixelsPerInch);
 
   double width = naturalWidth;
   double height = naturalHeight;
   if (naturalWidth <= 0 || naturalHeight <= 0) {
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(document->Handle, &width, &height)) {
+    if (!library.HandleGetIntrinsicSizeInPixels(document->Handle, &width, &height)) {
       gboolean hasWidth = FALSE;
       gboolean hasHeight = FALSE;
       gboolean hasViewBox = FALSE;
       RsvgLength w{};
       RsvgLength h{};
       RsvgRectangle viewBox{};
-      rsvg_handle_get_intrinsic_dimensions(document->Handle, &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
+      library.HandleGetIntrinsicDimensions(document->Handle, &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
       if (!hasViewBox) Refuse(kind, "gives neither a size nor a view box");
       width = viewBox.width;
       height = viewBox.height;
@@ -271,27 +270,28 @@ TBitmap TVectorGraphic::DrawAt(int width, int height) const {
   if (width < 1 || height < 1 || int64_t{width} * height > GetVectorLimits().MaxDrawnPixels) {
     throw EInvalidGraphic(fmt::format("{} cannot be drawn at {} x {} pixels", FKind, width, height));
   }
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
+  const drawing_libraries::TSvgFunctions& library = drawing_libraries::SvgFunctions();
+  cairo_surface_t* surface = library.CairoImageSurfaceCreate(CAIRO_FORMAT_ARGB32, width, height);
+  if (library.CairoSurfaceStatus(surface) != CAIRO_STATUS_SUCCESS) {
+    library.CairoSurfaceDestroy(surface);
     throw EInvalidGraphic(fmt::format("Not enough memory to draw {} at {} x {} pixels", FKind, width, height));
   }
-  cairo_t* context = cairo_create(surface);
+  cairo_t* context = library.CairoCreate(surface);
   const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
   GError* error = nullptr;
-  const gboolean drawn = rsvg_handle_render_document(FDocument->Handle, context, &viewport, &error);
-  cairo_destroy(context);
-  cairo_surface_flush(surface);
+  const gboolean drawn = library.HandleRenderDocument(FDocument->Handle, context, &viewport, &error);
+  library.CairoDestroy(context);
+  library.CairoSurfaceFlush(surface);
   if (!drawn) {
     const std::string reason = error != nullptr ? error->message : "unknown error";
-    if (error != nullptr) g_error_free(error);
-    cairo_surface_destroy(surface);
+    if (error != nullptr) library.ErrorFree(error);
+    library.CairoSurfaceDestroy(surface);
     throw EInvalidGraphic(fmt::format("{} cannot be drawn: {}", FKind, reason));
   }
   // Cairo's pixels are premultiplied 32-bit words (blue in the lowest byte); ours are straight.
   TBitmap bitmap(width, height, pf32bit);
-  const unsigned char* pixels = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* pixels = library.CairoImageSurfaceGetData(surface);
+  const int stride = library.CairoImageSurfaceGetStride(surface);
   for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(y) * static_cast<size_t>(stride));
     uint8_t* out = bitmap.ScanLine(y);
@@ -306,7 +306,7 @@ TBitmap TVectorGraphic::DrawAt(int width, int height) const {
       }
     }
   }
-  cairo_surface_destroy(surface);
+  library.CairoSurfaceDestroy(surface);
   return bitmap;
 }
 

@@ -1,14 +1,12 @@
 #include "engine/formats/metafile_to_svg.h"
 
-#include <emf2svg.h>
 #include <fmt/format.h>
-#include <libwmf/api.h>
-#include <libwmf/svg.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "engine/drawing_libraries.h"
 #include "engine/errors.h"
 
 namespace plorvane {
@@ -74,47 +72,48 @@ std::string Latin1ToUtf8(const std::string& text) {
 }  // namespace
 
 std::string WindowsMetafileToSvg(std::span<const uint8_t> data, int width, int height) {
+  const drawing_libraries::TWindowsMetafileFunctions& wmf = drawing_libraries::WindowsMetafileFunctions();
   TBudget budget;
   wmfAPI_Options options{};
   options.context = &budget;
   options.malloc = BudgetMalloc;
   options.realloc = BudgetRealloc;
   options.free = BudgetFree;
-  options.function = wmf_svg_function;
+  options.function = wmf.SvgFunction;
   const unsigned long flags =
       WMF_OPT_ALLOC | WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
   wmfAPI* api = nullptr;
-  if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
-    if (api != nullptr) wmf_api_destroy(api);
+  if (wmf.ApiCreate(&api, flags, &options) != wmf_E_None) {
+    if (api != nullptr) wmf.ApiDestroy(api);
     throw EInvalidGraphic("Cannot start the Windows metafile reader");
   }
   std::vector<unsigned char> bytes(data.begin(), data.end());
   std::string svg;
   std::string failure;
   wmfD_Rect box{};
-  if (wmf_mem_open(api, bytes.data(), static_cast<long>(bytes.size())) != wmf_E_None) {
+  if (wmf.MemOpen(api, bytes.data(), static_cast<long>(bytes.size())) != wmf_E_None) {
     failure = "its data cannot be opened";
-  } else if (wmf_scan(api, 0, &box) != wmf_E_None) {
+  } else if (wmf.Scan(api, 0, &box) != wmf_E_None) {
     failure = "its records cannot be read";
   } else {
     wmf_svg_t* device = WMF_SVG_GetData(api);
-    device->out = wmf_stream_create(api, nullptr);
+    device->out = wmf.StreamCreate(api, nullptr);
     device->bbox = box;
     device->width = static_cast<unsigned>(width);
     device->height = static_cast<unsigned>(height);
     device->flags |= WMF_SVG_INLINE_IMAGES;
-    const wmf_error_t played = device->out != nullptr ? wmf_play(api, 0, &box) : wmf_E_InsMem;
+    const wmf_error_t played = device->out != nullptr ? wmf.Play(api, 0, &box) : wmf_E_InsMem;
     char* text = nullptr;
     unsigned long length = 0;
-    if (device->out != nullptr) wmf_stream_destroy(api, device->out, &text, &length);
+    if (device->out != nullptr) wmf.StreamDestroy(api, device->out, &text, &length);
     if (played != wmf_E_None || text == nullptr) {
       failure = played == wmf_E_InsMem ? "drawing it needs more memory than allowed" : "its records cannot be drawn";
     } else {
       svg.assign(text, length);
     }
-    wmf_mem_close(api);
+    wmf.MemClose(api);
   }
-  wmf_api_destroy(api);
+  wmf.ApiDestroy(api);
   if (!failure.empty()) throw EInvalidGraphic(fmt::format("Windows metafile cannot be drawn: {}", failure));
   return Latin1ToUtf8(svg);
 }
@@ -131,7 +130,8 @@ std::string EnhancedMetafileToSvg(std::span<const uint8_t> data, int width, int 
   std::vector<char> bytes(data.begin(), data.end());
   char* text = nullptr;
   size_t length = 0;
-  const int converted = emf2svg(bytes.data(), bytes.size(), &text, &length, &options);
+  const int converted =
+      drawing_libraries::EnhancedMetafileFunctions().ToSvg(bytes.data(), bytes.size(), &text, &length, &options);
   std::string svg;
   if (text != nullptr) {
     svg.assign(text, length);
