@@ -390,7 +390,12 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
   const std::string base = GetBaseName(FileName, FDefPath);
   if (FOnIdle) FOnIdle();
   const TColor key = PickTransparentColor(source);
-  TBitmap sourceMask = BuildSourceMask(source, key, FOnIdle);
+  // A colour source's mask is made in the pass that fits the source, from each row while it is at
+  // hand; when that pass reads not every row (or there is none), in a pass of its own.
+  const TPixelFormat sourceFormat = source.PixelFormat();
+  const bool maskInPass = sourceFormat == pf24bit || sourceFormat == pf32bit;
+  TBitmap sourceMask;
+  if (!maskInPass) sourceMask = BuildSourceMask(source, key, FOnIdle);
   if (FOnIdle) FOnIdle();
   const TPixelFormatArray depths = CollectDepthList(source);
   const int sizeCount = std::clamp(FSizeCount, 0, static_cast<int>(FSizes.size()));
@@ -408,7 +413,18 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
     fittedIndex[static_cast<size_t>(s)] = static_cast<int>(fittedSizes.size());
     fittedSizes.push_back(fitted);
   }
-  const std::vector<TBitmap> fittedSources = StretchedBitmaps(fittedSizes, FFilter, source, FOnIdle);
+  int rowsMarked = 0;
+  if (maskInPass) {
+    sourceMask = TBitmap(source.Width(), source.Height(), pf1bit);
+    sourceMask.SetMonochrome(true);
+  }
+  const auto markRow = [&](int y) {
+    MarkKeyedPixels(source.ScanLine(y), source.Width(), sourceFormat == pf32bit ? 4 : 3, key, sourceMask.ScanLine(y));
+    ++rowsMarked;
+  };
+  const std::vector<TBitmap> fittedSources =
+      StretchedBitmaps(fittedSizes, FFilter, source, FOnIdle, maskInPass ? std::function<void(int)>(markRow) : nullptr);
+  if (maskInPass && rowsMarked != source.Height()) sourceMask = BuildSourceMask(source, key, FOnIdle);
   const std::vector<TBitmap> fittedMasks = StretchedBitmaps(fittedSizes, FFilter, sourceMask, FOnIdle);
 
   std::vector<std::string> names;

@@ -269,13 +269,19 @@ TSharedTarget SharedTarget(TStretchFilter filter, float radius, const TBitmap& s
 
 // Runs both passes from `source` (read as `channels` channels) into every target at once.
 void ResampleShared(const TBitmap& source, int channels, std::vector<TSharedTarget>& targets,
-                    const std::function<void()>& yield) {
+                    const std::function<void()>& yield, const std::function<void(int)>& rowRead = {}) {
   std::vector<resample_passes::TPassTarget> passes;
   passes.reserve(targets.size());
   for (TSharedTarget& target : targets) {
     passes.push_back({target.Columns.get(), target.Rows.get(), BitmapRowWriter(target.Picture, channels)});
   }
   TRowReader read = SourceRowReader(source, channels);
+  if (rowRead) {
+    read = [read = std::move(read), &rowRead](int y, int16_t* const* planes) {
+      read(y, planes);
+      rowRead(y);
+    };
+  }
   if (yield) {
     read = [read = std::move(read), &yield](int y, int16_t* const* planes) {
       read(y, planes);
@@ -411,7 +417,7 @@ TBitmap StretchedBitmap(int NewWidth, int NewHeight, TStretchFilter Filter, cons
 }
 
 std::vector<TBitmap> StretchedBitmaps(const std::vector<TSize>& Sizes, TStretchFilter Filter, const TBitmap& Source,
-                                      const std::function<void()>& Yield) {
+                                      const std::function<void()>& Yield, const std::function<void(int)>& RowRead) {
   std::vector<TBitmap> results(Sizes.size());
   const bool grayMask = IsGrayMask(Source);
   const int channels = grayMask ? 1 : 3;
@@ -436,7 +442,7 @@ std::vector<TBitmap> StretchedBitmaps(const std::vector<TSize>& Sizes, TStretchF
     }
   }
   try {
-    ResampleShared(Source, channels, targets, Yield);
+    ResampleShared(Source, channels, targets, Yield, RowRead);
   } catch (const std::exception&) {
     shared.clear();
   }

@@ -251,8 +251,9 @@ TEST_F(ConverterTest, IdleHandlerIsOfferedThroughoutTheLongStepsAndPacedToItsInt
     int AtLeast;
     int AtMost;
   };
-  // Unpaced: every row of the mask alone offers it; paced by an hour: only the first offer passes.
-  for (const TCase& c : {TCase{std::chrono::seconds(0), 480 + 480 / 16, 100000}, TCase{std::chrono::hours(1), 1, 1}}) {
+  // Unpaced: every 16 rows of the decoding, of the pass over the picture (which also makes its
+  // mask) and of the pass over the mask offer it; paced by an hour: only the first offer passes.
+  for (const TCase& c : {TCase{std::chrono::seconds(0), 3 * 480 / 16, 100000}, TCase{std::chrono::hours(1), 1, 1}}) {
     auto converter =
         Make({source}, {{16, 16}}, DepthBit(dp24bit), {trLeftTop, clBlack}, false, true, true, true, FFolder.string());
     int idleCalls = 0;
