@@ -159,9 +159,11 @@ void TPlorvaneConverter::Execute() {
 
   const size_t count = FFiles.size();
   const size_t jobs = std::min(count, static_cast<size_t>(std::max(FJobs, 1)));
+  // The source after the current one is read from disk while the current one is converted.
   if (jobs <= 1) {
     for (size_t i = 0; i < count; ++i) {
       FCurFile = FFiles[i];
+      if (i + 1 < count) ReadAhead(FFiles[i + 1]);
       ConvertSource(i);
     }
     return;
@@ -183,6 +185,7 @@ void TPlorvaneConverter::Execute() {
   const auto worker = [&] {
     for (size_t taken = next++; taken < count; taken = next++) {
       const size_t i = order[taken];
+      if (taken + jobs < count) ReadAhead(FFiles[order[taken + jobs]]);
       if (stop) {
         FClaims->Finish(i);
         continue;

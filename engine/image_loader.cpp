@@ -1,9 +1,12 @@
 #include "engine/image_loader.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -73,6 +76,20 @@ bool LoadGraphicFile(const std::string& fileName, std::unique_ptr<TGraphic>& gra
     throw EFileOpenError(fmt::format("Cannot open file \"{}\". {}", fileName, std::strerror(errno)));
   }
   return LoadGraphicFromStream(file, ExtractFileExt(fileName), graphic, errorText, TReadContext{fileName, yield});
+}
+
+void ReadAhead(const std::string& fileName) {
+#if defined(POSIX_FADV_WILLNEED)
+  // Only a regular file: opening anything else may have an effect of its own.
+  std::error_code code;
+  if (!std::filesystem::is_regular_file(fileName, code)) return;
+  const int file = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (file < 0) return;
+  ::posix_fadvise(file, 0, 0, POSIX_FADV_WILLNEED);
+  ::close(file);
+#else
+  (void)fileName;
+#endif
 }
 
 bool GraphicToBitmap(const TGraphic* graphic, TBitmap& bitmap) {

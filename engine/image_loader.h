@@ -21,6 +21,11 @@ bool LoadGraphicFromStream(std::istream& stream, const std::string& extension, s
 bool LoadGraphicFile(const std::string& fileName, std::unique_ptr<TGraphic>& graphic, std::string& errorText,
                      const std::function<void()>& yield = {});
 
+// Asks the system to read the file into its cache in the background, so that it is at hand when
+// it is loaded later (a source to come, read while the current one is converted). Does nothing
+// where that cannot be done.
+void ReadAhead(const std::string& fileName);
+
 bool GraphicToBitmap(const TGraphic* graphic, TBitmap& bitmap);
 // GraphicToBitmap for a graphic that is dropped afterwards: its picture is moved, not copied.
 bool MoveGraphicToBitmap(TGraphic* graphic, TBitmap& bitmap);
