@@ -171,7 +171,12 @@ void PopulatePages(uint8_t* block, size_t size) {
   const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
   const auto begin = (reinterpret_cast<uintptr_t>(block) + page - 1) / page * page;
   const auto end = (reinterpret_cast<uintptr_t>(block) + size) / page * page;
-  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+  // A megabyte at a time: each call holds the process's memory map, and another job that needs
+  // it (to map a block of its own) waits no longer than one piece.
+  constexpr uintptr_t kPiece = uintptr_t{1} << 20;
+  for (uintptr_t at = begin; at < end; at += kPiece) {
+    ::madvise(reinterpret_cast<void*>(at), std::min(kPiece, end - at), MADV_POPULATE_WRITE);
+  }
 #else
   (void)block;
   (void)size;
