@@ -11,6 +11,7 @@
 #include "common/file_writer.h"
 #include "common/paths.h"
 #include "engine/color_depth.h"
+#include "engine/core_placement.h"
 #include "engine/icon_writer.h"
 #include "engine/image_loader.h"
 #include "engine/keyed_pixels.h"
@@ -200,7 +201,13 @@ void TPlorvaneConverter::Execute() {
     }
   };
   std::vector<std::thread> threads;
-  for (size_t j = 1; j < jobs; ++j) threads.emplace_back(worker);
+  const int starterCore = CurrentCore();
+  for (size_t j = 1; j < jobs; ++j) {
+    threads.emplace_back([&worker, j, starterCore] {
+      MoveToACoreOfItsOwn(static_cast<int>(j), starterCore);
+      worker();
+    });
+  }
   worker();
   for (std::thread& thread : threads) thread.join();
   if (failure) std::rethrow_exception(failure);
