@@ -32,7 +32,7 @@ class TLibrary {
   // Throws when the library or a function was missing.
   void Check() const {
     if (!FProblem.empty()) {
-      throw EInvalidGraphic(fmt::format("{} cannot be drawn: {} cannot be loaded ({})", FKind, FSoname, FProblem));
+      throw EInvalidGraphic(fmt::format("{} cannot be read: {} cannot be loaded ({})", FKind, FSoname, FProblem));
     }
   }
 
@@ -51,7 +51,7 @@ class TLibrary {
 }  // namespace
 
 const TSvgFunctions& SvgFunctions() {
-  static TLibrary library("librsvg-2.so.2", "SVG drawing");
+  static TLibrary library("librsvg-2.so.2", "SVG drawings");
   static const TSvgFunctions functions = [] {
     TSvgFunctions f{};
     library.Find(f.MemoryInputStreamNewFromData, "g_memory_input_stream_new_from_data");
@@ -77,7 +77,7 @@ const TSvgFunctions& SvgFunctions() {
 }
 
 const TWindowsMetafileFunctions& WindowsMetafileFunctions() {
-  static TLibrary library("libwmf-0.2.so.7", "Windows metafile");
+  static TLibrary library("libwmf-0.2.so.7", "Windows metafiles");
   static const TWindowsMetafileFunctions functions = [] {
     TWindowsMetafileFunctions f{};
     library.Find(f.ApiCreate, "wmf_api_create");
@@ -96,7 +96,7 @@ const TWindowsMetafileFunctions& WindowsMetafileFunctions() {
 }
 
 const TEnhancedMetafileFunctions& EnhancedMetafileFunctions() {
-  static TLibrary library("libemf2svg.so.1", "Enhanced metafile");
+  static TLibrary library("libemf2svg.so.1", "Enhanced metafiles");
   static const TEnhancedMetafileFunctions functions = [] {
     TEnhancedMetafileFunctions f{};
     library.Find(f.ToSvg, "emf2svg");
