@@ -64,6 +64,8 @@ class ConverterTest : public ::testing::Test {
     return std::make_unique<TPlorvaneConverter>(
         std::move(files),
         [this](const std::string&, int f, int s, int d, int fc, int sc, int dc, uint8_t stage) {
+          // Several jobs call it at once.
+          const std::lock_guard lock(FCallsLock);
           FCalls.push_back({f, s, d, fc, sc, dc, stage});
         },
         std::move(defPath), depths, std::move(sizes), count, transparency, separate, oneFile, overwrite, shrink, true,
@@ -82,6 +84,7 @@ class ConverterTest : public ::testing::Test {
   }
 
   fs::path FFolder;
+  std::mutex FCallsLock;
   std::vector<TProgressCall> FCalls;
 };
 
