@@ -204,6 +204,26 @@ class ConversionRunTest : public QObject {
     QCOMPARE(catcher.Opened, QList<QUrl>{QUrl::fromLocalFile(output.path())});
   }
 
+  // An icon converted beside itself is kept byte for byte: the new icon takes the next name.
+  void ASourceIconBesideItselfIsKept() {
+    QTemporaryDir folder;
+    auto form = OpenQueueWindow();
+    form->RadioButton1->setChecked(true);
+    const QString icon = QDir(folder.path()).filePath("app.ico");
+    QVERIFY(QFile::copy(QString::fromStdString(FixturePath("ico/multi.ico")), icon));
+    const auto bytes = [](const QString& path) {
+      QFile file(path);
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray original = bytes(icon);
+    QVERIFY(!original.isEmpty());
+    QVERIFY(form->AddFileToQueue(icon));
+    form->AdvGlowButton22->click();
+    QCOMPARE(bytes(icon), original);
+    QCOMPARE(IconsIn(folder.path()), QStringList({"app (1).ico", "app.ico"}));
+    QCOMPARE(form->Label15->text(), QString("1"));
+  }
+
   void EmptyQueueOpensThePickerAndCancelStillShowsViewResults() {
     auto form = OpenQueueWindow();
     TOpenPictureDialog::PrepareAnswer({});
