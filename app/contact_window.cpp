@@ -14,7 +14,8 @@ TContactWindow::TContactWindow(QWidget* owner) : QWidget(owner, Qt::Dialog) {
   InstallRetranslation(this);
   BindText(this, "windowTitle", "plorvane::TContactPage", QT_TRANSLATE_NOOP("plorvane::TContactPage", "Contact Us"));
   QFile style(":/skin/style.qss");
-  if (style.open(QIODevice::ReadOnly)) setStyleSheet(QString::fromUtf8(style.readAll()));
+  if (style.open(QIODevice::ReadOnly))
+    setStyleSheet(QString::fromUtf8(style.readAll()) + QStringLiteral("#ContactWindow { background: white; }"));
   Page = new TContactPage(this);
   resize(480, 300);
 }

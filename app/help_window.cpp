@@ -120,6 +120,9 @@ void FitPicturesToWidth(QTextDocument& document, int width) {
     QSize natural;
     if (resource.canConvert<QImage>()) natural = resource.value<QImage>().size();
     if (natural.isEmpty() && resource.canConvert<QPixmap>()) natural = resource.value<QPixmap>().size();
+    // A picture not drawn yet is held as the bytes of its file.
+    if (natural.isEmpty() && resource.typeId() == QMetaType::QByteArray)
+      natural = QImage::fromData(resource.toByteArray()).size();
     if (natural.isEmpty()) continue;
     const int shown = std::max(1, std::min(natural.width(), width));
     if (picture.Format.width() == shown) continue;

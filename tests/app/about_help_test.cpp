@@ -161,13 +161,16 @@ class AboutHelpTest : public QObject {
     QTemporaryDir folder;
     QImage wide(1600, 200, QImage::Format_RGB32);
     wide.fill(Qt::darkCyan);
-    QVERIFY(wide.save(QDir(folder.path()).filePath("wide.png")));
+    QDir(folder.path()).mkdir("images");
+    QVERIFY(wide.save(QDir(folder.path()).filePath("images/wide.png")));
     QImage small(120, 40, QImage::Format_RGB32);
     small.fill(Qt::darkRed);
     QVERIFY(small.save(QDir(folder.path()).filePath("small.png")));
     QFile page(QDir(folder.path()).filePath("index.html"));
     QVERIFY(page.open(QIODevice::WriteOnly));
-    page.write("<html><body><p>Select images.</p><img src=\"wide.png\"><img src=\"small.png\"></body></html>");
+    page.write(
+        "<html><head><style>img{max-width:100%;border:1px solid #ccd}</style></head><body><p>Select images.</p>"
+        "<p><img src=\"images/wide.png\" alt=\"wide\"></p><img src=\"small.png\"></body></html>");
     page.close();
     THelpWindow help(page.fileName());
     help.resize(820, 620);
