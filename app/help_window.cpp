@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -106,13 +107,20 @@ void FitPicturesToWidth(QTextDocument& document, int width) {
     int Position;
     int Length;
     QTextImageFormat Format;
+    int Indent;  // the margins of its paragraph
   };
+  // The page's own margins (the body's) and a little room for a picture's border.
+  const QTextFrameFormat page = document.rootFrame()->frameFormat();
+  const int pageMargins =
+      static_cast<int>(page.leftMargin() + page.rightMargin() + 2 * (page.padding() + page.border())) + 4;
   std::vector<TPicture> pictures;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       if (fragment.charFormat().isImageFormat())
-        pictures.push_back({fragment.position(), fragment.length(), fragment.charFormat().toImageFormat()});
+        pictures.push_back({fragment.position(), fragment.length(), fragment.charFormat().toImageFormat(),
+                            static_cast<int>(block.blockFormat().leftMargin() + block.blockFormat().rightMargin() +
+                                             block.blockFormat().textIndent())});
     }
   }
   for (TPicture& picture : pictures) {
@@ -124,7 +132,7 @@ void FitPicturesToWidth(QTextDocument& document, int width) {
     if (natural.isEmpty() && resource.typeId() == QMetaType::QByteArray)
       natural = QImage::fromData(resource.toByteArray()).size();
     if (natural.isEmpty()) continue;
-    const int shown = std::max(1, std::min(natural.width(), width));
+    const int shown = std::max(1, std::min(natural.width(), width - pageMargins - picture.Indent));
     if (picture.Format.width() == shown) continue;
     picture.Format.setWidth(shown);
     picture.Format.setHeight(static_cast<double>(natural.height()) * shown / natural.width());

@@ -169,7 +169,8 @@ class AboutHelpTest : public QObject {
     QFile page(QDir(folder.path()).filePath("index.html"));
     QVERIFY(page.open(QIODevice::WriteOnly));
     page.write(
-        "<html><head><style>img{max-width:100%;border:1px solid #ccd}</style></head><body><p>Select images.</p>"
+        "<html><head><style>body{margin:1em auto}img{max-width:100%;border:1px solid #ccd}</style></head>"
+        "<body><p>Select images.</p>"
         "<p><img src=\"images/wide.png\" alt=\"wide\"></p><img src=\"small.png\"></body></html>");
     page.close();
     THelpWindow help(page.fileName());
@@ -186,7 +187,9 @@ class AboutHelpTest : public QObject {
     };
     const int room = help.Browser()->viewport()->width();
     QCOMPARE(pictureWidths().size(), 2);
-    QVERIFY2(pictureWidths()[0] > room - 30 && pictureWidths()[0] <= room, qPrintable(QString::number(room)));
+    // Drawn inside the page's margins, narrower than the window.
+    QVERIFY2(pictureWidths()[0] > room / 2 && pictureWidths()[0] <= room - 16,
+             qPrintable(QString("%1 in %2").arg(pictureWidths()[0]).arg(room)));
     QCOMPARE(pictureWidths()[1], 120);
     help.resize(1800, 620);
     QCoreApplication::processEvents();
