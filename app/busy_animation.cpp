@@ -23,7 +23,12 @@ TBusyAnimation::TBusyAnimation(QWidget* parent) : QWidget(parent), FTimer(new QT
 
 void TBusyAnimation::Start() { FTimer->start(); }
 
-void TBusyAnimation::Stop() { FTimer->stop(); }
+void TBusyAnimation::Stop() {
+  FTimer->stop();
+  // Drawn again at rest; the last turning picture would look busy.
+  FStep = 0;
+  update();
+}
 
 bool TBusyAnimation::Animating() const { return FTimer->isActive(); }
 

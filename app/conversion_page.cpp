@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -11,7 +10,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
@@ -28,6 +26,7 @@
 #include "app/open_picture_dialog.h"
 #include "app/option_widgets.h"
 #include "app/retranslation.h"
+#include "app/shell_open.h"
 #include "common/paths.h"
 
 namespace plorvane {
@@ -39,6 +38,7 @@ constexpr int kCurrentFileWidth = 225;
 // and failed files is shown.
 constexpr int kNotConvertedTop = 198;
 constexpr int kLineStep = 26;
+constexpr int kDetailsButtonWidth = 100;
 
 QString Padded(long long value, int width) { return QString::number(value).rightJustified(width, QLatin1Char('0')); }
 
@@ -47,6 +47,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
   label->setObjectName(name);
   label->setGeometry(left, top, width, 18);
   return label;
+}
+
+// The button grows to its caption, which is longer in some languages.
+void SetGrowingCaption(QPushButton* button, const QString& caption) {
+  button->setText(caption);
+  button->resize(std::max(kDetailsButtonWidth, button->sizeHint().width()), button->height());
 }
 
 QString JoinParts(const QStringList& parts, qsizetype from, qsizetype count, QChar separator) {
@@ -188,20 +194,28 @@ void TPlorvaneMainForm::CreateProcessingPage() {
   ButtonShowDetails->setObjectName("ButtonShowDetails");
   ButtonShowDetails->setProperty("panelButton", true);
   ButtonShowDetails->setCursor(Qt::PointingHandCursor);
-  ButtonShowDetails->setGeometry(caption + 246, kNotConvertedTop - 4, 100, 24);
+  ButtonShowDetails->setGeometry(caption + 246, kNotConvertedTop - 4, kDetailsButtonWidth, 24);
   ListRunDetails = new QTreeWidget(JvPanel6);
   ListRunDetails->setObjectName("ListRunDetails");
   BindTr(ListRunDetails, "headers", [this] {
     ListRunDetails->setHeaderLabels({tr("File"), tr("Result"), tr("Reason")});
   });
-  BindTr(ButtonShowDetails, "caption",
-         [this] { ButtonShowDetails->setText(ListRunDetails->isVisible() ? tr("Hide details") : tr("Show details")); });
+  BindTr(ButtonShowDetails, "caption", [this] {
+    SetGrowingCaption(ButtonShowDetails, ListRunDetails->isVisible() ? tr("Hide details") : tr("Show details"));
+  });
   ListRunDetails->setRootIsDecorated(false);
   ListRunDetails->setGeometry(caption, kNotConvertedTop + kLineStep, 346, 120);
   Label17 = MakeLabel(JvPanel6, "Label17", QString(), caption, 198, 346);
   Label20 = MakeLabel(JvPanel6, "Label20", QString(), caption, 230, 346);
   Label18 = MakeLabel(JvPanel6, "Label18", QString(), caption, 256, 346);
-  Label19 = MakeLabel(JvPanel6, "Label19", QString(), caption, 288, 346);
+  // "Click here to open this directory." opens it, as the button below does.
+  auto* openLink = new TClickImage(JvPanel6);
+  openLink->setObjectName("Label19");
+  openLink->setGeometry(caption, 288, 346, 18);
+  openLink->setCursor(Qt::PointingHandCursor);
+  openLink->setProperty("link", true);
+  connect(openLink, &TClickImage::Released, this, &TPlorvaneMainForm::OpenOutputDirectory);
+  Label19 = openLink;
   for (QLabel* label : {Label17, Label18}) {
     label->setWordWrap(true);
     label->resize(label->width(), 32);
@@ -353,7 +367,7 @@ void TPlorvaneMainForm::EndRunDisplay() {
   const bool anyNotConverted = !RunSummary.NotConverted.empty();
   LabelNotConverted->setText(NotConvertedText(RunSummary.Skipped, RunSummary.Failed));
   LabelNotConverted->setVisible(anyNotConverted);
-  ButtonShowDetails->setText(tr("Show details"));
+  SetGrowingCaption(ButtonShowDetails, tr("Show details"));
   ButtonShowDetails->setVisible(anyNotConverted);
   ListRunDetails->clear();
   for (const TSourceResult& result : RunSummary.NotConverted) {
@@ -412,15 +426,13 @@ void TPlorvaneMainForm::ToggleRunDetails() {
     // Below the line of files not converted, over the hints, down to the foot of the panel.
     const int top = LabelNotConverted->geometry().bottom() + 8;
     ListRunDetails->setGeometry(LabelNotConverted->x(), top, ListRunDetails->width(),
-                                std::max(3 * kLineStep, JvPanel6->height() - top - 8));
+                                std::max(3 * kLineStep, ListRunDetails->parentWidget()->height() - top - 8));
     ListRunDetails->raise();
   }
   ListRunDetails->setVisible(show);
-  ButtonShowDetails->setText(show ? tr("Hide details") : tr("Show details"));
+  SetGrowingCaption(ButtonShowDetails, show ? tr("Hide details") : tr("Show details"));
 }
 
-void TPlorvaneMainForm::OpenOutputDirectory() {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(JvDirectoryEdit1->text()));
-}
+void TPlorvaneMainForm::OpenOutputDirectory() { OpenWithShell(JvDirectoryEdit1->text()); }
 
 }  // namespace plorvane

@@ -287,9 +287,13 @@ int TPlorvaneMainForm::AddFilesToQueue(const QStringList& paths) {
 }
 
 void TPlorvaneMainForm::RemoveSelectedFiles() {
+  // The selected rows are taken first: deleting a row moves the selection to a neighbour, which
+  // must not be deleted in turn.
+  QList<QTreeWidgetItem*> selected;
   for (int i = ListView1->topLevelItemCount() - 1; i >= 0; --i) {
-    QTreeWidgetItem* row = ListView1->topLevelItem(i);
-    if (!row->isSelected()) continue;
+    if (ListView1->topLevelItem(i)->isSelected()) selected << ListView1->topLevelItem(i);
+  }
+  for (QTreeWidgetItem* row : selected) {
     const QString path = row->text(0);
     delete row;
     for (qsizetype at = 0; at < QueueFiles.size(); ++at) {
@@ -300,12 +304,15 @@ void TPlorvaneMainForm::RemoveSelectedFiles() {
       }
     }
   }
+  // The preview shows only a file that is still queued.
+  if (!LastPreviewFile.isEmpty() && !FQueuedKeys.contains(LastPreviewFile.toCaseFolded())) ClearPreview();
 }
 
 void TPlorvaneMainForm::ClearQueue() {
   ListView1->clear();
   QueueFiles.clear();
   FQueuedKeys.clear();
+  ClearPreview();
   if (FolderView != nullptr) FolderView->ClearChecks();
 }
 

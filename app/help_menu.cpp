@@ -3,7 +3,9 @@
 #include <QMenu>
 
 #include "app/about_window.h"
+#include "app/contact_window.h"
 #include "app/help_window.h"
+#include "app/icon_wizard.h"
 #include "app/main_window.h"
 #include "app/shell_open.h"
 #include "app/web_addresses.h"
@@ -29,12 +31,20 @@ void TPlorvaneMainForm::CreateHelpMenu() {
   connect(PopupQuickStart, &QAction::triggered, this,
           [] { OpenHelpFile(THelpWindow::tr("Plorvane Pro Help"), QStringLiteral("docs/help/index.html")); });
   connect(PopupSupport, &QAction::triggered, this, [] { OpenSupportMail(); });
-  connect(PopupContactUs, &QAction::triggered, this, [this] {
-    ShowPage(tsContactUs);
-    HighlightSideButton(nullptr);
-  });
+  connect(PopupContactUs, &QAction::triggered, this, &TPlorvaneMainForm::ShowContactPage);
   connect(PopupWebSite, &QAction::triggered, this, [] { OpenWithShell(WebAddress(TWebAddress::MakerSite)); });
   connect(PopupAbout, &QAction::triggered, this, &TPlorvaneMainForm::ShowAboutWindow);
+}
+
+void TPlorvaneMainForm::ShowContactPage() {
+  // Behind the wizard this window is hidden: the page comes in a window of its own over the wizard.
+  if (FIconWizard != nullptr && FIconWizard->isVisible()) {
+    if (ContactWindow == nullptr) ContactWindow = new TContactWindow(FIconWizard);
+    ContactWindow->ShowOver(FIconWizard);
+    return;
+  }
+  ShowPage(tsContactUs);
+  HighlightSideButton(nullptr);
 }
 
 void TPlorvaneMainForm::ShowAboutWindow() {
@@ -44,6 +54,7 @@ void TPlorvaneMainForm::ShowAboutWindow() {
 
 void TPlorvaneMainForm::CloseSecondaryWindows() {
   if (AboutForm != nullptr) AboutForm->CloseWindow();
+  if (ContactWindow != nullptr) ContactWindow->close();
   if (THelpWindow* help = OpenHelpWindow()) help->close();
 }
 

@@ -2,7 +2,9 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
+class QTextDocument;
 class QTextBrowser;
 class QToolButton;
 
@@ -15,16 +17,28 @@ class THelpWindow : public QWidget {
  public:
   explicit THelpWindow(const QString& indexFile);
   QTextBrowser* Browser() const { return FBrowser; }
-  // Finds the next occurrence of the find box's text, from the top again after the last one.
+  // Finds the next occurrence of the find box's text, from the top again after the last one;
+  // when there is none, the find box says so.
   bool FindNext();
+  QLabel* FindResult() const { return FFindResult; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void FitPictures();
+
   QTextBrowser* FBrowser;
   QToolButton* FContents;
   QToolButton* FBack;
   QToolButton* FForward;
   QLineEdit* FFind;
+  QLabel* FFindResult;
 };
+
+// Makes every picture of `document` at most `width` pixels wide (keeping its proportions); a
+// narrower picture keeps its own size.
+void FitPicturesToWidth(QTextDocument& document, int width);
 
 // Shows the help: a top-level window with exactly `title` is restored, maximised and brought to
 // the top; otherwise the help window opens on the program folder's `file`. A missing file is

@@ -11,10 +11,12 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -47,8 +49,13 @@ constexpr int kButtonHeight = 28;
 // box sits below the list of steps.
 constexpr int kAboutTop = 340;
 constexpr int kHintBoxRowShift = 16;
-// The progress display sits 10 pixels higher than on the main window's processing page.
-constexpr int kProgressRowShift = -10;
+// The progress display is drawn closer together than on the main window's processing page, so
+// that all of it, the results with their line of files not converted, the details list and "Open
+// Output Directory" below them, fits the page: the counters move up by 12 pixels, the progress
+// bar by 18 and everything below it by 34.
+constexpr int kCounterRowShift = -12;
+constexpr int kGaugeRowShift = -18;
+constexpr int kResultRowShift = -34;
 
 struct TPageInfo {
   const char* Name;
@@ -163,7 +170,6 @@ TIconWizard::TIconWizard(TPlorvaneMainForm& mainForm)
   CreateFrame();
   CreatePages();
   ShowPage(tsStart);
-  Main.ShowQueuePage(Main.tsList);
   RetranslateUi();
 
   connect(Main.cxComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -231,7 +237,6 @@ void TIconWizard::CreateFrame() {
     return button;
   };
   AdvGlowButton6 = makeButton("AdvGlowButton6");
-  AdvGlowButton6->setDefault(true);
   AdvGlowButton4 = makeButton("AdvGlowButton4");
   AdvGlowButton3 = makeButton("AdvGlowButton3");
   AdvGlowButton2 = makeButton("AdvGlowButton2");
@@ -523,6 +528,8 @@ void TIconWizard::UpdateButtons() {
     case TWizardButtons::KeepCaption:
       break;
   }
+  // On the processing page " &Close Wizard" is the default button: Enter closes the wizard.
+  AdvGlowButton6->setDefault(CurrentPage() == tsProcess);
   PlaceButtons();
   // The pointer resting on NEXT or BACK after a step sees where they lead now.
   for (QAbstractButton* step :
@@ -632,7 +639,13 @@ void TIconWizard::BorrowControls() {
   BorrowInto(Main.Label13, FFilterGrid, 0, 0);
   BorrowInto(Main.cxComboBox1, FFilterGrid, 0, 1, 1, 2);
 
-  for (QWidget* child : ChildrenLastFirst(Main.JvPanel6)) Borrow(child, JvPanel3, 0, kProgressRowShift);
+  FHomeResultLineShift = Main.ResultLineShift();
+  const int gaugeTop = Main.Gauge1->y();
+  for (QWidget* child : ChildrenLastFirst(Main.JvPanel6)) {
+    const int shift =
+        child->y() < gaugeTop ? kCounterRowShift : (child == Main.Gauge1 ? kGaugeRowShift : kResultRowShift);
+    Borrow(child, JvPanel3, 0, shift);
+  }
 
   // The option groups' controls, last child first, each into its slot on the wizard's panel.
   struct TSlot {
@@ -712,6 +725,9 @@ void TIconWizard::showEvent(QShowEvent* event) {
   // A window brought back from the task bar is shown again too; its controls are borrowed already.
   if (BorrowedControls.empty()) {
     Main.PrepareForWizard();
+    // The wizard's file list page shows the queue as a list, with its buttons and the preview,
+    // also when the main window was left on its folder view.
+    Main.ShowListView();
     Main.AdvGlowButton1->hide();
     Main.AdvGlowButton8->hide();
     Image5->setPixmap(Main.Logo());
@@ -733,6 +749,7 @@ void TIconWizard::closeEvent(QCloseEvent* event) {
     return;
   }
   ReturnBorrowedControls();
+  Main.SetResultLineShift(FHomeResultLineShift);
   Main.move(pos());
   Main.cxPageControl4->setCurrentWidget(Main.tsFileList);
   Main.HighlightSideButton(Main.AdvGlowButton2);
@@ -746,6 +763,16 @@ void TIconWizard::closeEvent(QCloseEvent* event) {
   FadeInForm(&Main, kFadeDuration);
   Main.BeginRunDisplay();
   Main.EndRunDisplay();
+}
+
+void TIconWizard::keyPressEvent(QKeyEvent* event) {
+  // Enter that no control of the wizard took for itself clicks the default button.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && AdvGlowButton6->isDefault() && AdvGlowButton6->isEnabled()) {
+    AdvGlowButton6->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TIconWizard::changeEvent(QEvent* event) {

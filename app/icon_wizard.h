@@ -122,6 +122,7 @@ class TIconWizard : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -161,6 +162,8 @@ class TIconWizard : public QWidget {
   QLabel* FTitle = nullptr;
   QLabel* FSubtitle = nullptr;
   bool FRunEnded = false;
+  // The main window's result line shift at the places the progress display was taken from.
+  int FHomeResultLineShift = 0;
   bool FCloseAfterRun = false;
 };
 

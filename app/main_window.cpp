@@ -109,7 +109,7 @@ TPlorvaneMainForm::~TPlorvaneMainForm() {
   // The panel waits for its running transfers, whose events still reach this window.
   delete qmxSmartUpdate;
   // Values that were read at the first show and not yet saved by a close are saved now.
-  if (FSettingsRestored && !FSettingsSaved) TSettingsStore::Save(this);
+  if (FSettingsRestored && !FSettingsSaved) TSettingsStore::Save(*this);
 }
 
 void TPlorvaneMainForm::LoadSkin() {
@@ -369,7 +369,7 @@ void TPlorvaneMainForm::showEvent(QShowEvent* event) {
 void TPlorvaneMainForm::RestoreSettingsOnce() {
   if (FSettingsRestored) return;
   FSettingsRestored = true;
-  TSettingsStore::Restore(this);
+  TSettingsStore::Restore(*this);
   UpdateAspectPicture();
 }
 
@@ -384,7 +384,7 @@ void TPlorvaneMainForm::closeEvent(QCloseEvent* event) {
   CloseSecondaryWindows();
   if (isVisible()) FadeOutForm(this, 500);
   if (FSettingsRestored) {
-    TSettingsStore::Save(this);
+    TSettingsStore::Save(*this);
     FSettingsSaved = true;
   }
   event->accept();

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
@@ -36,6 +37,7 @@ namespace plorvane {
 
 class TClickImage;
 class TContactPage;
+class TContactWindow;
 class TIconAnalyzerPage;
 class TqmxAboutForm;
 class TBusyAnimation;
@@ -102,6 +104,9 @@ class TPlorvaneMainForm : public QWidget {
   void ApplyLanguageChoice();
   // Texts that carry placeholders or belong to embedded panels, redone after each language change.
   void RefreshTranslatedTexts();
+  // Shows the "Contact Us" page: on this window, or in a window of its own over the wizard while
+  // the wizard is shown.
+  void ShowContactPage();
   // Shows the about window, created on first use and kept in AboutForm.
   void ShowAboutWindow();
   void CloseSecondaryWindows();
@@ -139,6 +144,10 @@ class TPlorvaneMainForm : public QWidget {
                       int SizeCount, int DepthCount, uint8_t Stage);
   void OpenOutputDirectory();
   void ToggleRunDetails();
+  // How far the result hints stand lower for the line of files not converted; a window that gives
+  // the progress display back at the places it took it from sets the shift those places have.
+  int ResultLineShift() const { return FResultLineShift; }
+  void SetResultLineShift(int shift) { FResultLineShift = shift; }
   bool RunInProgress() const { return FRunInProgress; }
   // Called after each progress report's event processing; the benchmark measures with it.
   std::function<void()> OnProgressProcessed;
@@ -154,6 +163,8 @@ class TPlorvaneMainForm : public QWidget {
 
   // The preview of the selected queue item (preview_pane.cpp).
   void RequestPreview(const QString& path);
+  // Empties the preview picture and forgets the file it showed (its file left the queue).
+  void ClearPreview();
   void PreviewTimerTick();
   // The builder of the newest request, if any (for tests: to wait for its pass).
   TPreviewBuilder* CurrentPreviewBuilder() const { return CurrentBuilder.get(); }
@@ -206,6 +217,7 @@ class TPlorvaneMainForm : public QWidget {
   TIconAnalyzerPage* IconAnalyzerPage = nullptr;
   TContactPage* ContactPage = nullptr;
   TqmxAboutForm* AboutForm = nullptr;
+  QPointer<TContactWindow> ContactWindow;
   QToolButton* JvBitmapButton1;
   QToolButton* JvBitmapButton2;
   QToolButton* JvBitmapButton3;
@@ -355,6 +367,8 @@ class TPlorvaneMainForm : public QWidget {
   void CreateProcessingPage();
   void SetRunCommandsEnabled(bool enabled);
   void PreviewBuilt(TPreviewBuilder& builder);
+  // Waits for the newest builder's pass, withdraws its result if not yet shown and releases it.
+  void ReleasePreviewBuilder();
   void CreateIconOptionsPage();
   void CreateSettingsPage();
   void CreateHelpMenu();

@@ -12,16 +12,7 @@ namespace plorvane {
 void TPlorvaneMainForm::RequestPreview(const QString& path) {
   if (!PreviewVisible()) return;
   if (path == LastPreviewFile) return;
-  if (CurrentBuilder) {
-    // The builder may still hand its result over while it runs, so its pass is waited for
-    // before its pending result is withdrawn and it is released.
-    CurrentBuilder->WaitFor();
-    if (PreviewResult.load(std::memory_order_acquire) == CurrentBuilder.get()) {
-      PreviewReady.store(false, std::memory_order_release);
-      PreviewResult.store(nullptr, std::memory_order_release);
-    }
-    CurrentBuilder.reset();
-  }
+  ReleasePreviewBuilder();
   ++PreviewBuilder_ID;
   Tag.store(PreviewBuilder_ID, std::memory_order_release);
   CurrentBuilder = std::make_unique<TPreviewBuilder>();
@@ -30,6 +21,27 @@ void TPlorvaneMainForm::RequestPreview(const QString& path) {
                           PreviewBuilder_ID);
   LastPreviewFile = path;
   CurrentBuilder->Start();
+}
+
+void TPlorvaneMainForm::ReleasePreviewBuilder() {
+  if (!CurrentBuilder) return;
+  // The builder may still hand its result over while it runs, so its pass is waited for before
+  // its pending result is withdrawn and it is released.
+  CurrentBuilder->WaitFor();
+  if (PreviewResult.load(std::memory_order_acquire) == CurrentBuilder.get()) {
+    PreviewReady.store(false, std::memory_order_release);
+    PreviewResult.store(nullptr, std::memory_order_release);
+  }
+  CurrentBuilder.reset();
+}
+
+void TPlorvaneMainForm::ClearPreview() {
+  ReleasePreviewBuilder();
+  // A builder of an earlier request that is still to report finds itself out of date.
+  ++PreviewBuilder_ID;
+  Tag.store(PreviewBuilder_ID, std::memory_order_release);
+  LastPreviewFile.clear();
+  cxImage6->clear();
 }
 
 // Success and failure alike (on the builder's thread): a current builder's result is handed

@@ -1,13 +1,20 @@
 #include "app/settings_store.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QRadioButton>
 #include <QRect>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QWidget>
 #include <cmath>
 
+#include "app/main_window.h"
+#include "app/option_widgets.h"
 #include "app/web_addresses.h"
 #include "update/update_agent.h"
 
@@ -15,6 +22,7 @@ namespace plorvane {
 
 namespace {
 
+constexpr const char* kLanguageIDName = "LanguageID";
 constexpr int kShowNormal = 1;
 constexpr int kShowMinimized = 2;
 
@@ -79,47 +87,46 @@ void SavePlacement(const QWidget* form, QSettings& settings) {
 
 }  // namespace
 
-const std::vector<TStoredValue>& TSettingsStore::StoredValues() {
+std::vector<TStoredValue> TSettingsStore::StoredValues(const TPlorvaneMainForm& f) {
   using K = TStoredKind;
-  static const std::vector<TStoredValue> values = {
-      {"CheckBox1", "Checked", "checked", K::Boolean},
-      {"CheckBox10", "Checked", "checked", K::Boolean},
-      {"CheckBox11", "Checked", "checked", K::Boolean},
-      {"CheckBox2", "Checked", "checked", K::Boolean},
-      {"CheckBox3", "Checked", "checked", K::Boolean},
-      {"CheckBox4", "Checked", "checked", K::Boolean},
-      {"CheckBox5", "Checked", "checked", K::Boolean},
-      {"CheckBox6", "Checked", "checked", K::Boolean},
-      {"CheckBox7", "Checked", "checked", K::Boolean},
-      {"CheckBox8", "Checked", "checked", K::Boolean},
-      {"CheckBox9", "Checked", "checked", K::Boolean},
-      {"cxCheckBox1", "Checked", "checked", K::Boolean},
-      {"cxCheckBox2", "Checked", "checked", K::Boolean},
-      {"cxCheckBox3", "Checked", "checked", K::Boolean},
-      {"cxCheckBox4", "Checked", "checked", K::Boolean},
-      {"cxCheckBox5", "Checked", "checked", K::Boolean},
-      {"cxCheckBox6", "Checked", "checked", K::Boolean},
-      {"cxCheckBox7", "Checked", "checked", K::Boolean},
-      {"cxCheckBox8", "Checked", "checked", K::Boolean},
-      {"cxCheckBox10", "Checked", "checked", K::Boolean},
-      {"cxCheckBox11", "Checked", "checked", K::Boolean},
-      {"RadioButton1", "Checked", "checked", K::Boolean},
-      {"RadioButton2", "Checked", "checked", K::Boolean},
-      {"RadioButton3", "Checked", "checked", K::Boolean},
-      {"RadioButton4", "Checked", "checked", K::Boolean},
-      {"RadioButton5", "Checked", "checked", K::Boolean},
-      {"AdvGlowButton12", "Down", "checked", K::Boolean},
-      {"JvSpinEdit1", "Value", "value", K::Integer, 0, 255},
-      {"JvSpinEdit2", "Value", "value", K::Integer, 0, 255},
-      {"cxComboBox1", "ItemIndex", "currentIndex", K::Integer, -1, 7},
-      {"JvDirectoryEdit1", "Text", "text", K::Text},
-      {"JvImage1", "Tag", "Tag", K::Integer, 0, 1},
-      {"Panel1", "Tag", "Tag", K::Integer, 1, 4},
-      {"cxCheckBox9", "Checked", "checked", K::Boolean},
-      {"CheckBoxSoftAlpha", "Checked", "checked", K::Boolean},
-      {"CheckBoxPng256", "Checked", "checked", K::Boolean},
+  return {
+      {"CheckBox1", "Checked", "checked", K::Boolean, f.CheckBox1},
+      {"CheckBox10", "Checked", "checked", K::Boolean, f.CheckBox10},
+      {"CheckBox11", "Checked", "checked", K::Boolean, f.CheckBox11},
+      {"CheckBox2", "Checked", "checked", K::Boolean, f.CheckBox2},
+      {"CheckBox3", "Checked", "checked", K::Boolean, f.CheckBox3},
+      {"CheckBox4", "Checked", "checked", K::Boolean, f.CheckBox4},
+      {"CheckBox5", "Checked", "checked", K::Boolean, f.CheckBox5},
+      {"CheckBox6", "Checked", "checked", K::Boolean, f.CheckBox6},
+      {"CheckBox7", "Checked", "checked", K::Boolean, f.CheckBox7},
+      {"CheckBox8", "Checked", "checked", K::Boolean, f.CheckBox8},
+      {"CheckBox9", "Checked", "checked", K::Boolean, f.CheckBox9},
+      {"cxCheckBox1", "Checked", "checked", K::Boolean, f.cxCheckBox1},
+      {"cxCheckBox2", "Checked", "checked", K::Boolean, f.cxCheckBox2},
+      {"cxCheckBox3", "Checked", "checked", K::Boolean, f.cxCheckBox3},
+      {"cxCheckBox4", "Checked", "checked", K::Boolean, f.cxCheckBox4},
+      {"cxCheckBox5", "Checked", "checked", K::Boolean, f.cxCheckBox5},
+      {"cxCheckBox6", "Checked", "checked", K::Boolean, f.cxCheckBox6},
+      {"cxCheckBox7", "Checked", "checked", K::Boolean, f.cxCheckBox7},
+      {"cxCheckBox8", "Checked", "checked", K::Boolean, f.cxCheckBox8},
+      {"cxCheckBox10", "Checked", "checked", K::Boolean, f.cxCheckBox10},
+      {"cxCheckBox11", "Checked", "checked", K::Boolean, f.cxCheckBox11},
+      {"RadioButton1", "Checked", "checked", K::Boolean, f.RadioButton1},
+      {"RadioButton2", "Checked", "checked", K::Boolean, f.RadioButton2},
+      {"RadioButton3", "Checked", "checked", K::Boolean, f.RadioButton3},
+      {"RadioButton4", "Checked", "checked", K::Boolean, f.RadioButton4},
+      {"RadioButton5", "Checked", "checked", K::Boolean, f.RadioButton5},
+      {"AdvGlowButton12", "Down", "checked", K::Boolean, f.AdvGlowButton12},
+      {"JvSpinEdit1", "Value", "value", K::Integer, f.JvSpinEdit1, 0, 255},
+      {"JvSpinEdit2", "Value", "value", K::Integer, f.JvSpinEdit2, 0, 255},
+      {"cxComboBox1", "ItemIndex", "currentIndex", K::Integer, f.cxComboBox1, -1, 7},
+      {"JvDirectoryEdit1", "Text", "text", K::Text, f.JvDirectoryEdit1},
+      {"JvImage1", "Tag", "Tag", K::Integer, f.JvImage1, 0, 1},
+      {"Panel1", "Tag", "Tag", K::Integer, f.Panel1, 1, 4},
+      {"cxCheckBox9", "Checked", "checked", K::Boolean, f.cxCheckBox9},
+      {"CheckBoxSoftAlpha", "Checked", "checked", K::Boolean, f.CheckBoxSoftAlpha},
+      {"CheckBoxPng256", "Checked", "checked", K::Boolean, f.CheckBoxPng256},
   };
-  return values;
 }
 
 const std::vector<TProgramSetting>& TSettingsStore::ProgramSettings() {
@@ -150,13 +157,13 @@ std::optional<bool> TSettingsStore::ParseBoolean(const QString& text) {
   return std::nullopt;
 }
 
-void TSettingsStore::Restore(QWidget* form) {
+void TSettingsStore::Restore(TPlorvaneMainForm& form) {
   QSettings settings = OpenSettings();
   settings.beginGroup(kGroup);
-  for (const TStoredValue& value : StoredValues()) {
-    QObject* control = form->findChild<QObject*>(value.Component);
+  for (const TStoredValue& value : StoredValues(form)) {
+    QObject* control = value.Control;
     const QVariant stored = settings.value(ValueName(value));
-    if (control == nullptr || !stored.isValid()) continue;
+    if (!stored.isValid()) continue;
     const QString text = StoredText(stored);
     QVariant converted;
     switch (value.Kind) {
@@ -174,17 +181,15 @@ void TSettingsStore::Restore(QWidget* form) {
     const QSignalBlocker blocker(control);
     control->setProperty(value.QtProperty, converted);
   }
-  RestorePlacement(form, settings);
+  RestorePlacement(&form, settings);
   settings.endGroup();
 }
 
-void TSettingsStore::Save(const QWidget* form) {
+void TSettingsStore::Save(const TPlorvaneMainForm& form) {
   QSettings settings = OpenSettings();
   settings.beginGroup(kGroup);
-  for (const TStoredValue& value : StoredValues()) {
-    const QObject* control = form->findChild<QObject*>(value.Component);
-    if (control == nullptr) continue;
-    const QVariant state = control->property(value.QtProperty);
+  for (const TStoredValue& value : StoredValues(form)) {
+    const QVariant state = value.Control->property(value.QtProperty);
     switch (value.Kind) {
       case TStoredKind::Boolean:
         settings.setValue(ValueName(value), state.toBool() ? "TRUE" : "FALSE");
@@ -197,8 +202,31 @@ void TSettingsStore::Save(const QWidget* form) {
         break;
     }
   }
-  SavePlacement(form, settings);
+  SavePlacement(&form, settings);
   settings.endGroup();
+  settings.sync();
+}
+
+int TSettingsStore::StoredLanguageID() {
+  QSettings settings = OpenSettings();
+  const QString name = QStringLiteral("%1/%2").arg(QLatin1String(kGroup), QLatin1String(kLanguageIDName));
+  // Earlier versions kept the choice at the root; it is moved once, a value in the group winning.
+  if (settings.contains(kLanguageIDName)) {
+    if (!settings.contains(name)) settings.setValue(name, settings.value(kLanguageIDName));
+    settings.remove(kLanguageIDName);
+    settings.sync();
+  }
+  bool ok = false;
+  const int id = StoredText(settings.value(name)).trimmed().toInt(&ok);
+  return ok ? id : -1;
+}
+
+void TSettingsStore::StoreLanguageID(int id) {
+  QSettings settings = OpenSettings();
+  settings.beginGroup(kGroup);
+  settings.setValue(kLanguageIDName, id);
+  settings.endGroup();
+  settings.remove(kLanguageIDName);
   settings.sync();
 }
 

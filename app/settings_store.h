@@ -5,21 +5,25 @@
 #include <optional>
 #include <vector>
 
-class QWidget;
+class QObject;
 class QSettings;
 
 namespace plorvane {
 
+class TPlorvaneMainForm;
+
 // How one stored control state is read and written.
 enum class TStoredKind { Boolean, Integer, Text };
 
-// One stored control state: the value name is Component + "_" + Property; the control is the
-// window's child object named Component, its state the Qt property QtProperty.
+// One stored control state, bound to the control itself: the value name is Component + "_" +
+// Property (Component is also the control's object name), the state the control's Qt property
+// QtProperty.
 struct TStoredValue {
   const char* Component;
   const char* Property;
   const char* QtProperty;
   TStoredKind Kind;
+  QObject* Control;
   int Min = 0;
   int Max = 0;
 };
@@ -38,13 +42,20 @@ class TSettingsStore {
   static constexpr const char* kApplication = "PlorvanePro";
   static constexpr const char* kGroup = "Form2";
 
-  static const std::vector<TStoredValue>& StoredValues();
+  // The stored option controls of the main window, each value name with its own control.
+  static std::vector<TStoredValue> StoredValues(const TPlorvaneMainForm& form);
 
   // Applies every stored value that can be converted and is in range; anything else leaves its
   // control unchanged. Change signals of the controls are held back while values are applied.
-  static void Restore(QWidget* form);
+  static void Restore(TPlorvaneMainForm& form);
   // Writes every listed value and the window placement.
-  static void Save(const QWidget* form);
+  static void Save(const TPlorvaneMainForm& form);
+
+  // The stored "LanguageID" (in the group beside the control states), or -1 when there is none or
+  // it is no whole number. A value left at the settings' root by earlier versions is moved into
+  // the group the first time it is read.
+  static int StoredLanguageID();
+  static void StoreLanguageID(int id);
 
   // The program settings: addresses and the update service's trust ("Update/PublicKey", an
   // Ed25519 key in hex replacing the built-in one; "Update/AllowPlainHttp"; "Update/CACertificates",

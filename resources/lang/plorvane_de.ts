@@ -61,6 +61,10 @@
             <source>The help could not be found. It belongs in the folder %1.</source>
             <translation>Die Hilfe wurde nicht gefunden. Sie gehört in den Ordner %1.</translation>
         </message>
+        <message>
+            <source>Not found</source>
+            <translation>Nicht gefunden</translation>
+        </message>
     </context>
     <context>
         <name>plorvane::TIconAnalyzerPage</name>
@@ -1259,6 +1263,29 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
         <message>
             <source>Path</source>
             <translation>Pfad</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::ShellOpen</name>
+        <message>
+            <source>No mail program is set up on this computer.</source>
+            <translation>Auf diesem Computer ist kein E-Mail-Programm eingerichtet.</translation>
+        </message>
+        <message>
+            <source>No mail program is set up on this computer. Please write to %1.</source>
+            <translation>Auf diesem Computer ist kein E-Mail-Programm eingerichtet. Bitte schreiben Sie an %1.</translation>
+        </message>
+        <message>
+            <source>No web browser is set up on this computer. Please open %1 yourself.</source>
+            <translation>Auf diesem Computer ist kein Webbrowser eingerichtet. Bitte öffnen Sie %1 selbst.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be opened: it does not exist.</source>
+            <translation>%1 kann nicht geöffnet werden: es existiert nicht.</translation>
+        </message>
+        <message>
+            <source>No program on this computer opens %1.</source>
+            <translation>Kein Programm auf diesem Computer kann %1 öffnen.</translation>
         </message>
     </context>
 </TS>

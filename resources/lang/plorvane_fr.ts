@@ -61,6 +61,10 @@
             <source>The help could not be found. It belongs in the folder %1.</source>
             <translation>L’aide est introuvable. Elle doit se trouver dans le dossier %1.</translation>
         </message>
+        <message>
+            <source>Not found</source>
+            <translation>Introuvable</translation>
+        </message>
     </context>
     <context>
         <name>plorvane::TIconAnalyzerPage</name>
@@ -1259,6 +1263,29 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
         <message>
             <source>Path</source>
             <translation>Chemin</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::ShellOpen</name>
+        <message>
+            <source>No mail program is set up on this computer.</source>
+            <translation>Aucun logiciel de messagerie n'est configuré sur cet ordinateur.</translation>
+        </message>
+        <message>
+            <source>No mail program is set up on this computer. Please write to %1.</source>
+            <translation>Aucun logiciel de messagerie n'est configuré sur cet ordinateur. Veuillez écrire à %1.</translation>
+        </message>
+        <message>
+            <source>No web browser is set up on this computer. Please open %1 yourself.</source>
+            <translation>Aucun navigateur web n'est configuré sur cet ordinateur. Veuillez ouvrir %1 vous-même.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be opened: it does not exist.</source>
+            <translation>Impossible d'ouvrir %1 : il n'existe pas.</translation>
+        </message>
+        <message>
+            <source>No program on this computer opens %1.</source>
+            <translation>Aucun programme de cet ordinateur ne peut ouvrir %1.</translation>
         </message>
     </context>
 </TS>

@@ -44,6 +44,16 @@ class UrlCatcher : public QObject {
   void Open(const QUrl& url) { Opened << url; }
 };
 
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+ public:
+  int Paints = 0;
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++Paints;
+    return false;
+  }
+};
+
 class ConversionRunTest : public QObject {
   Q_OBJECT
 
@@ -200,8 +210,26 @@ class ConversionRunTest : public QObject {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "Open");
     form->JvXPButton1->click();
+    // "Click here to open this directory." is a link to it.
+    QCOMPARE(form->Label19->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(form->Label19, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("file");
-    QCOMPARE(catcher.Opened, QList<QUrl>{QUrl::fromLocalFile(output.path())});
+    QCOMPARE(catcher.Opened, QList<QUrl>(2, QUrl::fromLocalFile(output.path())));
+  }
+
+  // Stopped, the animation is drawn again at rest: the last turning picture would look busy.
+  void AnimationIsDrawnAgainWhenItStops() {
+    TBusyAnimation animation;
+    animation.resize(56, 56);
+    animation.show();
+    animation.Start();
+    QTest::qWait(250);
+    PaintCounter counter;
+    animation.installEventFilter(&counter);
+    animation.Stop();
+    QCoreApplication::processEvents();
+    QVERIFY(!animation.Animating());
+    QVERIFY(counter.Paints > 0);
   }
 
   // An icon converted beside itself is kept byte for byte: the new icon takes the next name.
