@@ -1,7 +1,8 @@
 # Makes the program's icon at every size of the desktop's icon theme from the one large picture,
 # with the project's own converter: one 32-bit icon with every size, whose images are then written
 # out as PNG files named for their size.
-#   cmake -DCLI=plorvane-cli -DSOURCE=plorvane-256.png -DOUT=folder -DSIZES="256;128;..." -P make_icons.cmake
+#   cmake -DCLI=plorvane-cli -DSOURCE=plorvane-256.png -DOUT=folder -DSIZES=16,32,... -P make_icons.cmake
+string(REPLACE "," ";" SIZES "${SIZES}")
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}/work")
 set(size_list "")
