@@ -3,9 +3,11 @@
 #include "app/command_line.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include "app/default_destination.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
+#include "app/option_widgets.h"
 #include "app_test_support.h"
 
 using namespace plorvane;
@@ -46,7 +49,10 @@ class CommandLineTest : public QObject {
   QTemporaryDir& FSettingsFolder = UseTemporarySettings();
 
  private slots:
-  void init() { TMessageBox::ResetPreparedAnswers(); }
+  void init() {
+    TMessageBox::ResetPreparedAnswers();
+    QFile::remove(SettingsFilePath(FSettingsFolder));
+  }
 
   void SortsArgumentsIntoFiles_data() {
     QTest::addColumn<QStringList>("arguments");
@@ -149,6 +155,7 @@ class CommandLineTest : public QObject {
     QTemporaryDir scratch;
     const QString destination = QDir(scratch.path()).filePath("new/icons");
     auto form = OpenWindow();
+    form->RadioButton2->setChecked(true);
     form->JvDirectoryEdit1->setText(destination);
     QVERIFY(!QFileInfo::exists(destination));
     const auto converter = CreateConverter(*form, {}, nullptr);
