@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/converter_options.h"
+#include "app/default_destination.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
 
@@ -11,9 +12,10 @@ namespace plorvane {
 std::unique_ptr<TPlorvaneConverter> CreateConverter(TPlorvaneMainForm& form, std::vector<std::string> Files,
                                                     TConvertProgressEvent OnProgress) {
   const TConverterOptions options = CollectConverterOptions(form);
-  // A destination folder is made when the first run writes into it (the default one of an
-  // installed program is the user's, and is not made before it is needed).
-  if (!options.DefPath.empty()) QDir().mkpath(QString::fromStdString(options.DefPath));
+  // The user's Icons folder (the default destination of an installed program) is made when the
+  // first run writes into it; any other folder must exist.
+  const QString destination = QString::fromStdString(options.DefPath);
+  if (!destination.isEmpty() && destination == UserIconsFolder()) QDir().mkpath(destination);
   auto converter = std::make_unique<TPlorvaneConverter>(
       std::move(Files), std::move(OnProgress), options.DefPath, options.Depths, options.Sizes, options.SizeCount,
       options.Transparency, options.SeparateFiles, options.OneFile, options.Overwrite, options.ShrinkToFit,

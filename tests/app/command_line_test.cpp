@@ -151,16 +151,25 @@ class CommandLineTest : public QObject {
     QCOMPARE(DefaultDestinationDir(false), QString::fromStdString(ProgramFolder()) + "Output/");
   }
 
-  void AMissingDestinationIsMadeWhenARunStarts() {
-    QTemporaryDir scratch;
-    const QString destination = QDir(scratch.path()).filePath("new/icons");
+  void TheUsersIconsFolderIsMadeWhenARunStarts() {
+    QTemporaryDir home;
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    const QString icons = UserIconsFolder();
+    QVERIFY2(icons.startsWith(home.path()), qPrintable(icons));
     auto form = OpenWindow();
     form->RadioButton2->setChecked(true);
-    form->JvDirectoryEdit1->setText(destination);
-    QVERIFY(!QFileInfo::exists(destination));
-    const auto converter = CreateConverter(*form, {}, nullptr);
-    QVERIFY(QFileInfo(destination).isDir());
+    // Any other missing folder is not made: the run reports it.
+    const QString other = QDir(home.path()).filePath("other/icons");
+    form->JvDirectoryEdit1->setText(other);
+    CreateConverter(*form, {}, nullptr);
+    QVERIFY(!QFileInfo::exists(other));
+    form->JvDirectoryEdit1->setText(icons);
+    QVERIFY(!QFileInfo::exists(icons));
+    CreateConverter(*form, {}, nullptr);
+    QVERIFY(QFileInfo(icons).isDir());
     form->close();
+    qputenv("HOME", previousHome);
   }
 
   void HelpAndVersionNeedNoWindow() {

@@ -54,9 +54,10 @@ done
 
 # The installed command-line tool converts a sample and reads the icon back.
 "$usr/bin/plorvane-cli" convert -q -o "$root/icons" "$source/samples/logo.png"
-"$usr/bin/plorvane-cli" analyze "$root/icons/logo.ico" | grep -q "^Icons in file : 7$" ||
-  fail "the installed plorvane-cli cannot read its own icon"
-"$usr/bin/plorvane-cli" --version | grep -q "^plorvane-cli " || fail "plorvane-cli --version"
+report=$("$usr/bin/plorvane-cli" analyze "$root/icons/logo.ico")
+grep -q "^Icons in file : 7$" <<<"$report" || fail "the installed plorvane-cli cannot read its own icon"
+version=$("$usr/bin/plorvane-cli" --version)
+[[ $version == "plorvane-cli "* ]] || fail "plorvane-cli --version: $version"
 
 check_installation /usr
 # Nothing was written beside the installed programs.
@@ -72,8 +73,8 @@ appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >/dev/null
 for page in plorvane plorvane-cli plorvane-mkupdate; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "the manual page of $page: $warnings"
-  LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$usr/share/man/man1/$page.1.gz" 2>/dev/null | grep -q "^NAME" ||
-    fail "the manual page of $page has no NAME section"
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$usr/share/man/man1/$page.1.gz" 2>/dev/null)
+  grep -q "^NAME" <<<"$text" || fail "the manual page of $page has no NAME section"
 done
 bash -n "$usr/share/bash-completion/completions/plorvane-cli"
 echo "installed programs: all checks passed"
