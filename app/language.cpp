@@ -87,7 +87,7 @@ TLanguageManager& TLanguageManager::Instance() {
 }
 
 QString TLanguageManager::DefaultFolder() {
-  return QString::fromStdString(ProgramFolder()) + QStringLiteral("data/lang");
+  return QString::fromStdString(DataFolder()) + QStringLiteral("data/lang");
 }
 
 void TLanguageManager::ScanForLangFiles(const QString& folder) {

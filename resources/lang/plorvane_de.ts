@@ -1288,4 +1288,18 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
             <translation>Kein Programm auf diesem Computer kann %1 öffnen.</translation>
         </message>
     </context>
+    <context>
+        <name>CommandLine</name>
+        <message>
+            <source>Plorvane Pro cannot open these files:</source>
+            <translation>Plorvane Pro kann diese Dateien nicht öffnen:</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackagedUpdate</name>
+        <message>
+            <source>&lt;b&gt;Updates come through your system's packages.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro was installed by your system's package manager, and the system's software updates keep it up to date. The automatic check for updates is off.</source>
+            <translation>&lt;b&gt;Updates kommen über die Pakete Ihres Systems.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro wurde von der Paketverwaltung Ihres Systems installiert und wird mit den Softwareaktualisierungen des Systems auf dem neuesten Stand gehalten. Die automatische Suche nach Updates ist ausgeschaltet.</translation>
+        </message>
+    </context>
 </TS>

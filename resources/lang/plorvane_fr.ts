@@ -1288,4 +1288,18 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
             <translation>Aucun programme de cet ordinateur ne peut ouvrir %1.</translation>
         </message>
     </context>
+    <context>
+        <name>CommandLine</name>
+        <message>
+            <source>Plorvane Pro cannot open these files:</source>
+            <translation>Plorvane Pro ne peut pas ouvrir ces fichiers :</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackagedUpdate</name>
+        <message>
+            <source>&lt;b&gt;Updates come through your system's packages.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro was installed by your system's package manager, and the system's software updates keep it up to date. The automatic check for updates is off.</source>
+            <translation>&lt;b&gt;Les mises à jour arrivent par les paquets de votre système.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro a été installé par le gestionnaire de paquets de votre système, et les mises à jour logicielles du système le tiennent à jour. La recherche automatique de mises à jour est désactivée.</translation>
+        </message>
+    </context>
 </TS>
