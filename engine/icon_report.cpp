@@ -6,7 +6,7 @@
 
 namespace plorvane {
 
-std::vector<std::string> IconAnalysisReport(TDirectIcon& icon) {
+void IconAnalysisReport(TDirectIcon& icon, const std::function<void(const std::string&)>& line) {
   const TIconHeader header = icon.PIconHeader() ? *icon.PIconHeader() : TIconHeader{};
   const std::string stars(26, '*');
   std::vector<std::string> lines;
@@ -17,8 +17,8 @@ std::vector<std::string> IconAnalysisReport(TDirectIcon& icon) {
   lines.push_back(fmt::format("idType : {}", header.idType));
   lines.push_back(fmt::format("idCount : {}", header.idCount));
   lines.emplace_back();
-  // After a failed open only the entries that were read have blocks, and only the bitmap headers
-  // that were read have their reports.
+  // After a failed open only the entries that were read have blocks; an entry whose bitmap header
+  // was not read says why in place of its bitmap-header report and has no size check.
   const size_t images = std::min<size_t>(header.idCount, icon.PIconDirEntry().size());
   for (uint16_t i = 0; i < images; ++i) {
     lines.emplace_back();
@@ -26,10 +26,18 @@ std::vector<std::string> IconAnalysisReport(TDirectIcon& icon) {
     lines.push_back(fmt::format("** ICON #{}", i));
     lines.push_back(stars);
     icon.WriteDirEntryToMemo(lines, i);
-    if (i >= icon.BitMapInfoHeader().size()) continue;
     icon.WriteBitMapInfoToMemo(lines, i);
-    icon.WriteCalcToMemo(lines, i);
+    if (icon.BitMapInfoHeader()[i]) icon.WriteCalcToMemo(lines, i);
+    // Handed on block by block: a report of many images is never held twice.
+    for (const std::string& text : lines) line(text);
+    lines.clear();
   }
+  for (const std::string& text : lines) line(text);
+}
+
+std::vector<std::string> IconAnalysisReport(TDirectIcon& icon) {
+  std::vector<std::string> lines;
+  IconAnalysisReport(icon, [&lines](const std::string& text) { lines.push_back(text); });
   return lines;
 }
 
