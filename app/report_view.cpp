@@ -76,6 +76,14 @@ void TReportView::Copy() const {
 
 int TReportView::TopLine() const { return verticalScrollBar()->value(); }
 
+int TReportView::FindLine(std::string_view part) const {
+  for (size_t i = 0; i < FReport.Count(); ++i)
+    if (FReport.Line(i).find(part) != std::string_view::npos) return static_cast<int>(i);
+  return -1;
+}
+
+void TReportView::CenterOn(int line) { verticalScrollBar()->setValue(line - verticalScrollBar()->pageStep() / 2); }
+
 int TReportView::LineHeight() const { return std::max(1, fontMetrics().lineSpacing()); }
 
 int TReportView::LineAt(int y) const {

@@ -42,6 +42,10 @@ class TReportView : public QAbstractScrollArea {
   void Copy() const;
   // The first line in sight.
   int TopLine() const;
+  // The first line that holds `part`, or -1.
+  int FindLine(std::string_view part) const;
+  // Scrolls `line` to the middle of the view.
+  void CenterOn(int line);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
