@@ -286,10 +286,9 @@ void TIconAnalyzerPage::LoadIconForAnalysis(const QString& path) {
              : tr("%1 is not an icon file.").arg(name))
             .toStdString());
   }
-  TReportText report;
-  IconAnalysisReport(*icon, [&report](const std::string& line) { report.Append(line); });
+  // The report view lets go of the previous icon's report before that icon goes.
+  cxMemo1->SetReport(std::make_unique<TIconReportLines>(*icon));
   FAnalyzedIcon = std::move(icon);
-  cxMemo1->SetReport(std::move(report));
   damageLabel->setText(tr("This icon file is damaged: %1").arg(damage));
   damageLabel->setVisible(!damage.isEmpty());
   cxTextEdit1->setText(QStringLiteral("0"));

@@ -15,21 +15,11 @@ namespace {
 
 constexpr int kMargin = 4;
 
-QString ToQString(std::string_view line) { return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())); }
+QString ToQString(const std::string& line) {
+  return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+}
 
 }  // namespace
-
-void TReportText::Append(std::string_view line) {
-  FStarts.push_back(FText.size());
-  FText.append(line);
-  FLongest = std::max(FLongest, line.size());
-}
-
-std::string_view TReportText::Line(size_t i) const {
-  const size_t start = FStarts[i];
-  const size_t end = i + 1 < FStarts.size() ? FStarts[i + 1] : FText.size();
-  return std::string_view(FText).substr(start, end - start);
-}
 
 TReportView::TReportView(QWidget* parent) : QAbstractScrollArea(parent) {
   setFocusPolicy(Qt::StrongFocus);
@@ -38,8 +28,9 @@ TReportView::TReportView(QWidget* parent) : QAbstractScrollArea(parent) {
   viewport()->setAutoFillBackground(true);
 }
 
-void TReportView::SetReport(TReportText report) {
+void TReportView::SetReport(std::unique_ptr<TIconReportLines> report) {
   FReport = std::move(report);
+  FWidestLine = 0;
   FAnchor = FEnd = -1;
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
@@ -47,16 +38,18 @@ void TReportView::SetReport(TReportText report) {
   viewport()->update();
 }
 
+QString TReportView::Line(size_t i) const { return i < LineCount() ? ToQString(FReport->Line(i)) : QString(); }
+
 QString TReportView::Lines(size_t first, size_t last) const {
   QString text;
-  for (size_t i = first; i <= last && i < FReport.Count(); ++i) {
+  for (size_t i = first; i <= last && i < LineCount(); ++i) {
     if (i > first) text += QLatin1Char('\n');
-    text += ToQString(FReport.Line(i));
+    text += ToQString(FReport->Line(i));
   }
   return text;
 }
 
-QString TReportView::Text() const { return FReport.Count() == 0 ? QString() : Lines(0, FReport.Count() - 1); }
+QString TReportView::Text() const { return LineCount() == 0 ? QString() : Lines(0, LineCount() - 1); }
 
 QString TReportView::SelectedText() const {
   if (FAnchor < 0) return {};
@@ -64,9 +57,9 @@ QString TReportView::SelectedText() const {
 }
 
 void TReportView::SelectAll() {
-  if (FReport.Count() == 0) return;
+  if (LineCount() == 0) return;
   FAnchor = 0;
-  FEnd = static_cast<int>(FReport.Count()) - 1;
+  FEnd = static_cast<int>(LineCount()) - 1;
   viewport()->update();
 }
 
@@ -77,8 +70,8 @@ void TReportView::Copy() const {
 int TReportView::TopLine() const { return verticalScrollBar()->value(); }
 
 int TReportView::FindLine(std::string_view part) const {
-  for (size_t i = 0; i < FReport.Count(); ++i)
-    if (FReport.Line(i).find(part) != std::string_view::npos) return static_cast<int>(i);
+  for (size_t i = 0; i < LineCount(); ++i)
+    if (std::string_view(FReport->Line(i)).find(part) != std::string_view::npos) return static_cast<int>(i);
   return -1;
 }
 
@@ -88,24 +81,33 @@ int TReportView::LineHeight() const { return std::max(1, fontMetrics().lineSpaci
 
 int TReportView::LineAt(int y) const {
   const int line = TopLine() + std::max(0, y - kMargin) / LineHeight();
-  return std::clamp(line, 0, std::max(0, static_cast<int>(FReport.Count()) - 1));
+  return std::clamp(line, 0, std::max(0, static_cast<int>(LineCount()) - 1));
 }
 
 void TReportView::UpdateScrollBars() {
   const int rows = std::max(1, (viewport()->height() - kMargin) / LineHeight());
-  const int lines = static_cast<int>(FReport.Count());
+  const int lines = static_cast<int>(LineCount());
   verticalScrollBar()->setRange(0, std::max(0, lines - rows));
   verticalScrollBar()->setPageStep(rows);
   verticalScrollBar()->setSingleStep(1);
   // A fixed-pitch font: the longest line is the widest.
   const int charWidth = fontMetrics().horizontalAdvance(QLatin1Char('0'));
-  const int width = 2 * kMargin + static_cast<int>(FReport.LongestLine()) * charWidth;
+  const int width = 2 * kMargin + FWidestLine * charWidth;
   horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
   horizontalScrollBar()->setPageStep(viewport()->width());
   horizontalScrollBar()->setSingleStep(charWidth);
 }
 
 void TReportView::paintEvent(QPaintEvent* /*event*/) {
+  const int count = static_cast<int>(LineCount());
+  const int rows = viewport()->height() / LineHeight() + 1;
+  int widest = FWidestLine;
+  for (int line = TopLine(); line < count && line < TopLine() + rows; ++line)
+    widest = std::max(widest, static_cast<int>(FReport->Line(static_cast<size_t>(line)).size()));
+  if (widest > FWidestLine) {
+    FWidestLine = widest;
+    UpdateScrollBars();
+  }
   QPainter painter(viewport());
   painter.setFont(font());
   const int height = LineHeight();
@@ -113,12 +115,11 @@ void TReportView::paintEvent(QPaintEvent* /*event*/) {
   const int x = kMargin - horizontalScrollBar()->value();
   const int first = std::min(FAnchor, FEnd);
   const int last = std::max(FAnchor, FEnd);
-  const int count = static_cast<int>(FReport.Count());
   for (int line = TopLine(), y = kMargin; line < count && y < viewport()->height(); ++line, y += height) {
     const bool selected = FAnchor >= 0 && line >= first && line <= last;
     if (selected) painter.fillRect(QRect(0, y, viewport()->width(), height), palette().highlight());
     painter.setPen(selected ? palette().highlightedText().color() : palette().text().color());
-    painter.drawText(x, y + ascent, ToQString(FReport.Line(static_cast<size_t>(line))));
+    painter.drawText(x, y + ascent, ToQString(FReport->Line(static_cast<size_t>(line))));
   }
 }
 
@@ -133,7 +134,7 @@ void TReportView::changeEvent(QEvent* event) {
 }
 
 void TReportView::mousePressEvent(QMouseEvent* event) {
-  if (FReport.Count() == 0 || event->button() != Qt::LeftButton) return;
+  if (LineCount() == 0 || event->button() != Qt::LeftButton) return;
   const int line = LineAt(event->position().toPoint().y());
   if (!(event->modifiers() & Qt::ShiftModifier) || FAnchor < 0) FAnchor = line;
   FEnd = line;
@@ -169,7 +170,7 @@ void TReportView::contextMenuEvent(QContextMenuEvent* event) {
   QAction* copy = menu.addAction(tr("Copy"), QKeySequence::Copy);
   copy->setEnabled(FAnchor >= 0);
   QAction* all = menu.addAction(tr("Select All"), QKeySequence::SelectAll);
-  all->setEnabled(FReport.Count() > 0);
+  all->setEnabled(LineCount() > 0);
   QAction* chosen = menu.exec(event->globalPos());
   if (chosen == copy) Copy();
   if (chosen == all) SelectAll();

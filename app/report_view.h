@@ -2,38 +2,26 @@
 
 #include <QAbstractScrollArea>
 #include <QString>
-#include <string>
+#include <memory>
 #include <string_view>
-#include <vector>
+
+#include "engine/icon_report.h"
 
 namespace plorvane {
 
-// Lines of text in one buffer: a report of millions of lines costs no string per line.
-class TReportText {
- public:
-  void Append(std::string_view line);
-  size_t Count() const { return FStarts.size(); }
-  std::string_view Line(size_t i) const;
-  // The most bytes in one line.
-  size_t LongestLine() const { return FLongest; }
-
- private:
-  std::string FText;
-  std::vector<size_t> FStarts;
-  size_t FLongest = 0;
-};
-
-// A read-only view of a long text report in a fixed-pitch font. Only the lines in sight are
-// drawn, so a report of millions of lines is shown at once. Whole lines are selected with the
-// mouse (Shift extends) or Ctrl+A, and copied with Ctrl+C or the context menu.
+// A read-only view of the analyzer's structure report in a fixed-pitch font. Only the lines in
+// sight are written and drawn, so a report of millions of lines is shown at once. Whole lines are
+// selected with the mouse (Shift extends) or Ctrl+A, and copied with Ctrl+C or the context menu.
 class TReportView : public QAbstractScrollArea {
   Q_OBJECT
 
  public:
   explicit TReportView(QWidget* parent);
 
-  void SetReport(TReportText report);
-  const TReportText& Report() const { return FReport; }
+  // Shows `report` (none: empty).
+  void SetReport(std::unique_ptr<TIconReportLines> report);
+  size_t LineCount() const { return FReport ? FReport->Count() : 0; }
+  QString Line(size_t i) const;
   // The whole report, lines joined by line feeds.
   QString Text() const;
   // The selected lines as copied (empty without a selection).
@@ -62,7 +50,9 @@ class TReportView : public QAbstractScrollArea {
   QString Lines(size_t first, size_t last) const;
   void UpdateScrollBars();
 
-  TReportText FReport;
+  std::unique_ptr<TIconReportLines> FReport;
+  // The longest line drawn so far, in characters: the lines are written as they come in sight.
+  int FWidestLine = 0;
   // The selected lines run from the anchor to the end line, either way round; -1: none.
   int FAnchor = -1;
   int FEnd = -1;

@@ -91,7 +91,8 @@ int RunAnalyze(const std::vector<std::string>& args) {
   bool damaged = !damage.empty();
   if (damaged) fmt::print(stderr, "plorvane-cli: {}: {}\n", file, damage);
   try {
-    IconAnalysisReport(icon, [](const std::string& line) { fmt::print("{}\n", line); });
+    const TIconReportLines report(icon);
+    for (size_t i = 0; i < report.Count(); ++i) fmt::print("{}\n", report.Line(i));
   } catch (const std::exception& error) {
     fmt::print(stderr, "plorvane-cli: {}: {}\n", file, error.what());
     damaged = true;

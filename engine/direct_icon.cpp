@@ -104,7 +104,7 @@ void TDirectIcon::OpenIconFile(const std::string& FileName) {
   FDirEntries.clear();
   FInfoHeaders.clear();
   fStream.clear();
-  FPosition = 0;
+  FPosition = FHeadersEnd = 0;
   OpenIconData(ReadWholeFile(FileName), FileName);
 }
 
@@ -114,7 +114,7 @@ void TDirectIcon::OpenIconData(std::vector<uint8_t> Data, const std::string& Fil
   FDirEntries.clear();
   FInfoHeaders.clear();
   fStream = std::move(Data);
-  FPosition = 0;
+  FPosition = FHeadersEnd = 0;
   ReadHeaders();
 }
 
@@ -130,7 +130,7 @@ void TDirectIcon::ReadHeaders() {
     header.idCount = cursor.U16LE();
     FHeader = std::make_unique<TIconHeader>(header);
   } catch (...) {
-    FPosition = cursor.Position();
+    FPosition = FHeadersEnd = cursor.Position();
     throw;
   }
   const uint16_t count = FHeader->idCount;
@@ -179,6 +179,7 @@ void TDirectIcon::ReadHeaders() {
     FInfoHeaders[i] = h;
     FPosition = cursor.Position();
   }
+  FHeadersEnd = FPosition;
   if (fault) throw *fault;
 }
 
@@ -275,6 +276,18 @@ void TDirectIcon::WriteBitMapInfoToMemo(std::vector<std::string>& l, int i) cons
   l.emplace_back(" ");
 }
 
+size_t TDirectIcon::ReportLineCount(int i) const {
+  CheckDirEntry(i);
+  constexpr size_t directory = 12;
+  constexpr size_t missing = 4;
+  constexpr size_t png = 8;
+  constexpr size_t bitmap = 14;
+  constexpr size_t calc = 9;
+  if (!FInfoHeaders[static_cast<size_t>(i)]) return directory + missing;
+  if (!IsPngEntry(i)) return directory + bitmap + calc;
+  return directory + (PngInfo(i) ? png : missing) + calc;
+}
+
 void TDirectIcon::WriteCalcToMemo(std::vector<std::string>& l, uint16_t i) const {
   CheckEntry(i);
   const TIconDirEntry& e = FDirEntries[i];
@@ -306,7 +319,7 @@ void TDirectIcon::WriteCalcToMemo(std::vector<std::string>& l, uint16_t i) const
     l.push_back(fmt::format("Pos Next Icon  :  {}", FDirEntries[size_t{i} + 1].dwImageOffset));
   }
   l.push_back(fmt::format("Calculated Pos :  {}", calculated + static_cast<uint32_t>(e.dwImageOffset)));
-  l.push_back(fmt::format("Current File Pos : {}", FPosition));
+  l.push_back(fmt::format("Current File Pos : {}", FHeadersEnd));
   l.emplace_back(" ");
 }
 

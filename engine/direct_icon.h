@@ -78,6 +78,8 @@ class TDirectIcon {
   const std::vector<std::optional<TBitmapInfoHeader>>& BitMapInfoHeader() const { return FInfoHeaders; }
   // The reading position in the file: after the last header read, or where the last rebuild ended.
   uint64_t Position() const { return FPosition; }
+  // The position after the last header read when the file was opened.
+  uint64_t HeadersEnd() const { return FHeadersEnd; }
 
   // Whether image i is stored PNG-compressed (its data starts with the PNG signature).
   bool IsPngEntry(int i) const;
@@ -87,12 +89,17 @@ class TDirectIcon {
   // Append the directory report, the bitmap-header report and the size check of image i.
   // For a PNG-compressed image the bitmap-header report gives the PNG's width, height, bit depth
   // and colour type, and the size check compares with the PNG's own length. The size check
-  // keeps the unpadded "Calculated" size and adds whether "Bytes in Res" matches the layout.
+  // keeps the unpadded "Calculated" size, adds whether "Bytes in Res" matches the layout, and
+  // gives the reading position after the headers (HeadersEnd), so that a report written after
+  // an image was rebuilt reads the same.
   // An image whose directory entry was not read throws EEngineError; so does the size check of an
   // image whose bitmap header was not read, and its bitmap-header report says why it was not.
   void WriteDirEntryToMemo(std::vector<std::string>& l, int i) const;
   void WriteBitMapInfoToMemo(std::vector<std::string>& l, int i) const;
   void WriteCalcToMemo(std::vector<std::string>& l, uint16_t i) const;
+  // How many lines the three reports of image i append together (the size check only when its
+  // bitmap header was read).
+  size_t ReportLineCount(int i) const;
 
   // Rebuilds image w (image 0 when w is not below idCount) into either output that is given.
   // An image whose headers were not read (with the reason), or a failure in the colour table or the colour rows,
@@ -114,6 +121,7 @@ class TDirectIcon {
   std::vector<TIconDirEntry> FDirEntries;
   std::vector<std::optional<TBitmapInfoHeader>> FInfoHeaders;
   uint64_t FPosition = 0;
+  uint64_t FHeadersEnd = 0;
 };
 
 }  // namespace plorvane

@@ -1,6 +1,7 @@
 #include "app/analyzer_page.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -258,9 +259,9 @@ class AnalyzerPageTest : public QObject {
     page.LoadIconForAnalysis(WriteBytes("many.ico", many));
     QCOMPARE(IndexText(page), QString("1 / 65535"));
     QVERIFY(page.damageLabel->isHidden());
-    const TReportText& report = page.cxMemo1->Report();
-    QCOMPARE(report.Count(), size_t{7 + 39 * count});
-    QCOMPARE(report.Line(report.Count() - 37), std::string_view("** ICON #65534"));
+    const TReportView& report = *page.cxMemo1;
+    QCOMPARE(report.LineCount(), size_t{7 + 39 * count});
+    QCOMPARE(report.Line(report.LineCount() - 37), QString("** ICON #65534"));
     QCOMPARE(page.cxImage5->Picture().size(), QSize(256, 256));
     page.JvBitmapButton7->click();
     QCOMPARE(IndexText(page), QString("65535 / 65535"));
@@ -305,6 +306,31 @@ class AnalyzerPageTest : public QObject {
       QCOMPARE(dialog->result(), int(QDialog::Accepted));
       QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), c.Saved);
     }
+  }
+
+  // The report is read-only text that a user selects by lines with the mouse (Shift extends) or
+  // Ctrl+A and copies with Ctrl+C.
+  void ReportLinesAreSelectedAndCopied() {
+    QWidget host;
+    TIconAnalyzerPage page(&host);
+    page.LoadIconForAnalysis(Write("copy.ico", {16, 32}));
+    TReportView* view = page.cxMemo1;
+    view->resize(400, 300);
+    QCOMPARE(view->SelectedText(), QString());
+    const int lineHeight = view->fontMetrics().lineSpacing();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(20, 4 + 2 * lineHeight + lineHeight / 2));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(20, 4 + 5 * lineHeight + 1));
+    QCOMPARE(view->SelectedText(), QString("[ICON HEADER]\nidReserved : 0\nidType : 1\nidCount : 2"));
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), view->SelectedText());
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), view->Text());
+    QVERIFY(view->Text().startsWith("Icons in file : 2\n\n[ICON HEADER]"));
+    // Scrolled to the end, the last line is in sight.
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    const int rows = (view->viewport()->height() - 4) / lineHeight;
+    QCOMPARE(view->TopLine() + rows, int(view->LineCount()));
   }
 
   // An exception that escapes any event handler is shown in the program's message box with its
