@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/message_box.h"
@@ -212,7 +213,9 @@ TIconAnalyzerPage::TIconAnalyzerPage(QWidget* page) : QWidget(page) {
   cxTextEdit1->setObjectName("cxTextEdit1");
   cxTextEdit1->setReadOnly(true);
   cxTextEdit1->setAlignment(Qt::AlignCenter);
-  cxTextEdit1->setFixedWidth(76);
+  // Wide enough for the most images an icon can hold.
+  cxTextEdit1->setFixedWidth(
+      std::max(76, cxTextEdit1->fontMetrics().horizontalAdvance(QStringLiteral("65535 / 65535")) + 16));
   cxTextEdit1->setProperty("Tag", 0);
   JvBitmapButton6 =
       MakeJumpButton(this, "JvBitmapButton6", QStringLiteral("\u203A"), QT_TR_NOOP("Jump to Next Subitem"));

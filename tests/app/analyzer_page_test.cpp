@@ -265,6 +265,7 @@ class AnalyzerPageTest : public QObject {
     QCOMPARE(page.cxImage5->Picture().size(), QSize(256, 256));
     page.JvBitmapButton7->click();
     QCOMPARE(IndexText(page), QString("65535 / 65535"));
+    QVERIFY(page.cxTextEdit1->fontMetrics().horizontalAdvance(IndexText(page)) + 8 <= page.cxTextEdit1->width());
     QCOMPARE(page.cxImage5->Picture().size(), QSize(256, 256));
   }
 
