@@ -86,3 +86,9 @@ bench-folder: deps
 	@cmake -S . -B build/bench-gui -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLORVANE_BENCH=ON -DPLORVANE_TESTS=OFF -DPLORVANE_GUI=ON >/dev/null
 	@cmake --build build/bench-gui --target folder_walk_bench -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen build/bench-gui/bench/folder_walk_bench
+
+.PHONY: bench-analyzer
+bench-analyzer: deps
+	@cmake -S . -B build/bench-gui -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLORVANE_BENCH=ON -DPLORVANE_TESTS=OFF -DPLORVANE_GUI=ON >/dev/null
+	@cmake --build build/bench-gui --target analyzer_load_bench -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen build/bench-gui/bench/analyzer_load_bench

@@ -136,6 +136,33 @@
             <source>Ico Files</source>
             <translation>Icon-Dateien</translation>
         </message>
+        <message>
+            <source>%1 is not an icon file: its type word is %2, an icon's is 1.</source>
+            <translation>%1 ist keine Icon-Datei: Ihr Typwort ist %2, das eines Icons ist 1.</translation>
+        </message>
+        <message>
+            <source>%1 is not an icon file.</source>
+            <translation>%1 ist keine Icon-Datei.</translation>
+        </message>
+        <message>
+            <source>This icon file is damaged: %1</source>
+            <translation>Diese Icon-Datei ist beschädigt: %1</translation>
+        </message>
+        <message>
+            <source>This image cannot be drawn: %1</source>
+            <translation>Dieses Bild kann nicht angezeigt werden: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TReportView</name>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Alles auswählen</translation>
+        </message>
     </context>
     <context>
         <name>plorvane::TIconWizard</name>

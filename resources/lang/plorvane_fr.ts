@@ -136,6 +136,33 @@
             <source>Ico Files</source>
             <translation>Fichiers d’icône</translation>
         </message>
+        <message>
+            <source>%1 is not an icon file: its type word is %2, an icon's is 1.</source>
+            <translation>%1 n’est pas un fichier d’icône : son mot de type vaut %2, celui d’une icône vaut 1.</translation>
+        </message>
+        <message>
+            <source>%1 is not an icon file.</source>
+            <translation>%1 n’est pas un fichier d’icône.</translation>
+        </message>
+        <message>
+            <source>This icon file is damaged: %1</source>
+            <translation>Ce fichier d’icône est endommagé : %1</translation>
+        </message>
+        <message>
+            <source>This image cannot be drawn: %1</source>
+            <translation>Cette image ne peut pas être affichée : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TReportView</name>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Tout sélectionner</translation>
+        </message>
     </context>
     <context>
         <name>plorvane::TIconWizard</name>
