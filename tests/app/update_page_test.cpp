@@ -217,13 +217,17 @@ class UpdatePageTest : public QObject {
 
   void PublishRelease(TUpdateServer& server, const std::string& scheme, const std::string& version) {
     server.Publish("/plorvane_pro.dat", Text(FArchive));
-    server.Publish("/plorvane_pro.dat.sig", Text(SignDetached(SignedMessage(FArchive, version), FKeys.secret_key)));
+    server.Publish(
+        "/plorvane_pro.dat.sig",
+        Text(SignDetached(SignedMessage(update::TSignedKind::Archive, FArchive, version), FKeys.secret_key)));
     const std::string manifest = "[update]\r\nnewversion=" + version +
                                  "\r\nlocalversion=plorvane\r\nupdateurl=" + server.Url(scheme, "/plorvane_pro.dat") +
                                  "\r\n";
     server.Publish(kManifestPath, manifest);
     server.Publish(std::string(kManifestPath) + ".sig",
-                   Text(SignDetached(std::vector<uint8_t>(manifest.begin(), manifest.end()), FKeys.secret_key)));
+                   Text(SignDetached(SignedMessage(update::TSignedKind::Manifest,
+                                                   std::vector<uint8_t>(manifest.begin(), manifest.end()), ""),
+                                     FKeys.secret_key)));
   }
 
   // A panel set up as the main window sets it up, answering the automatic run's question.

@@ -60,7 +60,8 @@ class UpdateAgentTest : public ::testing::Test {
     http.Start();
     archive = BuildArchive({Entry("plorvane", "the new program"), Entry("lang/english.lng", "LANGID=9\n")}, 1);
     Publish("/plorvane_pro.dat", Text(archive));
-    Publish("/plorvane_pro.dat.sig", Text(SignDetached(SignedMessage(archive, "2.0.0.0"), keys.secret_key)));
+    Publish("/plorvane_pro.dat.sig",
+            Text(SignDetached(SignedMessage(TSignedKind::Archive, archive, "2.0.0.0"), keys.secret_key)));
     PublishManifest("[update]\r\nnewversion=2.0.0.0\r\nlocalversion=plorvane\r\nupdateurl=" +
                     http.Url("/plorvane_pro.dat") + "\r\n");
   }
@@ -71,7 +72,8 @@ class UpdateAgentTest : public ::testing::Test {
   }
   void PublishManifest(const std::string& text) {
     Publish(kManifestUrlPath, text);
-    Publish(std::string(kManifestUrlPath) + ".sig", Text(SignDetached(Bytes(text), keys.secret_key)));
+    Publish(std::string(kManifestUrlPath) + ".sig",
+            Text(SignDetached(SignedMessage(TSignedKind::Manifest, Bytes(text), ""), keys.secret_key)));
   }
 
   // Runs a check; the result is Found and the URL of OnCheckDone.
@@ -142,9 +144,12 @@ TEST_F(UpdateAgentTest, CheckDownloadAndInstallAtTheNextStart) {
   EXPECT_TRUE(started.empty());
   // The next start installs into the update folder and starts the program again.
   UpdateStartHook();
-  EXPECT_EQ(ReadFile(Folder("plorvane")), "the new program");
-  EXPECT_EQ(ReadFile(Folder("lang/english.lng")), "LANGID=9\n");
-  EXPECT_EQ(TIniFile(UpdatePaths().UpdateStateFile).ReadString("update", "installed", ""), "1");
+  EXPECT_EQ(ReadFile(program), "the new program");
+  EXPECT_EQ(ReadFile(program.parent_path() / "lang/english.lng"), "LANGID=9\n");
+  EXPECT_FALSE(fs::exists(Folder("plorvane"))) << "the release goes into the program's folder";
+  // Nothing of the update stays behind once it is installed.
+  EXPECT_FALSE(fs::exists(UpdatePaths().UpdateArchiveFile));
+  EXPECT_FALSE(fs::exists(UpdatePaths().UpdateStateFile));
   EXPECT_EQ(started, std::vector<std::string>{program.string() + " in " + program.parent_path().string() + "/"});
   EXPECT_EQ(ended, 1);
   // The start after that removes archive and state.
@@ -163,7 +168,7 @@ TEST_F(UpdateAgentTest, RestartRequestInstallsAtExit) {
   EXPECT_TRUE(RestartRequested());
   agent.reset();
   UpdateExitHook();
-  EXPECT_EQ(ReadFile(Folder("plorvane")), "the new program");
+  EXPECT_EQ(ReadFile(program), "the new program");
   EXPECT_EQ(started.size(), 1u);
   EXPECT_EQ(ended, 1);
 }
@@ -227,10 +232,11 @@ TEST_F(UpdateAgentTest, ABadArchiveSignatureLeavesNothingInstalled) {
     std::string signature;
     std::string error;
   } cases[] = {
-      {"signed as another release", Text(SignDetached(SignedMessage(archive, "1.0.0.0"), keys.secret_key)),
-       "does not match"},
+      {"signed as another release",
+       Text(SignDetached(SignedMessage(TSignedKind::Archive, archive, "1.0.0.0"), keys.secret_key)), "does not match"},
       {"wrong length", std::string(63, 's'), "has 63 bytes instead of 64"},
-      {"signed by another key", Text(SignDetached(SignedMessage(archive, "2.0.0.0"), GenerateKeyPair().secret_key)),
+      {"signed by another key",
+       Text(SignDetached(SignedMessage(TSignedKind::Archive, archive, "2.0.0.0"), GenerateKeyPair().secret_key)),
        "does not match"},
       {"no signature on the server", "", "404"},
   };
@@ -248,14 +254,16 @@ TEST_F(UpdateAgentTest, ABadArchiveSignatureLeavesNothingInstalled) {
     EXPECT_FALSE(fs::exists(UpdatePaths().UpdateStateFile));
     agent.reset();
     UpdateStartHook();
-    EXPECT_FALSE(fs::exists(Folder("plorvane")));
+    EXPECT_NE(ReadFile(program), "the new program");
     EXPECT_TRUE(started.empty());
   }
 }
 
 TEST_F(UpdateAgentTest, StartHookByState) {
-  const std::string signature_2 = Text(SignDetached(SignedMessage(archive, "2.0.0.0"), keys.secret_key));
-  const std::string signature_none = Text(SignDetached(SignedMessage(archive, ""), keys.secret_key));
+  const std::string signature_2 =
+      Text(SignDetached(SignedMessage(TSignedKind::Archive, archive, "2.0.0.0"), keys.secret_key));
+  const std::string signature_none =
+      Text(SignDetached(SignedMessage(TSignedKind::Archive, archive, ""), keys.secret_key));
   struct TCase {
     std::string name;
     bool archive;
@@ -265,12 +273,12 @@ TEST_F(UpdateAgentTest, StartHookByState) {
     bool archive_stays;
   } cases[] = {
       {"none", false, "", "", false, false},
-      {"downloaded", true, "[update]\r\nready=1\r\ninstalled=0\r\nversion=2.0.0.0\r\n", signature_2, true, true},
+      {"downloaded", true, "[update]\r\nready=1\r\ninstalled=0\r\nversion=2.0.0.0\r\n", signature_2, true, false},
       {"archive without state: no release named", true, "", signature_none, false, false},
       {"older signed release with its state", true, "[update]\r\nready=1\r\ninstalled=0\r\nversion=1.0.0.0\r\n",
-       Text(SignDetached(SignedMessage(archive, "1.0.0.0"), keys.secret_key)), false, false},
+       Text(SignDetached(SignedMessage(TSignedKind::Archive, archive, "1.0.0.0"), keys.secret_key)), false, false},
       {"the installed release again", true, "[update]\r\nready=1\r\ninstalled=0\r\nversion=1.9.99.99\r\n",
-       Text(SignDetached(SignedMessage(archive, "1.9.99.99"), keys.secret_key)), false, false},
+       Text(SignDetached(SignedMessage(TSignedKind::Archive, archive, "1.9.99.99"), keys.secret_key)), false, false},
       {"installed", true, "[update]\r\nready=1\r\ninstalled=1\r\n", signature_2, false, false},
       {"stuck", true, "[update]\r\nready=0\r\ninstalled=0\r\n", signature_2, false, true},
       {"downloaded, tampered", true, "[update]\r\nready=1\r\ninstalled=0\r\nversion=2.0.0.1\r\n", signature_2, false,
@@ -279,12 +287,12 @@ TEST_F(UpdateAgentTest, StartHookByState) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     started.clear();
-    fs::remove(Folder("plorvane"));
+    WriteProgram(program, {1, 9, 99, 99});
     if (c.archive) WriteFile(UpdatePaths().UpdateArchiveFile, Text(archive));
     if (!c.signature.empty()) WriteFile(UpdatePaths().UpdateArchiveFile + ".sig", c.signature);
     if (!c.state.empty()) WriteFile(UpdatePaths().UpdateStateFile, c.state);
     UpdateStartHook();
-    EXPECT_EQ(fs::exists(Folder("plorvane")), c.installs);
+    EXPECT_EQ(ReadFile(program) == "the new program", c.installs);
     EXPECT_EQ(started.size(), c.installs ? 1u : 0u);
     EXPECT_EQ(fs::exists(UpdatePaths().UpdateArchiveFile), c.archive_stays);
     fs::remove(UpdatePaths().UpdateArchiveFile);
@@ -296,16 +304,18 @@ TEST_F(UpdateAgentTest, StartHookByState) {
 TEST_F(UpdateAgentTest, InstallsTheBytesThatWereVerifiedNotTheFileOnDisk) {
   WriteFile(UpdatePaths().UpdateArchiveFile, Text(archive));
   WriteFile(UpdatePaths().UpdateArchiveFile + ".sig",
-            Text(SignDetached(SignedMessage(archive, "2.0.0.0"), keys.secret_key)));
+            Text(SignDetached(SignedMessage(TSignedKind::Archive, archive, "2.0.0.0"), keys.secret_key)));
   WriteFile(UpdatePaths().UpdateStateFile, "[update]\r\nready=1\r\ninstalled=0\r\nversion=2.0.0.0\r\n");
-  // Another local user swaps the archive once its signature has been checked.
+  // Another local user puts another archive in its place once its signature has been checked.
   int swaps = 0;
   UpdateHost().ProcessMessages = [&] {
-    if (swaps++ == 0) WriteFile(UpdatePaths().UpdateArchiveFile, Text(BuildArchive({Entry("plorvane", "evil")}, 0)));
+    if (swaps++ > 0) return;
+    WriteFile(Folder("evil.dat"), Text(BuildArchive({Entry("plorvane", "evil")}, 0)));
+    fs::rename(Folder("evil.dat"), UpdatePaths().UpdateArchiveFile);
   };
   UpdateStartHook();
   EXPECT_GT(swaps, 0);
-  EXPECT_EQ(ReadFile(Folder("plorvane")), "the new program");
+  EXPECT_EQ(ReadFile(program), "the new program");
   EXPECT_EQ(started.size(), 1u);
 }
 
