@@ -105,6 +105,30 @@ void WriteRecord(const TLayout& layout, const TRecord& record) {
   WriteFileDurably(layout.record.string(), RecordText(record));
 }
 
+// Keeps the old file under its backup name while the file itself stays in place (a second name
+// of the same file where the file system allows, otherwise a flushed copy), so that the program
+// file is never missing, whenever the install stops.
+void KeepBackup(const fs::path& target, const fs::path& backup) {
+  std::error_code error;
+  fs::create_hard_link(target, backup, error);
+  if (!error) {
+    SyncFolder(target.parent_path().string());
+    return;
+  }
+  std::ifstream in(target, std::ios::binary);
+  TExclusiveFile copy(backup.string(), 0600);
+  std::vector<char> buffer(1 << 16);
+  while (in) {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    copy.Write(buffer.data(), static_cast<size_t>(in.gcount()));
+  }
+  if (in.bad()) throw std::runtime_error(fmt::format("{} cannot be read", target.string()));
+  copy.Close();
+  const int mode = ExistingFileMode(target.string());
+  if (mode >= 0) SetFileMode(backup.string(), mode);
+  SyncFolder(target.parent_path().string());
+}
+
 // Moves one file of the release into place; repeating it after an interruption goes on where it
 // stopped.
 void SwapOne(const TLayout& layout, const TRecordEntry& e, const TInstallStepHook& step) {
@@ -122,7 +146,7 @@ void SwapOne(const TLayout& layout, const TRecordEntry& e, const TInstallStepHoo
     const fs::path backup = BackupOf(target);
     if (!Exists(backup)) {
       if (!IsPlainFile(target)) throw std::runtime_error(fmt::format("{} is missing from the program folder", name));
-      fs::rename(target, backup);
+      KeepBackup(target, backup);
       Step(step, "backup " + name);
     }
     const int mode = ExistingFileMode(backup.string());

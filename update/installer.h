@@ -26,8 +26,8 @@ struct TInstallOutcome {
 // 1. every file of the archive is unpacked below the stage folder under its final relative name
 //    and flushed to the disk (nothing of the program is touched; a failure ends here);
 // 2. the record of the swap is written: which files are replaced and which are new;
-// 3. each replaced file is moved to its backup name (P~.wupdbkp) and the staged file put in its
-//    place, keeping the replaced file's permissions;
+// 3. each replaced file is kept under its backup name (P~.wupdbkp) and the staged file replaces
+//    it in one step, keeping its permissions (the program file is never missing);
 // 4. the record is marked complete, then the backups and the stage folder are deleted (a backup
 //    that cannot be deleted is listed in `leftover_list`).
 // A failure in step 3 or 4 puts every replaced file back.
