@@ -97,6 +97,25 @@ void TExclusiveFile::Discard() {
   std::filesystem::remove(FPath, ignored);
 }
 
+std::FILE* CreateExclusiveStream(const std::string& path) {
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(path, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) std::filesystem::remove(path, error);
+#ifdef _WIN32
+  const int descriptor = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+  std::FILE* file = descriptor < 0 ? nullptr : _fdopen(descriptor, "wb");
+#else
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  std::FILE* file = descriptor < 0 ? nullptr : ::fdopen(descriptor, "wb");
+#endif
+  if (file == nullptr) {
+    const int code = errno;
+    if (descriptor >= 0) CloseDescriptor(descriptor);
+    throw EUpdateWriteError(fmt::format("Cannot create {}: {}", path, std::strerror(code)));
+  }
+  return file;
+}
+
 void WriteFileDurably(const std::string& path, std::span<const uint8_t> data) {
   static thread_local std::mt19937_64 random{std::random_device{}()};
   TExclusiveFile file(fmt::format("{}.{:016x}.tmp", path, random()), 0644);

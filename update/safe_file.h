@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <span>
 #include <stdexcept>
@@ -42,6 +43,11 @@ class TExclusiveFile {
   std::string FPath;
   int FDescriptor = -1;
 };
+
+// A new file for writing through the C library, created exclusively and readable by its owner
+// only; whatever entry had the name before (a leftover file, a planted symbolic link) is removed
+// first, never followed. Throws EUpdateWriteError when it cannot be created.
+std::FILE* CreateExclusiveStream(const std::string& path);
 
 // Writes `data` as the whole file `path`, flushed to the disk, or throws and leaves the old file:
 // the bytes go to an exclusive temporary file beside it that then replaces the name (a symbolic

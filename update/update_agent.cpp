@@ -500,6 +500,7 @@ TAsyncUrl& TqmxLifeUpdate::StartFetch(const std::string& url, const std::string&
   fetch->SetMaxContentSize(max_size);
   fetch->SetAllowPlainHttp(UpdateHost().AllowPlainHttp);
   fetch->SetCACertificatesFile(UpdateHost().CACertificatesFile);
+  if (max_size <= kMaxManifestSize) fetch->SetTimeLimit(kSmallFetchTimeLimit);
   fetch->SetOnDone(std::move(done));
   TAsyncUrl& started = *fetch;
   FFetches.push_back(std::move(fetch));
@@ -511,8 +512,16 @@ bool TqmxLifeUpdate::ApplicationTerminating() const { return UpdateHost().Termin
 
 bool TqmxLifeUpdate::StopRequested() const { return FCancelRequested || ApplicationTerminating(); }
 
-void TqmxLifeUpdate::ReportError(TAsyncUrl& sender, const std::string& message) {
-  if (FOnFetchError) FOnFetchError(sender, message, 0);
+void TqmxLifeUpdate::ReportError(TAsyncUrl& sender, const std::string& message, uint8_t kind) {
+  if (FOnFetchError) FOnFetchError(sender, message, kind);
+}
+
+void TqmxLifeUpdate::SetCancelRequested(bool value) {
+  FCancelRequested = value;
+  if (!value) return;
+  for (const auto& fetch : FFetches) {
+    if (!fetch->Finished()) fetch->Stop();
+  }
 }
 
 void TqmxLifeUpdate::StartCheck(const std::string& url, TCheckDoneEvent done) {
@@ -540,7 +549,14 @@ void TqmxLifeUpdate::FetchManifestSignature(const std::string& url) {
                    FManifestText.assign(bytes->begin(), bytes->end());
                    verified = true;
                  } else {
-                   ReportError(sender, "The update manifest was not read. " + problem);
+                   // The user knows the manifest by its name on the server, not by its local copy's.
+                   for (const std::string& local : {FManifestFile + kSignatureSuffix, FManifestFile}) {
+                     for (size_t at; (at = problem.find(ExtractFileName(local))) != std::string::npos;) {
+                       problem.replace(at, ExtractFileName(local).size(),
+                                       local == FManifestFile ? "update.inf" : "update.inf.sig");
+                     }
+                   }
+                   ReportError(sender, "update.inf was not read. " + problem, fekNotVerified);
                  }
                }
                if (!verified) RemoveFile(FManifestFile);
@@ -562,7 +578,7 @@ void TqmxLifeUpdate::CheckDone(TAsyncUrl& sender, bool success) {
       FNewVersion = manifest.newversion;
     }
     result = EvaluateManifest(manifest, ReadFileVersion(compared));
-    if (!result.Refusal.empty()) ReportError(sender, result.Refusal);
+    if (!result.Refusal.empty()) ReportError(sender, result.Refusal, fekRefused);
   }
   FUpdateURL = result.UpdateURL;
   FNewVersionParts = result.NewVersionParts;
@@ -596,10 +612,10 @@ void TqmxLifeUpdate::DownloadDone(TAsyncUrl& sender, bool success) {
   if (ready) {
     std::string problem;
     if (!OpenVerifiedUpdateArchive(FNewVersion, problem)) {
-      ReportError(sender, "The downloaded update was discarded. " + problem);
+      ReportError(sender, "The downloaded update was discarded. " + problem, fekNotVerified);
       ready = false;
     } else if (!WriteStateFile("1", "0", Trim(FNewVersion), problem)) {
-      ReportError(sender, "The downloaded update was discarded. " + problem);
+      ReportError(sender, "The downloaded update was discarded. " + problem, fekCannotWrite);
       ready = false;
     }
   }

@@ -27,6 +27,8 @@ inline constexpr const char* kManifestPath = "/products/plorvane_pro/update/upda
 inline constexpr const char* kBuiltInPublicKey = "c100b73edd78dcd01fe079b9b58df6c4dd371b847ed4bdf12cca84ae6346b99d";
 // Signature files are 64 bytes; anything much longer is not read.
 inline constexpr uint64_t kMaxSignatureFileSize = 4096;
+// A manifest or a signature that has not arrived after this many seconds fails.
+inline constexpr int32_t kSmallFetchTimeLimit = 60;
 
 // What the program gives the update service. Every callback may stay empty.
 struct TUpdateHost {
@@ -141,7 +143,8 @@ class TqmxLifeUpdate {
 
   void SetOnFetchProgress(TProgressEvent value) { FOnFetchProgress = std::move(value); }
   void SetOnFetchError(TErrorEvent value) { FOnFetchError = std::move(value); }
-  void SetCancelRequested(bool value) { FCancelRequested = value; }
+  // A cancel request also stops the running fetches within about a second.
+  void SetCancelRequested(bool value);
 
   const std::string& UpdateURL() const { return FUpdateURL; }
   const TVersionParts& NewVersionParts() const { return FNewVersionParts; }
@@ -158,7 +161,7 @@ class TqmxLifeUpdate {
   void CheckDone(TAsyncUrl& sender, bool success);
   void FetchArchiveSignature(const std::string& url);
   void DownloadDone(TAsyncUrl& sender, bool success);
-  void ReportError(TAsyncUrl& sender, const std::string& message);
+  void ReportError(TAsyncUrl& sender, const std::string& message, uint8_t kind);
   bool ApplicationTerminating() const;
   // A cancel request or the end of the program: no further fetch is started.
   bool StopRequested() const;
