@@ -367,14 +367,87 @@ TEST_F(UpdateAgentTest, CancelOrExitStopsBeforeTheNextFetchAndLeavesNothing) {
   }
 }
 
-TEST_F(UpdateAgentTest, LeftoverFilesAreDeleted) {
+TEST_F(UpdateAgentTest, LeftoverFilesAreDeletedOnlyInsideTheProgramAndUpdateFolders) {
   WriteFile(Folder("old.exe~.wupdbkp"), "old");
+  WriteFile(program.parent_path() / "lib.so~.wupdbkp", "old");
+  const fs::path outside = sandbox.Root() / "elsewhere" / "precious";
+  WriteFile(outside, "not the update's");
+  fs::create_symlink(outside.parent_path(), update_folder / "link");
   TIniFile list(UpdatePaths().LeftoverListFile);
   list.WriteString("FILES", "file0", Folder("old.exe~.wupdbkp"));
   list.WriteString("FILES", "file1", Folder("gone-already"));
+  list.WriteString("FILES", "file2", (program.parent_path() / "lib.so~.wupdbkp").string());
+  list.WriteString("FILES", "file3", outside.string());
+  list.WriteString("FILES", "file4", Folder("../../elsewhere/precious"));
+  list.WriteString("FILES", "file5", Folder("link/precious"));
   UpdateExitHook();
   EXPECT_FALSE(fs::exists(Folder("old.exe~.wupdbkp")));
+  EXPECT_FALSE(fs::exists(program.parent_path() / "lib.so~.wupdbkp"));
+  EXPECT_EQ(ReadFile(outside), "not the update's");
   EXPECT_FALSE(fs::exists(Folder("001_plorvane_pro.update")));
+}
+
+TEST_F(UpdateAgentTest, WhatKilledProcessesLeftIsSweptAtStart) {
+  const std::vector<std::string> leftovers = {
+      "plorvane_pro.dat.tmp", "plorvane_pro.dat.sig.tmp", "0001A2B3_tarnwheel.update",
+      "0001A2B3_tarnwheel.update.sig", "0001A2B3_tarnwheel.update.tmp", "nfo_plorvane_pro.update.0123456789abcdef.tmp"};
+  for (const std::string& name : leftovers) WriteFile(Folder(name), "left");
+  WriteFile(Folder("notes.tmp"), "the user's");
+  UpdateStartHook();
+  for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(Folder(name))) << name;
+  EXPECT_TRUE(fs::exists(Folder("notes.tmp")));
+}
+
+TEST_F(UpdateAgentTest, AnInstallThatEndsTheProcessLeavesNoManifestBehind) {
+  auto agent = NewAgent();
+  ASSERT_TRUE(Check(*agent).first);
+  ASSERT_TRUE(Download(*agent));
+  agent->RequestRestart();
+  // The process ends in the exit hook while the dialog still holds its agent.
+  UpdateExitHook();
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(fs::exists(agent->ManifestFile()));
+  EXPECT_FALSE(fs::exists(agent->ManifestFile() + ".sig"));
+  EXPECT_EQ(Snapshot(update_folder), (std::map<std::string, std::string>{}));
+}
+
+TEST_F(UpdateAgentTest, FailuresSayWhatFailed) {
+  struct TCase {
+    std::string name;
+    std::function<void()> arrange;
+    bool in_download;
+    std::string message;
+    uint8_t kind;
+  } cases[] = {
+      {"manifest signature", [&] { Publish(std::string(kManifestUrlPath) + ".sig", std::string(64, 'x')); }, false,
+       "The signature of update.inf does not match", fekNotVerified},
+      {"archive signature", [&] { Publish("/plorvane_pro.dat.sig", std::string(64, 'x')); }, true,
+       "The signature of plorvane_pro.dat does not match", fekNotVerified},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.arrange();
+    std::vector<uint8_t> kinds;
+    errors.clear();
+    auto agent = NewAgent();
+    agent->SetOnFetchError([&](TAsyncUrl&, const std::string& message, uint8_t kind) {
+      errors.push_back(message);
+      kinds.push_back(kind);
+    });
+    const bool found = Check(*agent).first;
+    EXPECT_EQ(found, c.in_download);
+    if (found) {
+      EXPECT_FALSE(Download(*agent));
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].find("tarnwheel"), std::string::npos) << errors[0];
+    EXPECT_EQ(kinds[0], c.kind);
+    Publish("/plorvane_pro.dat.sig",
+            Text(SignDetached(SignedMessage(TSignedKind::Archive, archive, "2.0.0.0"), keys.secret_key)));
+    PublishManifest("[update]\r\nnewversion=2.0.0.0\r\nlocalversion=plorvane\r\nupdateurl=" +
+                    http.Url("/plorvane_pro.dat") + "\r\n");
+  }
 }
 
 TEST(UpdateFolder, ProgramFolderWhenTheSharedFolderIsMissing) {
