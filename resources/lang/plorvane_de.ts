@@ -1075,6 +1075,26 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
             <translation>Hier klicken, um die Download-Seite zu öffnen</translation>
         </message>
         <message>
+            <source>The update could not be saved: the disk is full or cannot be written.</source>
+            <translation>Das Update konnte nicht gespeichert werden: Der Datenträger ist voll oder nicht beschreibbar.</translation>
+        </message>
+        <message>
+            <source>The update could not be verified and was discarded.</source>
+            <translation>Das Update konnte nicht überprüft werden und wurde verworfen.</translation>
+        </message>
+        <message>
+            <source>The server's address or its redirect to another address was refused.</source>
+            <translation>Die Adresse des Servers oder seine Umleitung auf eine andere Adresse wurde abgelehnt.</translation>
+        </message>
+        <message>
+            <source>The server sent the update too slowly or stopped sending it.</source>
+            <translation>Der Server hat das Update zu langsam oder nicht mehr gesendet.</translation>
+        </message>
+        <message>
+            <source>Please go to our website to download the newest version of this software.</source>
+            <translation>Bitte laden Sie die neueste Version dieser Software von unserer Website herunter.</translation>
+        </message>
+        <message>
             <source>Administrator Account required to proceed.</source>
             <translation>Zum Fortfahren ist ein Administratorkonto erforderlich.</translation>
         </message>

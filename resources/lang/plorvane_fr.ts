@@ -1075,6 +1075,26 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
             <translation>Cliquez ici pour ouvrir la page de téléchargement</translation>
         </message>
         <message>
+            <source>The update could not be saved: the disk is full or cannot be written.</source>
+            <translation>La mise à jour n&apos;a pas pu être enregistrée : le disque est plein ou protégé en écriture.</translation>
+        </message>
+        <message>
+            <source>The update could not be verified and was discarded.</source>
+            <translation>La mise à jour n&apos;a pas pu être vérifiée et a été supprimée.</translation>
+        </message>
+        <message>
+            <source>The server's address or its redirect to another address was refused.</source>
+            <translation>L&apos;adresse du serveur ou sa redirection vers une autre adresse a été refusée.</translation>
+        </message>
+        <message>
+            <source>The server sent the update too slowly or stopped sending it.</source>
+            <translation>Le serveur a envoyé la mise à jour trop lentement ou a cessé de l&apos;envoyer.</translation>
+        </message>
+        <message>
+            <source>Please go to our website to download the newest version of this software.</source>
+            <translation>Veuillez télécharger la dernière version de ce logiciel sur notre site web.</translation>
+        </message>
+        <message>
             <source>Administrator Account required to proceed.</source>
             <translation>Un compte administrateur est nécessaire pour continuer.</translation>
         </message>
