@@ -331,6 +331,13 @@ void TAsyncUrl::Execute() {
       }
       Fetch(transfer);
       Deliver(transfer);
+      if (FContentCheck) {
+        const std::string problem = FContentCheck();
+        if (!problem.empty()) {
+          FErrorKind = fekNotVerified;
+          throw std::runtime_error(problem);
+        }
+      }
       FSuccess = true;
     } catch (const std::exception& e) {
       Fail(e.what());

@@ -99,6 +99,10 @@ class TAsyncUrl {
   // fetch then ends with an error event and a completion event as an aborted one does.
   void Stop() { FStopRequested = true; }
 
+  // A check of the delivered content, run on the fetch thread once the body has arrived whole:
+  // a non-empty result fails the fetch with that message (error kind fekNotVerified).
+  void SetContentCheck(std::function<std::string()> check) { FContentCheck = std::move(check); }
+
   // Starts the fetch thread; an object fetches once.
   void Start();
 
@@ -149,6 +153,7 @@ class TAsyncUrl {
   int32_t FLowSpeedLimit = kLowSpeedLimit;
   int32_t FLowSpeedTime = kLowSpeedTime;
   int32_t FTimeLimit = 0;
+  std::function<std::string()> FContentCheck;
   std::atomic<bool> FStopRequested{false};
   std::thread FThread;
 };

@@ -488,7 +488,7 @@ void TqmxLifeUpdate::PrepareCheck() {
 }
 
 TAsyncUrl& TqmxLifeUpdate::StartFetch(const std::string& url, const std::string& file, uint64_t max_size,
-                                      TDoneEvent done) {
+                                      TDoneEvent done, std::function<std::string()> check) {
   std::erase_if(FFetches, [](const std::unique_ptr<TAsyncUrl>& fetch) { return fetch->Finished(); });
   auto fetch = std::make_unique<TAsyncUrl>(UpdateHost().Synchronize, -1);
   fetch->SetProxyData(FProxyData);
@@ -502,6 +502,7 @@ TAsyncUrl& TqmxLifeUpdate::StartFetch(const std::string& url, const std::string&
   fetch->SetCACertificatesFile(UpdateHost().CACertificatesFile);
   if (max_size <= kMaxManifestSize) fetch->SetTimeLimit(kSmallFetchTimeLimit);
   fetch->SetOnDone(std::move(done));
+  fetch->SetContentCheck(std::move(check));
   TAsyncUrl& started = *fetch;
   FFetches.push_back(std::move(fetch));
   started.Start();
@@ -601,20 +602,29 @@ void TqmxLifeUpdate::StartDownload(const std::string& url, TDownloadDoneEvent do
 }
 
 void TqmxLifeUpdate::FetchArchiveSignature(const std::string& url) {
-  StartFetch(url + kSignatureSuffix, UpdatePaths().UpdateArchiveFile + kSignatureSuffix, kMaxSignatureFileSize,
-             [this](TAsyncUrl& sender, bool success) { DownloadDone(sender, success); });
+  // The archive is checked on the fetch thread once its signature has arrived: a large archive is
+  // read in pieces there, never whole and never on the window's thread.
+  const std::string archive = UpdatePaths().UpdateArchiveFile;
+  auto check = [archive, version = Trim(FNewVersion), key = PublicKeyHex()] {
+    std::string problem;
+    if (OpenVerifiedArchive(archive, kDefaultMaxContentSize, archive + kSignatureSuffix, version, key, problem)) {
+      return std::string();
+    }
+    return "The downloaded update was discarded. " + problem;
+  };
+  StartFetch(
+      url + kSignatureSuffix, archive + kSignatureSuffix, kMaxSignatureFileSize,
+      [this](TAsyncUrl& sender, bool success) { DownloadDone(sender, success); }, std::move(check));
 }
 
 void TqmxLifeUpdate::DownloadDone(TAsyncUrl& sender, bool success) {
   FDownloadFinished = true;
   const bool terminating = ApplicationTerminating();
+  // A successful fetch of the signature means the archive has been verified.
   bool ready = success && !terminating && Exists(UpdatePaths().UpdateArchiveFile) && !FCancelRequested;
   if (ready) {
     std::string problem;
-    if (!OpenVerifiedUpdateArchive(FNewVersion, problem)) {
-      ReportError(sender, "The downloaded update was discarded. " + problem, fekNotVerified);
-      ready = false;
-    } else if (!WriteStateFile("1", "0", Trim(FNewVersion), problem)) {
+    if (!WriteStateFile("1", "0", Trim(FNewVersion), problem)) {
       ReportError(sender, "The downloaded update was discarded. " + problem, fekCannotWrite);
       ready = false;
     }

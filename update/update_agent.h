@@ -156,7 +156,8 @@ class TqmxLifeUpdate {
   const TProxyData& ProxyData() const { return FProxyData; }
 
  private:
-  TAsyncUrl& StartFetch(const std::string& url, const std::string& file, uint64_t max_size, TDoneEvent done);
+  TAsyncUrl& StartFetch(const std::string& url, const std::string& file, uint64_t max_size, TDoneEvent done,
+                        std::function<std::string()> check = {});
   void FetchManifestSignature(const std::string& url);
   void CheckDone(TAsyncUrl& sender, bool success);
   void FetchArchiveSignature(const std::string& url);
