@@ -94,8 +94,8 @@ bool IsLeftoverName(const std::string& name) {
   return false;
 }
 
-void Show(const std::string& message) {
-  if (UpdateHost().ShowMessage) UpdateHost().ShowMessage(message);
+void Show(const char* text, std::vector<std::string> arguments) {
+  if (UpdateHost().ShowMessage) UpdateHost().ShowMessage(TUpdateMessage{text, std::move(arguments)});
 }
 
 #ifndef _WIN32
@@ -224,6 +224,19 @@ std::string TickName() {
 }
 
 }  // namespace
+
+std::string EnglishText(const TUpdateMessage& message) {
+  std::string text = message.Text;
+  // From the highest placeholder down, so that %1 never eats the start of %10.
+  for (size_t i = message.Arguments.size(); i-- > 0;) {
+    const std::string placeholder = "%" + std::to_string(i + 1);
+    for (size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + message.Arguments[i].size())) {
+      text.replace(at, placeholder.size(), message.Arguments[i]);
+    }
+  }
+  return text;
+}
 
 TUpdateHost& UpdateHost() {
   static TUpdateHost host;
@@ -371,10 +384,11 @@ void EndAfterInstall() {
 void StartAgain(const std::string& installed_version) {
   const std::string program = RunningProgramFile();
   if (!UpdateHost().StartProgram || !UpdateHost().StartProgram(program, ExtractFilePath(program))) {
-    Show(installed_version.empty()
-             ? fmt::format("{} could not be started again; please start it yourself.", program)
-             : fmt::format("The update to {} was installed, but {} could not be started; please start it yourself.",
-                           installed_version, program));
+    if (installed_version.empty()) {
+      Show(kMessageNotStartedAgain, {program});
+    } else {
+      Show(kMessageNotStarted, {installed_version, program});
+    }
   }
 }
 
@@ -412,14 +426,14 @@ void FinishPendingUpdate(bool at_exit) {
   TFileHandle verified = OpenVerifiedUpdateArchive(version, problem);
   if (!verified) {
     DeleteArchiveFiles();
-    Show("The downloaded update was not installed. " + problem);
+    Show(kMessageNotInstalled, {problem});
     return;
   }
   // The install is tried once only: without that mark on the disk it is not tried at all.
   if (!WriteStateFile("1", "1", version, problem)) {
     verified.reset();
     DeleteArchiveFiles();
-    Show("The downloaded update was not installed. " + problem);
+    Show(kMessageNotInstalled, {problem});
     return;
   }
   TInstallOutcome outcome;
@@ -429,7 +443,7 @@ void FinishPendingUpdate(bool at_exit) {
   }
   DeleteArchiveFiles();
   if (!outcome.Installed) {
-    Show(fmt::format("The update to {} was not installed; this version stays. {}", version, outcome.Problem));
+    Show(kMessageInstallFailed, {version, outcome.Problem});
     // The user asked for a restart: the program comes back once, unchanged.
     if (at_exit) StartAgain("");
     return;
@@ -447,7 +461,7 @@ void UpdateStartHook() {
     DeleteArchiveFiles();
     SweepLeftovers();
     if (recovery.Result == TRecovery::RolledBack) {
-      Show("An interrupted update could not be completed and was undone; this version stays. " + recovery.Problem);
+      Show(kMessageInstallUndone, {recovery.Problem});
     } else {
       // This process still runs the files of before: the completed release starts instead.
       StartAgain(version);

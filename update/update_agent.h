@@ -30,6 +30,23 @@ inline constexpr uint64_t kMaxSignatureFileSize = 4096;
 // A manifest or a signature that has not arrived after this many seconds fails.
 inline constexpr int32_t kSmallFetchTimeLimit = 60;
 
+// A message of an install to the user: a text with the placeholders %1, %2 (its identity, which
+// the program translates) and their values.
+struct TUpdateMessage {
+  const char* Text = "";
+  std::vector<std::string> Arguments;
+};
+// The message in English, its placeholders filled in.
+std::string EnglishText(const TUpdateMessage& message);
+
+inline constexpr const char* kMessageNotInstalled = "The downloaded update was not installed: %1";
+inline constexpr const char* kMessageInstallFailed = "The update to %1 was not installed; this version stays. %2";
+inline constexpr const char* kMessageNotStarted =
+    "The update to %1 was installed, but %2 could not be started; please start it yourself.";
+inline constexpr const char* kMessageNotStartedAgain = "%1 could not be started again; please start it yourself.";
+inline constexpr const char* kMessageInstallUndone =
+    "An interrupted update could not be completed and was undone; this version stays. %1";
+
 // What the program gives the update service. Every callback may stay empty.
 struct TUpdateHost {
   // Runs the fetch threads' events on the main thread and waits (a blocking queued call).
@@ -44,8 +61,8 @@ struct TUpdateHost {
   std::function<bool(const std::string& program, const std::string& folder)> StartProgram;
   // Ends the process at once after the new instance has been started.
   std::function<void()> EndProcess;
-  // Messages of an install: the archive reader's and a failed authenticity check.
-  std::function<void(const std::string& message)> ShowMessage;
+  // Messages of an install: why it failed, or why the program could not be started again.
+  std::function<void(const TUpdateMessage& message)> ShowMessage;
   // Called at each step of an install (see TInstallStepHook); tests end the process there.
   std::function<void(const std::string& step)> InstallStep;
   // The running program's file; empty: this process's own.

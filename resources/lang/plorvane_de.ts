@@ -1281,4 +1281,27 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
             <translation>Pfad</translation>
         </message>
     </context>
+    <context>
+        <name>plorvane::UpdateHooks</name>
+        <message>
+            <source>The downloaded update was not installed: %1</source>
+            <translation>Das heruntergeladene Update wurde nicht installiert: %1</translation>
+        </message>
+        <message>
+            <source>The update to %1 was not installed; this version stays. %2</source>
+            <translation>Das Update auf %1 wurde nicht installiert; diese Version bleibt. %2</translation>
+        </message>
+        <message>
+            <source>The update to %1 was installed, but %2 could not be started; please start it yourself.</source>
+            <translation>Das Update auf %1 wurde installiert, aber %2 konnte nicht gestartet werden; bitte starten Sie es selbst.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started again; please start it yourself.</source>
+            <translation>%1 konnte nicht neu gestartet werden; bitte starten Sie es selbst.</translation>
+        </message>
+        <message>
+            <source>An interrupted update could not be completed and was undone; this version stays. %1</source>
+            <translation>Ein unterbrochenes Update konnte nicht abgeschlossen werden und wurde rückgängig gemacht; diese Version bleibt. %1</translation>
+        </message>
+    </context>
 </TS>

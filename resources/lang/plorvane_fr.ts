@@ -1281,4 +1281,27 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
             <translation>Chemin</translation>
         </message>
     </context>
+    <context>
+        <name>plorvane::UpdateHooks</name>
+        <message>
+            <source>The downloaded update was not installed: %1</source>
+            <translation>La mise à jour téléchargée n&apos;a pas été installée : %1</translation>
+        </message>
+        <message>
+            <source>The update to %1 was not installed; this version stays. %2</source>
+            <translation>La mise à jour vers %1 n&apos;a pas été installée ; cette version est conservée. %2</translation>
+        </message>
+        <message>
+            <source>The update to %1 was installed, but %2 could not be started; please start it yourself.</source>
+            <translation>La mise à jour vers %1 a été installée, mais %2 n&apos;a pas pu être lancé ; veuillez le lancer vous-même.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started again; please start it yourself.</source>
+            <translation>%1 n&apos;a pas pu être relancé ; veuillez le lancer vous-même.</translation>
+        </message>
+        <message>
+            <source>An interrupted update could not be completed and was undone; this version stays. %1</source>
+            <translation>Une mise à jour interrompue n&apos;a pas pu être terminée et a été annulée ; cette version est conservée. %1</translation>
+        </message>
+    </context>
 </TS>

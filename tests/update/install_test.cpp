@@ -29,7 +29,7 @@ class InstallTest : public ::testing::Test {
     const std::vector<uint8_t> archive =
         BuildArchive({TPackEntry{"plorvane", std::vector<uint8_t>(program.begin(), program.end()), 43997.5, {}, {}},
                       Entry("docs/index.html", "new help"), Entry("tools/run.sh", "#!/bin/sh\n")},
-                     1);
+                     0);
     WriteFile(app / "plorvane_pro.dat", Text(archive));
     WriteFile(app / "plorvane_pro.dat.sig",
               Text(SignDetached(SignedMessage(TSignedKind::Archive, archive, "2.1.0.0"), keys.secret_key)));

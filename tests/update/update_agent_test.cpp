@@ -41,7 +41,7 @@ class UpdateAgentTest : public ::testing::Test {
       return true;
     };
     host.EndProcess = [this] { ++ended; };
-    host.ShowMessage = [this](const std::string& message) { messages.push_back(message); };
+    host.ShowMessage = [this](const TUpdateMessage& message) { messages.push_back(EnglishText(message)); };
     host.CloseMainWindow = [this] { ++closed; };
     UpdateExitHook();  // forgets the paths of an earlier test
     UpdateStartHook();
@@ -389,7 +389,7 @@ TEST_F(UpdateAgentTest, LeftoverFilesAreDeletedOnlyInsideTheProgramAndUpdateFold
 
 TEST_F(UpdateAgentTest, WhatKilledProcessesLeftIsSweptAtStart) {
   const std::vector<std::string> leftovers = {
-      "plorvane_pro.dat.tmp", "plorvane_pro.dat.sig.tmp", "0001A2B3_tarnwheel.update",
+      "plorvane_pro.dat.tmp",          "plorvane_pro.dat.sig.tmp",      "0001A2B3_tarnwheel.update",
       "0001A2B3_tarnwheel.update.sig", "0001A2B3_tarnwheel.update.tmp", "nfo_plorvane_pro.update.0123456789abcdef.tmp"};
   for (const std::string& name : leftovers) WriteFile(Folder(name), "left");
   WriteFile(Folder("notes.tmp"), "the user's");

@@ -58,7 +58,7 @@ int main() {
   TUpdateHost& host = UpdateHost();
   host.AllUsersDataFolder = Environment("PLORVANE_TEST_DATA_DIR");
   host.PublicKey = Environment("PLORVANE_TEST_PUBLIC_KEY");
-  host.ShowMessage = [](const std::string& message) { Report("message: " + message); };
+  host.ShowMessage = [](const TUpdateMessage& message) { Report("message: " + EnglishText(message)); };
   host.InstallStep = [stop_at](const std::string& step) {
     if (step == stop_at) kill(getpid(), SIGKILL);
   };
