@@ -273,13 +273,7 @@ void TArchiveReader::ShowMessage(const std::string& text) const {
 }
 
 void TArchiveReader::OpenArchive() {
-  if (FGivenStream) {
-    FArchiveStream = std::move(FGivenStream);
-  } else {
-    FArchiveStream =
-        FUseArchiveBytes ? MemoryArchiveStream(std::move(FArchiveBytes)) : OpenArchiveStream(FArchiveFileName);
-  }
-  FUseArchiveBytes = false;
+  FArchiveStream = FGivenStream ? std::move(FGivenStream) : OpenArchiveStream(FArchiveFileName);
   if (FStartOffset < 0 || !FArchiveStream->Seek(static_cast<uint64_t>(FStartOffset))) {
     FArchiveStream.reset();
     throw std::runtime_error(fmt::format("Can not read archive {}", FArchiveFileName));

@@ -89,12 +89,6 @@ class TArchiveReader {
   const std::string& CurFile() const { return FCurFile; }
   void SetCurFile(std::string value) { FCurFile = std::move(value); }
   int32_t StartOffset() const { return FStartOffset; }
-  // Reads the archive from these bytes instead of opening ArchiveFileName, which then only
-  // names the default unpack folder.
-  void SetArchiveBytes(std::vector<uint8_t> bytes) {
-    FArchiveBytes = std::move(bytes);
-    FUseArchiveBytes = true;
-  }
   // Reads the archive from this open stream (the file whose signature was checked) instead of
   // opening ArchiveFileName.
   void SetArchiveStream(std::unique_ptr<TArchiveStream> stream) { FGivenStream = std::move(stream); }
@@ -120,8 +114,6 @@ class TArchiveReader {
 
   std::string FArchiveFileName;
   std::unique_ptr<TArchiveStream> FArchiveStream;
-  std::vector<uint8_t> FArchiveBytes;
-  bool FUseArchiveBytes = false;
   std::unique_ptr<TArchiveStream> FGivenStream;
   std::string FUnpackPath;
   int64_t FProgress = 0;

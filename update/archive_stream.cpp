@@ -94,8 +94,4 @@ std::unique_ptr<TArchiveStream> OpenFileArchiveStream(std::FILE* file) {
   return std::make_unique<TFileArchiveStream>(file, static_cast<uint64_t>(size));
 }
 
-std::unique_ptr<TArchiveStream> MemoryArchiveStream(std::vector<uint8_t> bytes) {
-  return std::make_unique<TMemoryArchiveStream>(std::move(bytes));
-}
-
 }  // namespace plorvane::update

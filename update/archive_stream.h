@@ -36,7 +36,4 @@ std::unique_ptr<TArchiveStream> OpenArchiveStream(const std::string& file_name);
 // handle); the stream owns and closes it and reads from its current start.
 std::unique_ptr<TArchiveStream> OpenFileArchiveStream(std::FILE* file);
 
-// An archive already held in memory (the bytes whose signature was checked).
-std::unique_ptr<TArchiveStream> MemoryArchiveStream(std::vector<uint8_t> bytes);
-
 }  // namespace plorvane::update

@@ -155,7 +155,18 @@ void SwapOne(const TLayout& layout, const TRecordEntry& e, const TInstallStepHoo
     fs::create_directories(target.parent_path());
     if (Exists(target)) throw std::runtime_error(fmt::format("{} appeared in the program folder", name));
   }
-  fs::rename(staged, target);
+  std::error_code error;
+  fs::rename(staged, target, error);
+  if (error && e.replaces) {
+    // A file in use that cannot be replaced (a running program on Windows) can still be moved
+    // aside: the backup name then takes the file itself instead of a second name of it.
+    const fs::path backup = BackupOf(target);
+    fs::remove(backup);
+    fs::rename(target, backup);
+    fs::rename(staged, target);
+  } else if (error) {
+    throw fs::filesystem_error("cannot put the new file in place", staged, target, error);
+  }
   Step(step, "placed " + name);
 }
 
