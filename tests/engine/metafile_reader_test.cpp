@@ -78,9 +78,9 @@ TEST(MetafileReader, PublicSamples) {
   // Records the Windows metafile library cannot play: a clean failure.
   EXPECT_FALSE(LoadGraphicFile(RealWorldPath("wmf/test_libuemf_ref.wmf"), graphic, error));
   EXPECT_EQ(error, "Windows metafile cannot be drawn: its records cannot be read");
-  // The enhanced metafile library writes a document that does not parse: a clean failure.
-  EXPECT_FALSE(LoadGraphicFile(RealWorldPath("emf/test_libuemf_ref.emf"), graphic, error));
-  EXPECT_EQ(error.rfind("Enhanced metafile cannot be read: ", 0), 0u) << error;
+  // The enhanced metafile library's document with name space prefixes did not parse for this
+  // sample; its plain document does.
+  EXPECT_TRUE(LoadGraphicFile(RealWorldPath("emf/test_libuemf_ref.emf"), graphic, error)) << error;
   EXPECT_FALSE(LoadGraphicFile(RealWorldPath("wmf/text.wmf"), graphic, error));
   EXPECT_NE(error.find("size is unknown"), std::string::npos) << error;
 }
