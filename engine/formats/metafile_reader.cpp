@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/byte_cursor.h"
+#include "engine/drawing_libraries.h"
 #include "engine/errors.h"
 #include "engine/formats/metafile_to_svg.h"
 #include "engine/formats/registry.h"
@@ -176,7 +177,11 @@ class TMetafile : public TVectorGraphic {
     CheckReportedSize(width, height, "Windows metafile");
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
-    LoadSvg(Bytes(WindowsMetafileToSvg(data, w, h)), "Windows metafile", w, h);
+    // The library is loaded before any drawing process starts.
+    drawing_libraries::WindowsMetafileFunctions();
+    LoadDrawing(
+        "Windows metafile", [&] { return CheckedSvgText(Bytes(WindowsMetafileToSvg(data, w, h)), "Windows metafile"); },
+        w, h);
   }
 
   void LoadEnhanced(std::span<const uint8_t> data) {
@@ -235,7 +240,10 @@ class TMetafile : public TVectorGraphic {
     CheckReportedSize(width, height, "Enhanced metafile");
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
-    LoadSvg(Bytes(EnhancedMetafileToSvg(data, w, h)), "Enhanced metafile", w, h);
+    drawing_libraries::EnhancedMetafileFunctions();
+    LoadDrawing(
+        "Enhanced metafile",
+        [&] { return CheckedSvgText(Bytes(EnhancedMetafileToSvg(data, w, h)), "Enhanced metafile"); }, w, h);
   }
 };
 
