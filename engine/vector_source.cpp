@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 
@@ -332,8 +333,15 @@ void TVectorGraphic::LoadDrawing(std::string_view kind, const std::function<std:
   const TDrawingOpener open = [&]() -> std::unique_ptr<TDrawing> {
     return std::make_unique<TSvgDrawing>(checkedSvg(), kind, naturalWidth, naturalHeight);
   };
-  std::unique_ptr<TDrawing> drawing = OpenDrawingInChild(open, kind);
-  if (!drawing) drawing = open();
+  // Once the SVG library has drawn in this process it keeps a pool of threads, which a drawing
+  // process forked after that would wait for in vain: a program that has read a drawing in
+  // process (the limits switched off) goes on doing so.
+  static std::atomic<bool> readInProcess{false};
+  std::unique_ptr<TDrawing> drawing = readInProcess ? nullptr : OpenDrawingInChild(open, kind);
+  if (!drawing) {
+    readInProcess = true;
+    drawing = open();
+  }
   // A drawing process answers with what it likes: its size is checked again.
   CheckDrawingSize(drawing->Width(), drawing->Height(), kind);
   FWidth = drawing->Width();
