@@ -124,7 +124,8 @@ scmp_arg_cmp Masked(unsigned index, scmp_datum_t mask, scmp_datum_t value) {
 scmp_arg_cmp Equal(unsigned index, scmp_datum_t value) { return scmp_arg_cmp{index, SCMP_CMP_EQ, value, 0}; }
 
 // The system calls the drawing libraries need to read a drawing and draw it with their threads;
-// every other call fails with "operation not permitted".
+// every other call fails with "operation not permitted". Pipes inside the process are allowed:
+// libraries use them to wake their threads, and the sanitizers to test memory before reading it.
 bool FilterSystemCalls() {
   if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return false;
   scmp_filter_ctx filter = ::seccomp_init(SCMP_ACT_ERRNO(EPERM));
@@ -184,6 +185,8 @@ bool FilterSystemCalls() {
                          SCMP_SYS(poll),
                          SCMP_SYS(ppoll),
                          SCMP_SYS(eventfd2),
+                         SCMP_SYS(pipe2),
+                         SCMP_SYS(pipe),
                          SCMP_SYS(membarrier),
                          SCMP_SYS(getrlimit),
                          SCMP_SYS(exit),

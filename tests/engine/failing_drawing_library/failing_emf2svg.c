@@ -3,6 +3,7 @@
    check) says what it does: 1 crashes, 2 spins forever, 3 sleeps forever; anything else gives a
    drawing of one blue square. */
 #include <emf2svg.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -15,10 +16,8 @@ const char* failing_emf2svg_name(void) { return "failing enhanced metafile libra
 
 int emf2svg(char* contents, size_t length, char** out, size_t* outLength, generatorOptions* options) {
   const int action = length > 58 ? contents[58] : 0;
-  if (action == 1) {
-    volatile int* nowhere = NULL;
-    *nowhere = 1;
-  }
+  /* A fault as a wild pointer gives it (raised, so that no sanitizer catches the store first). */
+  if (action == 1) raise(SIGSEGV);
   if (action == 2) {
     volatile unsigned long spins = 0;
     for (;;) ++spins;
