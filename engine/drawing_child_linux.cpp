@@ -216,13 +216,14 @@ bool FilterSystemCalls() {
   return ok;
 }
 
-[[noreturn]] void RunChild(const TDrawingOpener& open, int socket, const TDrawingChildLimits& limits) {
+[[noreturn]] void RunChild(const TDrawingOpener& open, int socket, const TDrawingChildLimits& limits,
+                           std::string_view kind) {
   KeepOnlySocket(socket);
   // A library's fault ends the process with its signal, which the parent names, also where the
   // program had handlers of its own for them.
   for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGXCPU}) std::signal(signal, SIG_DFL);
   if (!LimitResources(limits) || !FilterSystemCalls()) {
-    SendMessage(socket, "the drawing process cannot be limited");
+    SendMessage(socket, fmt::format("{} cannot be drawn: its drawing process cannot be limited", kind));
     Quit();
   }
   std::unique_ptr<TDrawing> drawing;
@@ -394,7 +395,7 @@ std::unique_ptr<TDrawing> OpenDrawingInChild(const TDrawingOpener& open, std::st
     throw EInvalidGraphic(fmt::format("{} cannot be drawn: no connection to a drawing process can be made", kind));
   }
   const pid_t pid = ::fork();
-  if (pid == 0) RunChild(open, ends[1], limits);
+  if (pid == 0) RunChild(open, ends[1], limits, kind);
   ::close(ends[1]);
   if (pid < 0) {
     ::close(ends[0]);
