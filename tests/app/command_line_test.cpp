@@ -128,13 +128,18 @@ class CommandLineTest : public QObject {
   void FilesNotOpenedAreNamedInOneBox() {
     auto form = OpenWindow();
     TMessageBox::PrepareAnswer(QMessageBox::Ok);
-    // A damaged icon leaves the analyzer as it was; the picture is still queued.
-    OpenCommandLineFiles(
-        *form, {"plorvane", Fixture("ico/past_end.ico"), Fixture("png/missing.png"), Fixture("png/gray8.png")});
+    // A file that is not an icon leaves the analyzer as it was; the picture is still queued.
+    QTemporaryDir folder;
+    const QString notAnIcon = folder.filePath("notes.ico");
+    QFile notes(notAnIcon);
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("plain text, not an icon\n");
+    notes.close();
+    OpenCommandLineFiles(*form, {"plorvane", notAnIcon, Fixture("png/missing.png"), Fixture("png/gray8.png")});
     QCOMPARE(TMessageBox::AnsweredTexts().size(), size_t(1));
     const QString text = TMessageBox::AnsweredTexts().front();
     QVERIFY2(text.contains(Fixture("png/missing.png")), qPrintable(text));
-    QVERIFY2(text.contains(Fixture("ico/past_end.ico") + ": "), qPrintable(text));
+    QVERIFY2(text.contains(notAnIcon + ": "), qPrintable(text));
     QVERIFY(form->IconAnalyzerPage->cxMemo1->Text().isEmpty());
     QCOMPARE(form->QueueFiles, QStringList{Fixture("png/gray8.png")});
     form->close();
