@@ -1,4 +1,4 @@
-#include "app/analyzer_page.h"
+#include "app/analyzer/analyzer_page.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/application.h"
-#include "app/message_box.h"
+#include "app/main/application.h"
+#include "app/widgets/message_box.h"
 #include "icon_fixture.h"
 
 using namespace plorvane;
