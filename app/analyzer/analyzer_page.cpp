@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -15,13 +16,18 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <stdexcept>
 
+#include "app/analyzer/report_view.h"
 #include "app/language/retranslation.h"
 #include "app/widgets/message_box.h"
+#include "engine/errors.h"
 #include "engine/icon_report.h"
 #include "engine/png_icon_entry.h"
 #include "tools/bitmap_image.h"
@@ -47,6 +53,18 @@ QToolButton* MakeJumpButton(QWidget* parent, const char* name, const QString& gl
   return button;
 }
 
+// The extension a save-dialog filter such as "Bitmap (*.bmp)" gives.
+QString SuffixOfFilter(const QString& filter) {
+  const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// An engine message about one image without the "Icon image N: " that the index box already says.
+QString WithoutImageNumber(const char* message) {
+  static const QRegularExpression prefix(QStringLiteral("^Icon image \\d+: "));
+  return QString::fromUtf8(message).remove(prefix);
+}
+
 }  // namespace
 
 TAnalyzerPicture::TAnalyzerPicture(QWidget* parent) : QWidget(parent) {
@@ -56,7 +74,32 @@ TAnalyzerPicture::TAnalyzerPicture(QWidget* parent) : QWidget(parent) {
 
 void TAnalyzerPicture::SetPicture(const QImage& picture) {
   FPicture = picture;
+  FMessage.clear();
   update();
+}
+
+void TAnalyzerPicture::SetMessage(const QString& message) {
+  FPicture = QImage();
+  FMessage = message;
+  update();
+}
+
+void TAnalyzerPicture::SetSaveName(const QString& folder, const QString& baseName) {
+  FSaveFolder = folder;
+  FSaveName = baseName;
+}
+
+std::unique_ptr<QFileDialog> TAnalyzerPicture::CreateSaveDialog() {
+  auto dialog = std::make_unique<QFileDialog>(window(), TIconAnalyzerPage::tr("Save as..."), FSaveFolder,
+                                              TIconAnalyzerPage::tr("PNG Picture (*.png);;Bitmap (*.bmp)"));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix(QStringLiteral("png"));
+  // The name is offered without an extension, so that it takes the one of the type chosen.
+  if (!FSaveName.isEmpty()) dialog->selectFile(FSaveName);
+  QFileDialog* shown = dialog.get();
+  connect(shown, &QFileDialog::filterSelected, shown,
+          [shown](const QString& filter) { shown->setDefaultSuffix(SuffixOfFilter(filter)); });
+  return dialog;
 }
 
 int TAnalyzerPicture::Zoom() const {
@@ -76,6 +119,14 @@ void TAnalyzerPicture::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(rect(), QColor(250, 251, 253));
   painter.setPen(QColor(196, 206, 222));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (!FMessage.isEmpty()) {
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    painter.setFont(small);
+    painter.setPen(QColor(150, 40, 30));
+    painter.drawText(rect().adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap, FMessage);
+    return;
+  }
   if (FPicture.isNull()) return;
   const int zoom = Zoom();
   QSize shown = FPicture.size() * zoom;
@@ -101,9 +152,10 @@ void TAnalyzerPicture::contextMenuEvent(QContextMenuEvent* event) {
   QAction* chosen = menu.exec(event->globalPos());
   if (chosen == copy) QApplication::clipboard()->setImage(FPicture);
   if (chosen != save) return;
-  const QString path = QFileDialog::getSaveFileName(this, TIconAnalyzerPage::tr("Save as..."), QString(),
-                                                    TIconAnalyzerPage::tr("PNG Picture (*.png);;Bitmap (*.bmp)"));
-  if (!path.isEmpty() && !SaveTo(path))
+  const std::unique_ptr<QFileDialog> dialog = CreateSaveDialog();
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+  const QString path = dialog->selectedFiles().first();
+  if (!SaveTo(path))
     TMessageBox::Warning(window(), TIconAnalyzerPage::tr("The picture could not be saved as %1.").arg(path));
 }
 
@@ -161,7 +213,9 @@ TIconAnalyzerPage::TIconAnalyzerPage(QWidget* page) : QWidget(page) {
   cxTextEdit1->setObjectName("cxTextEdit1");
   cxTextEdit1->setReadOnly(true);
   cxTextEdit1->setAlignment(Qt::AlignCenter);
-  cxTextEdit1->setFixedWidth(76);
+  // Wide enough for the most images an icon can hold.
+  cxTextEdit1->setFixedWidth(
+      std::max(76, cxTextEdit1->fontMetrics().horizontalAdvance(QStringLiteral("65535 / 65535")) + 16));
   cxTextEdit1->setProperty("Tag", 0);
   JvBitmapButton6 =
       MakeJumpButton(this, "JvBitmapButton6", QStringLiteral("\u203A"), QT_TR_NOOP("Jump to Next Subitem"));
@@ -182,10 +236,15 @@ TIconAnalyzerPage::TIconAnalyzerPage(QWidget* page) : QWidget(page) {
   Label24->setObjectName("Label24");
   Tr(Label24, QT_TR_NOOP("Structure Details"));
   layout->addWidget(Label24);
-  cxMemo1 = new QPlainTextEdit(this);
+  damageLabel = new QLabel(this);
+  damageLabel->setObjectName("AnalyzerDamage");
+  damageLabel->setWordWrap(true);
+  damageLabel->setTextFormat(Qt::PlainText);
+  damageLabel->setStyleSheet(QStringLiteral("color: rgb(150, 40, 30);"));
+  damageLabel->hide();
+  layout->addWidget(damageLabel);
+  cxMemo1 = new TReportView(this);
   cxMemo1->setObjectName("cxMemo1");
-  cxMemo1->setReadOnly(true);
-  cxMemo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   cxMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   cxMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   cxMemo1->setFont(QFont({"DejaVu Sans Mono", "Courier New", "monospace"}, 9));
@@ -213,19 +272,28 @@ void TIconAnalyzerPage::LoadIconClicked() {
 
 void TIconAnalyzerPage::LoadIconForAnalysis(const QString& path) {
   if (QFileInfo(path).suffix().toLower() != QStringLiteral("ico")) return;
-  // The whole file is read and every image rebuilt first: a file that fails leaves the page as it was.
+  // Only the headers are read here: a damaged file is reported as far as it was read, and each
+  // image is drawn when it is shown. A file that is not an icon leaves the page as it was.
   auto icon = std::make_unique<TDirectIcon>();
-  icon->OpenIconFile(path.toStdString());
-  const std::vector<std::string> report = IconAnalysisReport(*icon);
-  for (uint16_t i = 0; i < icon->Count(); ++i) {
-    TBitmap color;
-    TBitmap mask;
-    icon->ShowIconUserRoutine(i, &color, &mask);
+  QString damage;
+  try {
+    icon->OpenIconFile(path.toStdString());
+  } catch (const EInvalidGraphic& error) {
+    damage = QString::fromUtf8(error.what());
   }
-  QStringList lines;
-  for (const std::string& line : report) lines << QString::fromStdString(line);
+  if (const TIconHeader* header = icon->PIconHeader(); !IsIconHeader(header)) {
+    const QString name = QDir::toNativeSeparators(path);
+    throw std::runtime_error(
+        (header != nullptr && header->idReserved == 0
+             ? tr("%1 is not an icon file: its type word is %2, an icon's is 1.").arg(name).arg(header->idType)
+             : tr("%1 is not an icon file.").arg(name))
+            .toStdString());
+  }
+  // The report view lets go of the previous icon's report before that icon goes.
+  cxMemo1->SetReport(std::make_unique<TIconReportLines>(*icon));
   FAnalyzedIcon = std::move(icon);
-  cxMemo1->setPlainText(lines.join('\n'));
+  damageLabel->setText(tr("This icon file is damaged: %1").arg(damage));
+  damageLabel->setVisible(!damage.isEmpty());
   cxTextEdit1->setText(QStringLiteral("0"));
   cxTextEdit1->setProperty("Tag", 0);
   cxLabel11->clear();
@@ -234,36 +302,48 @@ void TIconAnalyzerPage::LoadIconForAnalysis(const QString& path) {
   ShowAnalyzedImage(0);
 }
 
+QString TIconAnalyzerPage::SizeText(int index) const {
+  const TDirectIcon& icon = *FAnalyzedIcon;
+  if (static_cast<size_t>(index) >= icon.PIconDirEntry().size()) return {};
+  if (icon.IsPngEntry(index)) {
+    const auto png = icon.PngInfo(index);
+    if (!png) return QStringLiteral("(PNG)");
+    return QStringLiteral("(%1 x %2 x %3 bit PNG)")
+        .arg(png->Width)
+        .arg(png->Height)
+        .arg(PngBitsPerPixel(png->ColorType, png->BitDepth));
+  }
+  const auto& info = icon.BitMapInfoHeader()[static_cast<size_t>(index)];
+  if (!info) return {};
+  return QStringLiteral("(%1 x %2 x %3 bit)").arg(info->biWidth).arg(info->biHeight / 2).arg(info->biBitCount);
+}
+
 void TIconAnalyzerPage::ShowAnalyzedImage(int index) {
   if (!FAnalyzedIcon || index < 0 || index >= FAnalyzedIcon->Count()) return;
   const int count = FAnalyzedIcon->Count();
   cxTextEdit1->setText(QStringLiteral("%1 / %2").arg(index + 1).arg(count));
   cxTextEdit1->setProperty("Tag", index);
-  const TBitmapInfoHeader& info = FAnalyzedIcon->BitMapInfoHeader()[static_cast<size_t>(index)];
-  const bool isPng = FAnalyzedIcon->IsPngEntry(index);
-  if (const auto png = FAnalyzedIcon->PngInfo(index))
-    cxLabel11->setText(QStringLiteral("(%1 x %2 x %3 bit PNG)")
-                           .arg(png->Width)
-                           .arg(png->Height)
-                           .arg(PngBitsPerPixel(png->ColorType, png->BitDepth)));
-  else if (isPng)
-    cxLabel11->setText(QStringLiteral("(PNG)"));
-  else
-    cxLabel11->setText(
-        QStringLiteral("(%1 x %2 x %3 bit)").arg(info.biWidth).arg(info.biHeight / 2).arg(info.biBitCount));
+  cxLabel11->setText(SizeText(index));
+  const QFileInfo file(QString::fromStdString(FAnalyzedIcon->FileName()));
+  const QString baseName = QStringLiteral("%1_%2").arg(file.completeBaseName()).arg(index);
+  cxImage5->SetSaveName(file.absolutePath(), baseName + QStringLiteral("_color"));
+  cxImage4->SetSaveName(file.absolutePath(), baseName + QStringLiteral("_mask"));
   TBitmap color;
   TBitmap mask;
   try {
     FAnalyzedIcon->ShowIconUserRoutine(static_cast<uint16_t>(index), &color, &mask);
-  } catch (...) {
+  } catch (const std::exception& error) {
+    // On a damaged file the report is what the page is for: the image says why it is missing.
+    cxImage5->SetMessage(tr("This image cannot be drawn: %1").arg(WithoutImageNumber(error.what())));
     cxImage4->SetPicture(QImage());
-    cxImage5->SetPicture(QImage());
-    throw;
+    return;
   }
+  const bool isPng = FAnalyzedIcon->IsPngEntry(index);
+  const int bitCount = isPng ? 32 : FAnalyzedIcon->BitMapInfoHeader()[static_cast<size_t>(index)]->biBitCount;
   const QImage maskPicture = BitmapToImage(mask);
   QImage colorPicture = BitmapToImage(color).convertToFormat(QImage::Format_ARGB32);
   // Below 32 bits the mask alone says where the image is transparent; a PNG image has its alpha.
-  if (!isPng && info.biBitCount < 32 && maskPicture.size() == colorPicture.size()) {
+  if (bitCount < 32 && maskPicture.size() == colorPicture.size()) {
     for (int y = 0; y < colorPicture.height(); ++y)
       for (int x = 0; x < colorPicture.width(); ++x)
         if (qGray(maskPicture.pixel(x, y)) > 127) colorPicture.setPixel(x, y, qRgba(0, 0, 0, 0));

@@ -166,7 +166,7 @@ void OpenHelpFile(const QString& title, const QString& file) {
       return;
     }
   }
-  const QString path = QString::fromStdString(ProgramFolder()) + file;
+  const QString path = QString::fromStdString(DataFolder()) + file;
   if (!QFileInfo(path).isFile()) {
     TMessageBox::Warning(QApplication::activeWindow(),
                          THelpWindow::tr("The help could not be found. It belongs in the folder %1.")

@@ -86,9 +86,7 @@ TLanguageManager& TLanguageManager::Instance() {
   return manager;
 }
 
-QString TLanguageManager::DefaultFolder() {
-  return QString::fromStdString(ProgramFolder()) + QStringLiteral("data/lang");
-}
+QString TLanguageManager::DefaultFolder() { return QString::fromStdString(DataFolder()) + QStringLiteral("data/lang"); }
 
 void TLanguageManager::ScanForLangFiles(const QString& folder) {
   const QDir dir(folder);

@@ -6,6 +6,8 @@
 #include "app/about/about_window.h"
 #include "app/main/application.h"
 #include "app/main/command_line.h"
+#include "app/main/command_line_files.h"
+#include "app/main/installation_check.h"
 #include "app/main/main_window.h"
 #include "app/main/screenshot_tour.h"
 #include "app/update/update_hooks.h"
@@ -25,8 +27,10 @@ QString ScreenshotFolder(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // "--help" and "--version" are answered without a window (and without a display).
+  if (const std::optional<int> status = plorvane::AnswerInformationSwitch(argc, argv)) return *status;
   plorvane::TPlorvaneApplication app(argc, argv);
-  app.setProperty("HelpFile", QString::fromStdString(plorvane::ProgramFolder()) + "docs/help/index.html");
+  app.setProperty("HelpFile", QString::fromStdString(plorvane::DataFolder()) + "docs/help/index.html");
   // Built once, in the built-in language, before any window exists.
   plorvane::RightsLine();
   QFont font({"Tahoma", "DejaVu Sans"});
@@ -34,13 +38,16 @@ int main(int argc, char* argv[]) {
   QApplication::setFont(font);
 
   // A downloaded update is installed before any window exists; it may start the program again.
+  // An installed program is updated by the system's packages only.
+  const bool updatesItself = !plorvane::RunsInstalled();
   plorvane::ConfigureUpdateHost();
-  plorvane::update::UpdateStartHook();
+  if (updatesItself) plorvane::update::UpdateStartHook();
 
   plorvane::TPlorvaneMainForm form;
   plorvane::SetUpdateMainWindow(&form);
   QApplication::setApplicationName("Plorvane Pro");
 
+  if (QApplication::arguments().contains(QStringLiteral("--check-installation"))) return plorvane::CheckInstallation();
   const QString screenshots = ScreenshotFolder(QApplication::arguments());
   if (!screenshots.isEmpty()) {
     form.show();
@@ -48,8 +55,10 @@ int main(int argc, char* argv[]) {
     return plorvane::SaveScreenshots(form, screenshots) ? 0 : 1;
   }
   plorvane::ShowFirstWindow(form, QApplication::arguments());
+  // Files named on the command line (as the file manager opens them) once the settings are restored.
+  QTimer::singleShot(0, &form, [&form] { plorvane::OpenCommandLineFiles(form, QApplication::arguments()); });
   const int status = QApplication::exec();
   // The main window has closed: install an update when the user asked for a restart.
-  plorvane::update::UpdateExitHook();
+  if (updatesItself) plorvane::update::UpdateExitHook();
   return status;
 }

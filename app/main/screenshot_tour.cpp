@@ -8,16 +8,17 @@
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QtEndian>
 
 #include "app/about/about_window.h"
 #include "app/analyzer/analyzer_page.h"
+#include "app/analyzer/report_view.h"
 #include "app/folders/folder_tree_model.h"
 #include "app/folders/images_from_folder_form.h"
 #include "app/folders/shell_tree_view.h"
@@ -300,7 +301,7 @@ bool SaveSecondaryWindows(TPlorvaneMainForm& form, const QDir& out, const QStrin
   bool allSaved = SaveWindowShot(*form.AboutForm, QImage(":/skin/about_mask.png").convertToFormat(QImage::Format_RGB32),
                                  out.filePath(prefix + "about.png"));
   form.AboutForm->hide();
-  THelpWindow help(QString::fromStdString(ProgramFolder()) + "docs/help/index.html");
+  THelpWindow help(QString::fromStdString(DataFolder()) + "docs/help/index.html");
   help.resize(820, 620);
   help.show();
   allSaved = SaveWindowShot(help, QImage(), out.filePath(prefix + "help.png")) && allSaved;
@@ -358,6 +359,19 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
     form.IconAnalyzerPage->ShowAnalyzedImage(1);
     ShowTourPage(form, form.cxPageControl4->indexOf(form.tsIconAnalyzer));
     allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath("analyzer-loaded.png")) && allSaved;
+    // The same icon cut short inside the last image's bitmap header: the report of all three
+    // entries, the damage above it, and the last image's reason in place of its picture.
+    QFile whole(icon);
+    QFile cut(QDir(samples.path()).filePath("badge-cut.ico"));
+    if (whole.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly)) {
+      const QByteArray bytes = whole.readAll();
+      const auto lastOffset = qFromLittleEndian<quint32>(bytes.constData() + 6 + 2 * 16 + 12);
+      cut.write(bytes.left(static_cast<qsizetype>(lastOffset) + 20));
+      cut.close();
+      form.IconAnalyzerPage->LoadIconForAnalysis(cut.fileName());
+      form.IconAnalyzerPage->ShowAnalyzedImage(2);
+      allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath("analyzer-damaged.png")) && allSaved;
+    }
   }
   // An icon whose 256 x 256 image is a PNG entry, that image shown.
   if (const QString png256 = samples.isValid() ? WritePng256Icon(QDir(samples.path())) : QString(); !png256.isEmpty()) {
@@ -365,13 +379,8 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
     form.IconAnalyzerPage->ShowAnalyzedImage(0);
     ShowTourPage(form, form.cxPageControl4->indexOf(form.tsIconAnalyzer));
     // The report scrolled to the PNG entry's own header.
-    QPlainTextEdit* report = form.IconAnalyzerPage->cxMemo1;
-    report->moveCursor(QTextCursor::End);
-    report->find(QStringLiteral("PNG image"), QTextDocument::FindBackward);
-    report->centerCursor();
-    QTextCursor unselected = report->textCursor();
-    unselected.clearSelection();
-    report->setTextCursor(unselected);
+    TReportView* report = form.IconAnalyzerPage->cxMemo1;
+    report->CenterOn(report->FindLine("PNG image"));
     allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath("analyzer-png256.png")) && allSaved;
   } else {
     allSaved = false;

@@ -4,9 +4,16 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-#include "common/paths.h"
-
 namespace plorvane {
+
+namespace {
+
+QString PicturesFolder() {
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  return pictures.isEmpty() ? QDir::homePath() : pictures;
+}
+
+}  // namespace
 
 bool MakeWritableFolder(const QString& folder) {
   if (!QDir().mkpath(folder)) return false;
@@ -14,11 +21,13 @@ bool MakeWritableFolder(const QString& folder) {
   return probe.open();
 }
 
-QString DefaultDestinationDir() {
+QString UserIconsFolder() { return QDir(PicturesFolder()).filePath("Icons") + "/"; }
+
+QString DefaultDestinationDir(bool installed) {
+  if (installed) return UserIconsFolder();
   const QString programOutput = QString::fromStdString(ProgramFolder()) + "Output/";
   if (MakeWritableFolder(programOutput)) return programOutput;
-  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  const QString fallback = QDir(pictures.isEmpty() ? QDir::homePath() : pictures).filePath("Plorvane Output") + "/";
+  const QString fallback = QDir(PicturesFolder()).filePath("Plorvane Output") + "/";
   MakeWritableFolder(fallback);
   return fallback;
 }

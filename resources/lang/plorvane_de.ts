@@ -136,6 +136,33 @@
             <source>Ico Files</source>
             <translation>Icon-Dateien</translation>
         </message>
+        <message>
+            <source>%1 is not an icon file: its type word is %2, an icon's is 1.</source>
+            <translation>%1 ist keine Icon-Datei: Ihr Typwort ist %2, das eines Icons ist 1.</translation>
+        </message>
+        <message>
+            <source>%1 is not an icon file.</source>
+            <translation>%1 ist keine Icon-Datei.</translation>
+        </message>
+        <message>
+            <source>This icon file is damaged: %1</source>
+            <translation>Diese Icon-Datei ist beschädigt: %1</translation>
+        </message>
+        <message>
+            <source>This image cannot be drawn: %1</source>
+            <translation>Dieses Bild kann nicht angezeigt werden: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TReportView</name>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Alles auswählen</translation>
+        </message>
     </context>
     <context>
         <name>plorvane::TIconWizard</name>
@@ -1286,6 +1313,20 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
         <message>
             <source>No program on this computer opens %1.</source>
             <translation>Kein Programm auf diesem Computer kann %1 öffnen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CommandLine</name>
+        <message>
+            <source>Plorvane Pro cannot open these files:</source>
+            <translation>Plorvane Pro kann diese Dateien nicht öffnen:</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackagedUpdate</name>
+        <message>
+            <source>&lt;b&gt;Updates come through your system's packages.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro was installed by your system's package manager, and the system's software updates keep it up to date. The automatic check for updates is off.</source>
+            <translation>&lt;b&gt;Updates kommen über die Pakete Ihres Systems.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro wurde von der Paketverwaltung Ihres Systems installiert und wird mit den Softwareaktualisierungen des Systems auf dem neuesten Stand gehalten. Die automatische Suche nach Updates ist ausgeschaltet.</translation>
         </message>
     </context>
 </TS>

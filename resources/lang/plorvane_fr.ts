@@ -136,6 +136,33 @@
             <source>Ico Files</source>
             <translation>Fichiers d’icône</translation>
         </message>
+        <message>
+            <source>%1 is not an icon file: its type word is %2, an icon's is 1.</source>
+            <translation>%1 n’est pas un fichier d’icône : son mot de type vaut %2, celui d’une icône vaut 1.</translation>
+        </message>
+        <message>
+            <source>%1 is not an icon file.</source>
+            <translation>%1 n’est pas un fichier d’icône.</translation>
+        </message>
+        <message>
+            <source>This icon file is damaged: %1</source>
+            <translation>Ce fichier d’icône est endommagé : %1</translation>
+        </message>
+        <message>
+            <source>This image cannot be drawn: %1</source>
+            <translation>Cette image ne peut pas être affichée : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TReportView</name>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Tout sélectionner</translation>
+        </message>
     </context>
     <context>
         <name>plorvane::TIconWizard</name>
@@ -1286,6 +1313,20 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
         <message>
             <source>No program on this computer opens %1.</source>
             <translation>Aucun programme de cet ordinateur ne peut ouvrir %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CommandLine</name>
+        <message>
+            <source>Plorvane Pro cannot open these files:</source>
+            <translation>Plorvane Pro ne peut pas ouvrir ces fichiers :</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackagedUpdate</name>
+        <message>
+            <source>&lt;b&gt;Updates come through your system's packages.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro was installed by your system's package manager, and the system's software updates keep it up to date. The automatic check for updates is off.</source>
+            <translation>&lt;b&gt;Les mises à jour arrivent par les paquets de votre système.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro a été installé par le gestionnaire de paquets de votre système, et les mises à jour logicielles du système le tiennent à jour. La recherche automatique de mises à jour est désactivée.</translation>
         </message>
     </context>
 </TS>

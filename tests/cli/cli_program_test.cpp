@@ -10,6 +10,8 @@
 #include <functional>
 #include <iterator>
 
+#include "engine/direct_icon.h"
+#include "engine/icon_report.h"
 #include "test_paths.h"
 
 namespace {
@@ -324,6 +326,51 @@ TEST_F(CliProgramTest, SoftEdgesAndTrue256EntriesAreReadBackByOthersAndByTheAnal
   const TRun formats = Run("formats");
   EXPECT_NE(formats.Out.find("Scalable vector graphics"), std::string::npos);
   EXPECT_NE(formats.Out.find("svg, svgz"), std::string::npos);
+}
+
+// "analyze" prints the report the analyzer page shows, line for line: of a damaged icon as far as
+// it was read, with the fault on stderr; a file that is not an icon gets no report.
+TEST_F(CliProgramTest, AnalyzeReportsWhatWasReadAndRefusesFilesThatAreNotIcons) {
+  std::string multi = Read(FixturePath("ico/multi.ico"));
+  std::string cursor = multi;
+  cursor[2] = 2;
+  std::string damaged = multi;
+  damaged.replace(6 + 16 + 12, 4, "\xF0\xFF\xFF\x7F");  // the second image starts far past the end
+  const struct {
+    const char* Name;
+    std::string Bytes;
+    int Status;
+    std::string Message;
+  } cases[] = {
+      {"sound.ico", multi, 0, ""},
+      {"damaged.ico", damaged, 1, "damaged.ico: Icon image 1: its bitmap header at offset 2147483632 needs 40 bytes"},
+      {"cursor.ico", cursor, 1, "cursor.ico: not an icon file (its type word is 2, an icon's is 1)\n"},
+      {"notes.ico", "Some notes that were renamed by mistake.\n", 1, "notes.ico: not an icon file\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string path = Write(c.Name, c.Bytes);
+    const TRun run = Run("analyze " + path);
+    EXPECT_EQ(run.Status, c.Status) << run.Err;
+    if (c.Message.empty()) {
+      EXPECT_EQ(run.Err, "");
+    } else {
+      EXPECT_NE(run.Err.find(c.Message), std::string::npos) << run.Err;
+    }
+    if (c.Status == 1 && c.Bytes != damaged) {
+      EXPECT_EQ(run.Out, "");
+      continue;
+    }
+    plorvane::TDirectIcon icon;
+    try {
+      icon.OpenIconFile(path);
+    } catch (const std::exception&) {
+    }
+    std::string expected;
+    for (const std::string& line : plorvane::IconAnalysisReport(icon)) expected += line + "\n";
+    EXPECT_EQ(run.Out, expected);
+    EXPECT_NE(run.Out.find("[Icon #1 DirEntry]"), std::string::npos);
+  }
 }
 
 }  // namespace

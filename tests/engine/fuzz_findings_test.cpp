@@ -42,13 +42,14 @@ TEST(FuzzFindings, AnalyzerRebuildsOnlyImagesWhoseHeadersWereRead) {
                                                "/fuzz/direct_icon/seeds/rebuild_without_bitmap_header.ico")),
                EInvalidGraphic);
   ASSERT_EQ(icon.PIconDirEntry().size(), 5u);
-  ASSERT_EQ(icon.BitMapInfoHeader().size(), 4u);
+  ASSERT_EQ(icon.BitMapInfoHeader().size(), 5u);
+  EXPECT_FALSE(icon.BitMapInfoHeader()[4].has_value());
   TBitmap color;
   try {
     icon.ShowIconUserRoutine(4, &color, nullptr);
     ADD_FAILURE() << "rebuilt";
   } catch (const EInvalidGraphic& error) {
-    EXPECT_STREQ(error.what(), "Icon image 4: its headers were not read");
+    EXPECT_STREQ(error.what(), "Icon image 4: it starts at offset -1, outside the file");
   }
 }
 
