@@ -119,6 +119,11 @@ void TqmxSmartUpdate::CreatePages() {
       {&ERROR_UPDATE_MSG4, "ERROR_UPDATE_MSG4"},
       {&ERROR_IO_MSG1, "ERROR_IO_MSG1"},
       {&ERROR_IO_MSG2, "ERROR_IO_MSG2"},
+      {&ERROR_DISK_MSG1, "ERROR_DISK_MSG1"},
+      {&ERROR_VERIFY_MSG1, "ERROR_VERIFY_MSG1"},
+      {&ERROR_REFUSED_MSG1, "ERROR_REFUSED_MSG1"},
+      {&ERROR_SLOW_MSG1, "ERROR_SLOW_MSG1"},
+      {&ERROR_SITE_MSG3, "ERROR_SITE_MSG3"},
   };
   for (const auto& [label, name] : hidden) {
     *label = Named<QLabel>(blank, name);
@@ -331,6 +336,11 @@ void TqmxSmartUpdate::RetranslateUi() {
   ERROR_IO_MSG1->setText(tr("Administrator Account required to proceed."));
   ERROR_IO_MSG2->setText(
       tr("Please contact administrator or go to our website to download the newest version of this software."));
+  ERROR_DISK_MSG1->setText(tr("The update could not be saved: the disk is full or cannot be written."));
+  ERROR_VERIFY_MSG1->setText(tr("The update could not be verified and was discarded."));
+  ERROR_REFUSED_MSG1->setText(tr("The server's address or its redirect to another address was refused."));
+  ERROR_SLOW_MSG1->setText(tr("The server sent the update too slowly or stopped sending it."));
+  ERROR_SITE_MSG3->setText(tr("Please go to our website to download the newest version of this software."));
   AdvPanel7->setTitle(tr("Download the Latest $AppName Updates"));
   Label1->setText(tr("Your Version:"));
   Label10->setText(tr("Press the \"$Caption\" Button below to begin."));
@@ -458,6 +468,36 @@ void TqmxSmartUpdate::ShowCannotWrite() {
   FFillShownPage = [this] {
     ShowPage(tsCustom, ERROR_UPDATE_HEADER->text(), ERROR_IO_MSG1->text() + "<br>" + ERROR_UPDATE_MSG2->text(),
              HomepageLink(ERROR_IO_MSG2->text(), FHomepageURL, ERROR_UPDATE_MSG4->text()));
+  };
+  FFillShownPage();
+}
+
+void TqmxSmartUpdate::ShowFailure() {
+  QLabel* first = nullptr;
+  switch (FLastErrorKind) {
+    case update::fekCannotCreate:
+      ShowCannotWrite();
+      return;
+    case update::fekCannotWrite:
+      first = ERROR_DISK_MSG1;
+      break;
+    case update::fekRefused:
+      first = ERROR_REFUSED_MSG1;
+      break;
+    case update::fekNotVerified:
+      first = ERROR_VERIFY_MSG1;
+      break;
+    case update::fekTooSlow:
+      first = ERROR_SLOW_MSG1;
+      break;
+    default:
+      ShowConnectionFailure();
+      return;
+  }
+  FFillShownPage = [this, first] {
+    QLabel* advice = FLastErrorKind == update::fekTooSlow ? ERROR_UPDATE_MSG3 : ERROR_SITE_MSG3;
+    ShowPage(tsCustom, ERROR_UPDATE_HEADER->text(), first->text() + "<br>" + ERROR_UPDATE_MSG2->text(),
+             HomepageLink(advice->text(), FHomepageURL, ERROR_UPDATE_MSG4->text()));
   };
   FFillShownPage();
 }
@@ -662,11 +702,7 @@ void TqmxSmartUpdate::HandleCheckDone(bool found, const std::string& url) {
     ShowPage(tsStartUpdate);
   } else if (FErrorCount > 0) {
     FLog << "Connection Error";
-    if (FLastErrorKind == 1) {
-      ShowCannotWrite();
-    } else {
-      ShowConnectionFailure();
-    }
+    ShowFailure();
   } else {
     AddLog(NO_UPDATES_AVAIL_HEADER->text());
     ShowNoUpdates();
@@ -734,7 +770,7 @@ void TqmxSmartUpdate::HandleDownloadDone(bool ready) {
     FFillShownPage = nullptr;
     ShowPage(tsStartUpdate);
   } else {
-    ShowConnectionFailure();
+    ShowFailure();
   }
 }
 

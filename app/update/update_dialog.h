@@ -89,6 +89,11 @@ class TqmxSmartUpdate : public QWidget {
   QLabel* ERROR_UPDATE_MSG4;
   QLabel* ERROR_IO_MSG1;
   QLabel* ERROR_IO_MSG2;
+  QLabel* ERROR_DISK_MSG1;
+  QLabel* ERROR_VERIFY_MSG1;
+  QLabel* ERROR_REFUSED_MSG1;
+  QLabel* ERROR_SLOW_MSG1;
+  QLabel* ERROR_SITE_MSG3;
   // Start page.
   QGroupBox* AdvPanel7;
   QLabel* Label1;
@@ -166,6 +171,8 @@ class TqmxSmartUpdate : public QWidget {
   void ShowPage(TPage page, const QString& caption = {}, const QString& first = {}, const QString& second = {});
   void ShowConnectionFailure();
   void ShowCannotWrite();
+  // The failure page for the kind of the last fetch error: each says what failed.
+  void ShowFailure();
   void ShowNoUpdates();
   void ShowProgressPage();
   void ShowRestartPage();

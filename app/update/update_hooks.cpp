@@ -43,8 +43,12 @@ void ConfigureUpdateHost() {
   host.StartProgram = [](const std::string& program, const std::string& folder) {
     return QProcess::startDetached(QString::fromStdString(program), {}, QString::fromStdString(folder));
   };
-  host.ShowMessage = [](const std::string& message) {
-    TMessageBox::Warning(MainWindow(), QString::fromStdString(message));
+  host.ShowMessage = [](const update::TUpdateMessage& message) {
+    // The texts are translated in the context "plorvane::UpdateHooks"; the values (a release,
+    // a file, the system's reason) are shown as they are.
+    QString text = QCoreApplication::translate("plorvane::UpdateHooks", message.Text);
+    for (const std::string& argument : message.Arguments) text = text.arg(QString::fromStdString(argument));
+    TMessageBox::Warning(MainWindow(), text);
   };
   host.PublicKey = TSettingsStore::ProgramSetting("Update/PublicKey").toString().trimmed().toStdString();
   host.AllowPlainHttp = TSettingsStore::ProgramSetting("Update/AllowPlainHttp").toBool();

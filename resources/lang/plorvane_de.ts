@@ -1106,6 +1106,26 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
             <translation>Hier klicken, um die Download-Seite zu öffnen</translation>
         </message>
         <message>
+            <source>The update could not be saved: the disk is full or cannot be written.</source>
+            <translation>Das Update konnte nicht gespeichert werden: Der Datenträger ist voll oder nicht beschreibbar.</translation>
+        </message>
+        <message>
+            <source>The update could not be verified and was discarded.</source>
+            <translation>Das Update konnte nicht überprüft werden und wurde verworfen.</translation>
+        </message>
+        <message>
+            <source>The server's address or its redirect to another address was refused.</source>
+            <translation>Die Adresse des Servers oder seine Umleitung auf eine andere Adresse wurde abgelehnt.</translation>
+        </message>
+        <message>
+            <source>The server sent the update too slowly or stopped sending it.</source>
+            <translation>Der Server hat das Update zu langsam oder nicht mehr gesendet.</translation>
+        </message>
+        <message>
+            <source>Please go to our website to download the newest version of this software.</source>
+            <translation>Bitte laden Sie die neueste Version dieser Software von unserer Website herunter.</translation>
+        </message>
+        <message>
             <source>Administrator Account required to proceed.</source>
             <translation>Zum Fortfahren ist ein Administratorkonto erforderlich.</translation>
         </message>
@@ -1327,6 +1347,29 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
         <message>
             <source>&lt;b&gt;Updates come through your system's packages.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro was installed by your system's package manager, and the system's software updates keep it up to date. The automatic check for updates is off.</source>
             <translation>&lt;b&gt;Updates kommen über die Pakete Ihres Systems.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro wurde von der Paketverwaltung Ihres Systems installiert und wird mit den Softwareaktualisierungen des Systems auf dem neuesten Stand gehalten. Die automatische Suche nach Updates ist ausgeschaltet.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::UpdateHooks</name>
+        <message>
+            <source>The downloaded update was not installed: %1</source>
+            <translation>Das heruntergeladene Update wurde nicht installiert: %1</translation>
+        </message>
+        <message>
+            <source>The update to %1 was not installed; this version stays. %2</source>
+            <translation>Das Update auf %1 wurde nicht installiert; diese Version bleibt. %2</translation>
+        </message>
+        <message>
+            <source>The update to %1 was installed, but %2 could not be started; please start it yourself.</source>
+            <translation>Das Update auf %1 wurde installiert, aber %2 konnte nicht gestartet werden; bitte starten Sie es selbst.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started again; please start it yourself.</source>
+            <translation>%1 konnte nicht neu gestartet werden; bitte starten Sie es selbst.</translation>
+        </message>
+        <message>
+            <source>An interrupted update could not be completed and was undone; this version stays. %1</source>
+            <translation>Ein unterbrochenes Update konnte nicht abgeschlossen werden und wurde rückgängig gemacht; diese Version bleibt. %1</translation>
         </message>
     </context>
 </TS>

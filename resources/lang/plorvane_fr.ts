@@ -1106,6 +1106,26 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
             <translation>Cliquez ici pour ouvrir la page de téléchargement</translation>
         </message>
         <message>
+            <source>The update could not be saved: the disk is full or cannot be written.</source>
+            <translation>La mise à jour n&apos;a pas pu être enregistrée : le disque est plein ou protégé en écriture.</translation>
+        </message>
+        <message>
+            <source>The update could not be verified and was discarded.</source>
+            <translation>La mise à jour n&apos;a pas pu être vérifiée et a été supprimée.</translation>
+        </message>
+        <message>
+            <source>The server's address or its redirect to another address was refused.</source>
+            <translation>L&apos;adresse du serveur ou sa redirection vers une autre adresse a été refusée.</translation>
+        </message>
+        <message>
+            <source>The server sent the update too slowly or stopped sending it.</source>
+            <translation>Le serveur a envoyé la mise à jour trop lentement ou a cessé de l&apos;envoyer.</translation>
+        </message>
+        <message>
+            <source>Please go to our website to download the newest version of this software.</source>
+            <translation>Veuillez télécharger la dernière version de ce logiciel sur notre site web.</translation>
+        </message>
+        <message>
             <source>Administrator Account required to proceed.</source>
             <translation>Un compte administrateur est nécessaire pour continuer.</translation>
         </message>
@@ -1327,6 +1347,29 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
         <message>
             <source>&lt;b&gt;Updates come through your system's packages.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro was installed by your system's package manager, and the system's software updates keep it up to date. The automatic check for updates is off.</source>
             <translation>&lt;b&gt;Les mises à jour arrivent par les paquets de votre système.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro a été installé par le gestionnaire de paquets de votre système, et les mises à jour logicielles du système le tiennent à jour. La recherche automatique de mises à jour est désactivée.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::UpdateHooks</name>
+        <message>
+            <source>The downloaded update was not installed: %1</source>
+            <translation>La mise à jour téléchargée n&apos;a pas été installée : %1</translation>
+        </message>
+        <message>
+            <source>The update to %1 was not installed; this version stays. %2</source>
+            <translation>La mise à jour vers %1 n&apos;a pas été installée ; cette version est conservée. %2</translation>
+        </message>
+        <message>
+            <source>The update to %1 was installed, but %2 could not be started; please start it yourself.</source>
+            <translation>La mise à jour vers %1 a été installée, mais %2 n&apos;a pas pu être lancé ; veuillez le lancer vous-même.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started again; please start it yourself.</source>
+            <translation>%1 n&apos;a pas pu être relancé ; veuillez le lancer vous-même.</translation>
+        </message>
+        <message>
+            <source>An interrupted update could not be completed and was undone; this version stays. %1</source>
+            <translation>Une mise à jour interrompue n&apos;a pas pu être terminée et a été annulée ; cette version est conservée. %1</translation>
         </message>
     </context>
 </TS>
