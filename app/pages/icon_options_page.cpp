@@ -222,8 +222,7 @@ void TPlorvaneMainForm::CreateIconOptionsPage() {
   AddHint(AdvGlowButton23, QT_TR_NOOP("Resolution, transparency, color depth and destination of your <b>Icons</b>."),
           THintRule::SetOnMove);
   AddHint(AdvGlowButton24, QT_TR_NOOP("Interface language and automatic <b>Updates</b>."), THintRule::SetOnMove);
-  for (const char* panel : {"JvPanel1", "JvPanel2", "JvPanel3", "JvPanel4"}) {
-    QWidget* inner = page->findChild<QWidget*>(panel);
+  for (QWidget* inner : {resolution, transparency, depth, destination}) {
     inner->installEventFilter(this);
     FHintClearers << inner;
   }
