@@ -75,6 +75,12 @@ bench-resample: deps
 	@cmake --build build/bench --target resample_bench -j $(JOBS)
 	build/bench/bench/resample_bench
 
+.PHONY: bench-drawing
+bench-drawing: deps
+	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLORVANE_BENCH=ON -DPLORVANE_TESTS=OFF -DPLORVANE_GUI=OFF >/dev/null
+	@cmake --build build/bench --target drawing_child_bench -j $(JOBS)
+	build/bench/bench/drawing_child_bench
+
 .PHONY: bench-gap
 bench-gap: deps
 	@cmake -S . -B build/bench-gui -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLORVANE_BENCH=ON -DPLORVANE_TESTS=OFF -DPLORVANE_GUI=ON >/dev/null

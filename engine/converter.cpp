@@ -14,6 +14,7 @@
 #include "common/paths.h"
 #include "engine/color_depth.h"
 #include "engine/core_placement.h"
+#include "engine/errors.h"
 #include "engine/icon_writer.h"
 #include "engine/image_loader.h"
 #include "engine/keyed_pixels.h"
@@ -233,6 +234,11 @@ void TPlorvaneConverter::ConvertSource(size_t index) {
   }
   try {
     ConvertFile(file, fileIndex, fileCount);
+  } catch (const EInvalidGraphic& error) {
+    // A drawing that cannot be drawn at one of its sizes (its drawing process failed): this
+    // source is skipped with the reason, the run goes on.
+    Skip(index, error.what());
+    return;
   } catch (const std::exception& error) {
     FResults[index].Outcome = TSourceOutcome::Failed;
     FResults[index].Reason = error.what();

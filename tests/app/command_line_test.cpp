@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -15,6 +14,7 @@
 #include <QUrl>
 
 #include "app/analyzer/analyzer_page.h"
+#include "app/analyzer/report_view.h"
 #include "app/main/command_line_files.h"
 #include "app/main/main_window.h"
 #include "app/pages/converter_factory.h"
@@ -110,7 +110,7 @@ class CommandLineTest : public QObject {
     auto form = OpenWindow();
     OpenCommandLineFiles(*form, {"plorvane", Fixture("png/gray8.png"), Fixture("ico/multi.ico")});
     QCOMPARE(form->cxPageControl4->currentWidget(), form->tsIconAnalyzer);
-    QVERIFY(form->IconAnalyzerPage->cxMemo1->toPlainText().contains("Icons in file"));
+    QVERIFY(form->IconAnalyzerPage->cxMemo1->Text().contains("Icons in file"));
     QCOMPARE(form->QueueFiles, QStringList{Fixture("png/gray8.png")});
     QVERIFY(TMessageBox::AnsweredTexts().empty());
     form->close();
@@ -121,7 +121,7 @@ class CommandLineTest : public QObject {
     OpenCommandLineFiles(*form, {"plorvane", Fixture("png/gray8.png"), Fixture("png/gray4.png")});
     QCOMPARE(form->cxPageControl4->currentWidget(), form->tsFileList);
     QCOMPARE(form->QueueFiles.size(), 2);
-    QVERIFY(form->IconAnalyzerPage->cxMemo1->toPlainText().isEmpty());
+    QVERIFY(form->IconAnalyzerPage->cxMemo1->Text().isEmpty());
     form->close();
   }
 
@@ -135,7 +135,7 @@ class CommandLineTest : public QObject {
     const QString text = TMessageBox::AnsweredTexts().front();
     QVERIFY2(text.contains(Fixture("png/missing.png")), qPrintable(text));
     QVERIFY2(text.contains(Fixture("ico/past_end.ico") + ": "), qPrintable(text));
-    QVERIFY(form->IconAnalyzerPage->cxMemo1->toPlainText().isEmpty());
+    QVERIFY(form->IconAnalyzerPage->cxMemo1->Text().isEmpty());
     QCOMPARE(form->QueueFiles, QStringList{Fixture("png/gray8.png")});
     form->close();
   }
