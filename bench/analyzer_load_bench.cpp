@@ -16,8 +16,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/analyzer_page.h"
-#include "app/report_view.h"
+#include "app/analyzer/analyzer_page.h"
+#include "app/analyzer/report_view.h"
 #include "engine/direct_icon.h"
 #include "engine/icon_report.h"
 #include "engine/icon_writer.h"

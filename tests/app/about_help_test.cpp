@@ -14,15 +14,15 @@
 #include <QTextBrowser>
 #include <functional>
 
-#include "app/about_window.h"
-#include "app/contact_page.h"
-#include "app/help_window.h"
-#include "app/main_window.h"
-#include "app/message_box.h"
-#include "app/option_widgets.h"
-#include "app/settings_store.h"
-#include "app/shell_open.h"
-#include "app/web_addresses.h"
+#include "app/about/about_window.h"
+#include "app/help/help_window.h"
+#include "app/help/web_addresses.h"
+#include "app/main/main_window.h"
+#include "app/pages/contact_page.h"
+#include "app/settings/settings_store.h"
+#include "app/widgets/message_box.h"
+#include "app/widgets/option_widgets.h"
+#include "app/widgets/shell_open.h"
 #include "app_test_support.h"
 #include "common/paths.h"
 

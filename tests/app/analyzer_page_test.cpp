@@ -1,4 +1,4 @@
-#include "app/analyzer_page.h"
+#include "app/analyzer/analyzer_page.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,9 +12,9 @@
 #include <QToolButton>
 #include <QtEndian>
 
-#include "app/application.h"
-#include "app/message_box.h"
-#include "app/report_view.h"
+#include "app/analyzer/report_view.h"
+#include "app/main/application.h"
+#include "app/widgets/message_box.h"
 #include "icon_fixture.h"
 
 using namespace plorvane;

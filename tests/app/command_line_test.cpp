@@ -1,6 +1,6 @@
 // The desktop program's command line: files named on it open in the window, and the default
 // destination of an installed program.
-#include "app/command_line.h"
+#include "app/main/command_line.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,14 +13,14 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-#include "app/analyzer_page.h"
-#include "app/command_line_files.h"
-#include "app/converter_factory.h"
-#include "app/default_destination.h"
-#include "app/main_window.h"
-#include "app/message_box.h"
-#include "app/option_widgets.h"
-#include "app/report_view.h"
+#include "app/analyzer/analyzer_page.h"
+#include "app/analyzer/report_view.h"
+#include "app/main/command_line_files.h"
+#include "app/main/main_window.h"
+#include "app/pages/converter_factory.h"
+#include "app/settings/default_destination.h"
+#include "app/widgets/message_box.h"
+#include "app/widgets/option_widgets.h"
 #include "app_test_support.h"
 
 using namespace plorvane;

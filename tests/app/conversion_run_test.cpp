@@ -11,12 +11,12 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-#include "app/busy_animation.h"
-#include "app/conversion_page.h"
-#include "app/main_window.h"
-#include "app/message_box.h"
-#include "app/open_picture_dialog.h"
-#include "app/option_widgets.h"
+#include "app/main/main_window.h"
+#include "app/pages/conversion_page.h"
+#include "app/pages/open_picture_dialog.h"
+#include "app/widgets/busy_animation.h"
+#include "app/widgets/message_box.h"
+#include "app/widgets/option_widgets.h"
 #include "app_test_support.h"
 #include "engine/direct_icon.h"
 #include "queue_test_support.h"

@@ -1,4 +1,4 @@
-#include "app/file_queue.h"
+#include "app/pages/file_queue.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -11,8 +11,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-#include "app/main_window.h"
-#include "app/open_picture_dialog.h"
+#include "app/main/main_window.h"
+#include "app/pages/open_picture_dialog.h"
 #include "app_test_support.h"
 #include "queue_test_support.h"
 #include "tools/preview_builder.h"

@@ -1,4 +1,4 @@
-#include "app/icon_wizard.h"
+#include "app/wizard/icon_wizard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,11 +16,11 @@
 #include <QTranslator>
 #include <QTreeWidget>
 
-#include "app/contact_window.h"
-#include "app/language.h"
-#include "app/main_window.h"
-#include "app/message_box.h"
-#include "app/option_widgets.h"
+#include "app/help/contact_window.h"
+#include "app/language/language.h"
+#include "app/main/main_window.h"
+#include "app/widgets/message_box.h"
+#include "app/widgets/option_widgets.h"
 #include "app_test_support.h"
 #include "engine/direct_icon.h"
 #include "queue_test_support.h"

@@ -1,4 +1,4 @@
-#include "app/language.h"
+#include "app/language/language.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -7,8 +7,8 @@
 #include <QSettings>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/settings_store.h"
+#include "app/main/main_window.h"
+#include "app/settings/settings_store.h"
 #include "app_test_support.h"
 
 using namespace plorvane;

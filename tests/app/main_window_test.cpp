@@ -1,4 +1,4 @@
-#include "app/main_window.h"
+#include "app/main/main_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,16 +15,16 @@
 #include <QTest>
 #include <QTextDocument>
 
-#include "app/command_line.h"
-#include "app/converter_factory.h"
-#include "app/converter_options.h"
-#include "app/option_widgets.h"
-#include "app/screenshot_tour.h"
-#include "app/settings_store.h"
-#include "app/version_info.h"
+#include "app/main/command_line.h"
+#include "app/main/screenshot_tour.h"
+#include "app/main/version_info.h"
+#include "app/pages/converter_factory.h"
+#include "app/pages/converter_options.h"
+#include "app/settings/settings_store.h"
+#include "app/update/update_dialog.h"
+#include "app/widgets/option_widgets.h"
 #include "app_test_support.h"
 #include "common/paths.h"
-#include "update/ui/update_dialog.h"
 
 using namespace plorvane;
 

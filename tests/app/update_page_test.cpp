@@ -25,18 +25,18 @@
 #include <mutex>
 #include <thread>
 
-#include "app/main_window.h"
-#include "app/message_box.h"
-#include "app/settings_store.h"
-#include "app/update_hooks.h"
+#include "app/main/main_window.h"
+#include "app/settings/settings_store.h"
+#include "app/update/update_dialog.h"
+#include "app/update/update_hooks.h"
+#include "app/update/update_panel_logic.h"
+#include "app/widgets/message_box.h"
 #include "app_test_support.h"
 #include "common/ini_file.h"
 #include "common/version_resource.h"
 #include "tests/update/program_file_test_support.h"
 #include "update/mkupdate/archive_writer.h"
 #include "update/signature.h"
-#include "update/ui/update_dialog.h"
-#include "update/ui/update_panel_logic.h"
 #include "update/update_agent.h"
 
 using namespace plorvane;
