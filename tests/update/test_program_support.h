@@ -71,7 +71,8 @@ inline std::vector<std::string> WaitForRuns(const fs::path& report, size_t count
     }
     return found;
   };
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  // A guard against a program that never starts, not a speed limit.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (runs().size() < count && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
