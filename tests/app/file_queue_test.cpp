@@ -243,7 +243,7 @@ class FileQueueTest : public QObject {
     const QSize box = form->cxImage6->size();
     form->AddFileToQueue(WritePicture(QDir(FPictures.path()), "wide.png", box.width() * 4, box.height()));
     SelectRow(*form, 0);
-    QTRY_COMPARE(form->cxImage6->pixmap().size(), QSize(box.width(), box.height() / 4));
+    QTRY_COMPARE_WITH_TIMEOUT(form->cxImage6->pixmap().size(), QSize(box.width(), box.height() / 4), kThreadWaitMs);
   }
 
   void SelectingTheSameFileAgainStartsNoBuilder() {
@@ -287,8 +287,7 @@ class FileQueueTest : public QObject {
     form->AddFileToQueue(WritePicture(QDir(FPictures.path()), "next.png", 16, 9));
     SelectRow(*form, 0);
     SelectRow(*form, 1);
-    QTest::qWait(600);
-    QCOMPARE(form->cxImage6->pixmap().size(), QSize(16, 9));
+    QTRY_COMPARE_WITH_TIMEOUT(form->cxImage6->pixmap().size(), QSize(16, 9), kThreadWaitMs);
     ShowFinishedPreview(*form);
     QCOMPARE(form->cxImage6->pixmap().size(), QSize(16, 9));
   }

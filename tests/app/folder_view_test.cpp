@@ -2,7 +2,6 @@
 #include <QAbstractEventDispatcher>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -36,10 +35,10 @@ void Touch(const QDir& folder, const QString& name) {
 // Runs Add in the dialog and waits until the walk is over.
 void AddAndWait(TImagesFromFolderForm& dialog, const QString& folder, bool subfolders) {
   dialog.SelectFolder(folder);
-  QTRY_COMPARE(dialog.SelectedFolder(), folder);
+  QTRY_COMPARE_WITH_TIMEOUT(dialog.SelectedFolder(), folder, kThreadWaitMs);
   dialog.cxCheckBox1->setChecked(subfolders);
   dialog.cxButton2->click();
-  QTRY_VERIFY_WITH_TIMEOUT(!dialog.Walking(), 20000);
+  QTRY_VERIFY_WITH_TIMEOUT(!dialog.Walking(), kThreadWaitMs);
 }
 
 QStringList Queued(const TPlorvaneMainForm& form) {
@@ -132,36 +131,42 @@ class FolderViewTest : public QObject {
     form->ShowImagesFromFolder();
     TImagesFromFolderForm& dialog = *form->ImagesFromFolderForm;
     dialog.SelectFolder(pictures.path());
-    QTRY_COMPARE(dialog.SelectedFolder(), pictures.path());
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.SelectedFolder(), pictures.path(), kThreadWaitMs);
     dialog.cxCheckBox1->setChecked(true);
 
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    const auto connection =
-        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
-          const qint64 now = clock.elapsed();
-          longest = std::max(longest, now - last);
-          last = now;
-        });
-    clock.start();
+    // The window answers when the walk hands its files over in small batches with a turn of the
+    // event loop between any two of them (counted, so that a busy machine cannot change it).
+    int turns = 0;
+    int lastBatchTurn = -1;
+    int batches = 0;
+    QStringList problems;
+    const auto turnCounter =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] { ++turns; });
+    const auto batchWatch = QObject::connect(dialog.Walker, &TFolderWalker::FilesFound, [&](const QStringList& files) {
+      ++batches;
+      if (files.size() > TFolderWalker::kBatchSize) problems << QString("a batch of %1 files").arg(files.size());
+      if (turns == lastBatchTurn) problems << QString("batch %1 in the same turn as the one before").arg(batches);
+      lastBatchTurn = turns;
+    });
     dialog.cxButton2->click();
     QVERIFY(dialog.Walking());
     QVERIFY(dialog.cxGroupBox1->isVisible());
-    QTRY_VERIFY(form->QueueFiles.size() > 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(form->QueueFiles.size() > 1000, kThreadWaitMs);
     if (escape) {
       QTest::keyClick(&dialog, Qt::Key_Escape);
     } else {
       dialog.cxButton1->click();
     }
-    QObject::disconnect(connection);
+    QObject::disconnect(turnCounter);
+    QObject::disconnect(batchWatch);
     QVERIFY(!dialog.Walking());
     QVERIFY(!dialog.isVisible());
     const qsizetype queued = form->QueueFiles.size();
     QVERIFY(queued < 20000);
     QTest::qWait(300);
     QCOMPARE(form->QueueFiles.size(), queued);
-    QVERIFY2(longest < 250, qPrintable(QString("longest pause %1 ms").arg(longest)));
+    QVERIFY(batches > 1000 / TFolderWalker::kBatchSize);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
   }
 
   void FolderViewTicksAndQueue() {

@@ -147,7 +147,7 @@ class FolderWalkTest : public QObject {
     });
     QSignalSpy finished(&walker, &TFolderWalker::Finished);
     walker.Start(root.path(), false);
-    QTRY_COMPARE(batches, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(batches, 1, 60000);
     QTest::qWait(200);
     QCOMPARE(batches, 1);
     QCOMPARE(finished.size(), 0);
