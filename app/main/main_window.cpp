@@ -39,7 +39,7 @@
 #include "app/pages/open_filter.h"
 #include "app/settings/default_destination.h"
 #include "app/settings/settings_store.h"
-#include "app/update/update_dialog.h"
+#include "app/update/update_page.h"
 #include "app/widgets/option_widgets.h"
 #include "app/widgets/shell_open.h"
 #include "app/wizard/icon_wizard.h"
@@ -106,8 +106,8 @@ TPlorvaneMainForm::TPlorvaneMainForm(QWidget* parent) : QWidget(parent, Qt::Wind
 TPlorvaneMainForm::~TPlorvaneMainForm() {
   CurrentBuilder.reset();
   delete FIconWizard;
-  // The panel waits for its running transfers, whose events still reach this window.
-  delete qmxSmartUpdate;
+  // The update panel waits for its running transfers, whose events still reach this window.
+  delete tsLifeUpdate;
   // Values that were read at the first show and not yet saved by a close are saved now.
   if (FSettingsRestored && !FSettingsSaved) TSettingsStore::Save(*this);
 }
@@ -143,21 +143,20 @@ void TPlorvaneMainForm::CreateWindowControls() {
   cxPageControl4->setGeometry(191, 76, 407, 381);
   cxPageControl4->tabBar()->hide();
   cxPageControl4->setDocumentMode(true);
-  const std::pair<QWidget**, std::pair<const char*, const char*>> pages[] = {
-      {&tsProcessing, {"tsProcessing", QT_TR_NOOP("Processing")}},
-      {&tsIconAnalyzer, {"tsIconAnalyzer", QT_TR_NOOP("Icon Analyzer")}},
-      {&tsIconOptions, {"tsIconOptions", QT_TR_NOOP("Icon Options")}},
-      {&tsFileList, {"tsFileList", QT_TR_NOOP("File Queue")}},
-      {&tsStartPage, {"tsStartPage", QT_TR_NOOP("Welcome")}},
-      {&tsLifeUpdate, {"tsLifeUpdate", QT_TR_NOOP("Life Update")}},
-      {&tsContactUs, {"tsContactUs", QT_TR_NOOP("Contact Us")}},
-      {&tsSettings, {"tsSettings", QT_TR_NOOP("Settings")}},
+  const std::pair<QWidget*, std::pair<const char*, const char*>> pages[] = {
+      {tsProcessing = new QWidget(), {"tsProcessing", QT_TR_NOOP("Processing")}},
+      {tsIconAnalyzer = new QWidget(), {"tsIconAnalyzer", QT_TR_NOOP("Icon Analyzer")}},
+      {tsIconOptions = new QWidget(), {"tsIconOptions", QT_TR_NOOP("Icon Options")}},
+      {tsFileList = new QWidget(), {"tsFileList", QT_TR_NOOP("File Queue")}},
+      {tsStartPage = new QWidget(), {"tsStartPage", QT_TR_NOOP("Welcome")}},
+      {tsLifeUpdate = new TUpdatePage(), {"tsLifeUpdate", QT_TR_NOOP("Life Update")}},
+      {tsContactUs = new QWidget(), {"tsContactUs", QT_TR_NOOP("Contact Us")}},
+      {tsSettings = new QWidget(), {"tsSettings", QT_TR_NOOP("Settings")}},
   };
-  for (const auto& [field, names] : pages) {
-    *field = new QWidget();
-    (*field)->setObjectName(names.first);
-    const int index = cxPageControl4->addTab(*field, QString());
-    BindTr(*field, "caption", [this, index, source = names.second] { cxPageControl4->setTabText(index, tr(source)); });
+  for (const auto& [page, names] : pages) {
+    page->setObjectName(names.first);
+    const int index = cxPageControl4->addTab(page, QString());
+    BindTr(page, "caption", [this, index, source = names.second] { cxPageControl4->setTabText(index, tr(source)); });
   }
 
   AdvGlowButton7 =
@@ -245,6 +244,7 @@ void TPlorvaneMainForm::CreateWindowControls() {
     HighlightSideButton(AdvGlowButton4);
   });
   connect(AdvGlowButton5, &QPushButton::clicked, this, &TPlorvaneMainForm::ShowUpdatePage);
+  connect(tsLifeUpdate, &TUpdatePage::ShowRequested, this, &TPlorvaneMainForm::ShowUpdatePage);
   connect(AdvGlowButton6, &QPushButton::clicked, this, [this] {
     ShowPage(tsProcessing);
     HighlightSideButton(AdvGlowButton6);
@@ -339,6 +339,11 @@ QFont HintFontToFit(const QString& html, QFont font, QSize box) {
 
 void TPlorvaneMainForm::ShowPage(QWidget* page) { cxPageControl4->setCurrentWidget(page); }
 
+void TPlorvaneMainForm::ShowUpdatePage() {
+  ShowPage(tsLifeUpdate);
+  HighlightSideButton(AdvGlowButton5);
+}
+
 void TPlorvaneMainForm::ShowHintText(const QString& text) {
   if (text == LastHintText) return;
   LastHintText = text;
@@ -406,7 +411,11 @@ void TPlorvaneMainForm::FormActivate() {
   if (AboutForm != nullptr && AboutForm->isVisible()) AboutForm->raise();
   if (!FirstActivation) return;
   FirstActivation = false;
-  CreateUpdatePanel();
+  // An installed program is updated by the system's packages: no automatic check.
+  if (!tsLifeUpdate->Start(cxCheckBox9->isChecked())) {
+    cxCheckBox9->setChecked(false);
+    cxCheckBox9->setEnabled(false);
+  }
   RefreshCornerImages();
   if (JvImage1->property("Tag").toInt() == 0 && JvSpinEdit1->value() != JvSpinEdit2->value())
     JvSpinEdit2->setValue(JvSpinEdit1->value());

@@ -49,7 +49,7 @@ class TImagesFromFolderForm;
 class TShellTreeView;
 class TPreviewBuilder;
 class TqmxFormDrag;
-class TqmxSmartUpdate;
+class TUpdatePage;
 
 // The hint box's font: `font`, made smaller step by step (down to kSmallestHintPointSize) until the
 // hint's text fits the box.
@@ -91,11 +91,8 @@ class TPlorvaneMainForm : public QWidget {
   // The hint of the 256x256 size tells whether it is written as 255 x 255 or as a PNG image.
   void UpdateSize256Hint();
 
-  // The update page (update_page.cpp): the panel is embedded at the first activation.
-  void CreateUpdatePanel();
   // Shows the "Life Update" page and highlights "&Updates".
   void ShowUpdatePage();
-  TqmxSmartUpdate* qmxSmartUpdate = nullptr;
 
   // Language, help and contact (language_choice.cpp, help_menu.cpp).
   // Registers the language files, picks the language at start and fills the language list.
@@ -192,7 +189,8 @@ class TPlorvaneMainForm : public QWidget {
   QWidget* tsIconOptions;
   QWidget* tsFileList;
   QWidget* tsStartPage;
-  QWidget* tsLifeUpdate;
+  // Filled at the first activation.
+  TUpdatePage* tsLifeUpdate;
   QWidget* tsContactUs;
   QWidget* tsSettings;
   QPushButton* AdvGlowButton7;

@@ -864,10 +864,6 @@
             <translation>Ziehen Sie Bilder einfach in die Dateiliste.</translation>
         </message>
         <message>
-            <source>Plorvane Pro</source>
-            <translation>Plorvane Pro</translation>
-        </message>
-        <message>
             <source>Add &amp;Folder...</source>
             <translation>&amp;Ordner hinzufügen...</translation>
         </message>
@@ -1216,6 +1212,13 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
         <message>
             <source>The port must be a number from 0 to 65535 (0: the proxy's usual port).</source>
             <translation>Der Port muss eine Zahl von 0 bis 65535 sein (0: der übliche Port des Proxys).</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TUpdatePage</name>
+        <message>
+            <source>Plorvane Pro</source>
+            <translation>Plorvane Pro</translation>
         </message>
     </context>
     <context>

@@ -864,10 +864,6 @@
             <translation>Déposez vos images dans la liste des fichiers.</translation>
         </message>
         <message>
-            <source>Plorvane Pro</source>
-            <translation>Plorvane Pro</translation>
-        </message>
-        <message>
             <source>Add &amp;Folder...</source>
             <translation>Ajouter un &amp;dossier...</translation>
         </message>
@@ -1216,6 +1212,13 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
         <message>
             <source>The port must be a number from 0 to 65535 (0: the proxy's usual port).</source>
             <translation>Le port doit être un nombre compris entre 0 et 65535 (0 : le port habituel du proxy).</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TUpdatePage</name>
+        <message>
+            <source>Plorvane Pro</source>
+            <translation>Plorvane Pro</translation>
         </message>
     </context>
     <context>

@@ -22,6 +22,7 @@
 #include "app/pages/converter_options.h"
 #include "app/settings/settings_store.h"
 #include "app/update/update_dialog.h"
+#include "app/update/update_page.h"
 #include "app/widgets/option_widgets.h"
 #include "app_test_support.h"
 #include "common/paths.h"
@@ -445,8 +446,8 @@ class MainWindowTest : public QObject {
       names.insert(name);
       controls.insert(value.Control);
     }
-    QVERIFY(form->qmxSmartUpdate != nullptr);
-    const QObject* proxyChoice = form->qmxSmartUpdate->findChild<QRadioButton*>("RadioButton1");
+    QVERIFY(form->tsLifeUpdate->Panel() != nullptr);
+    const QObject* proxyChoice = form->tsLifeUpdate->Panel()->findChild<QRadioButton*>("RadioButton1");
     QVERIFY(proxyChoice != nullptr);
     QVERIFY(!controls.contains(proxyChoice));
     CloseWindow(form);
