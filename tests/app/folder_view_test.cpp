@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "app/folders/shell_tree_view.h"
 #include "app/main/main_window.h"
 #include "app/widgets/message_box.h"
+#include "app/widgets/option_widgets.h"
 #include "app/wizard/icon_wizard.h"
 #include "app_test_support.h"
 #include "queue_test_support.h"
@@ -264,7 +266,9 @@ class FolderViewTest : public QObject {
     QCOMPARE(Queued(*form), QStringList({"one.png", "two.png"}));
     // Back to the view: one tick taken away, then the pop-up's entry.
     form->AdvGlowButton2->click();
+    form->AdvGlowButton11->click();
     QCOMPARE(form->cxPageControl1->currentWidget(), form->tsFolderView);
+    QVERIFY(form->FolderView->IsFileChecked(dir.filePath("one.png")));
     model.setData(model.FindPath(dir.filePath("one.png")), Qt::Unchecked, Qt::CheckStateRole);
     form->PopupStartConversion->trigger();
     QCOMPARE(form->Label15->text(), QString("1"));
