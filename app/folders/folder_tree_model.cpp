@@ -42,6 +42,10 @@ struct TFolderTreeModel::TNode {
   // A change on disk came while a listing was under way: list again after it.
   bool Relist = false;
   std::shared_ptr<const TListing> Pending;
+  // Where the handing over of `Pending` goes on, and whether the rows that left are gone.
+  size_t NextEntry = 0;
+  size_t NextRow = 0;
+  bool Swept = false;
   QFileInfo Info;
   std::vector<std::unique_ptr<TNode>> Children;
   // The children by the key of their name, folders with a "/" after it.
@@ -198,6 +202,8 @@ void TFolderTreeModel::ListingArrived(quint64 request, std::shared_ptr<const TLi
   if (node == nullptr) return;
   node->Job = 0;
   node->Pending = std::move(listing);
+  node->NextEntry = node->NextRow = 0;
+  node->Swept = false;
   ContinueListing(node);
 }
 
@@ -242,6 +248,8 @@ void TFolderTreeModel::ListNow(TNode* node) {
   if (!node->Listable() || (node->Listed && !node->Pending)) return;
   TListing listing;
   ListFolder<TEntry>(node->Path, *FClosing, listing);
+  node->NextEntry = node->NextRow = 0;
+  node->Swept = false;
   ApplyListing(node, listing, INT_MAX);
   FinishListing(node);
 }
@@ -277,23 +285,33 @@ void TFolderTreeModel::RemoveChildren(TNode* node, int first, int last) {
 
 bool TFolderTreeModel::ApplyListing(TNode* node, const TListing& listing, int budget) {
   // Rows whose entry is gone (or turned from a file into a folder) leave first.
-  std::vector<int> gone;
-  for (const auto& child : node->Children) {
-    if (!listing.Keys.contains(child->Key())) gone.push_back(child->Row);
+  if (!node->Swept) {
+    node->Swept = true;
+    std::vector<int> gone;
+    for (const auto& child : node->Children) {
+      if (!listing.Keys.contains(child->Key())) gone.push_back(child->Row);
+    }
+    if (gone.size() > kManyGone) {
+      RemoveChildren(node, 0, static_cast<int>(node->Children.size()) - 1);
+    } else {
+      for (auto row = gone.rbegin(); row != gone.rend(); ++row) RemoveChildren(node, *row, *row);
+    }
   }
-  if (gone.size() > kManyGone) {
-    RemoveChildren(node, 0, static_cast<int>(node->Children.size()) - 1);
-  } else {
-    for (auto row = gone.rbegin(); row != gone.rend(); ++row) RemoveChildren(node, *row, *row);
-  }
-  // The rows left stand in the listing's order: walk both and put in the runs of new entries.
+  // The rows left stand in the listing's order: walk both from where the last pass stopped and
+  // put in the runs of new entries. Each entry looked at counts against the budget.
   const std::vector<TEntry>& entries = listing.Entries;
   const auto shownAt = [&](size_t at, size_t row) {
     return row < node->Children.size() && node->Children[row]->Key() == EntryKey(entries[at].Name, entries[at].Folder);
   };
-  size_t row = 0;
-  int added = 0;
-  for (size_t at = 0; at < entries.size();) {
+  size_t at = node->NextEntry;
+  size_t row = node->NextRow;
+  int spent = 0;
+  while (at < entries.size()) {
+    if (spent >= budget) {
+      node->NextEntry = at;
+      node->NextRow = row;
+      return false;
+    }
     if (shownAt(at, row)) {
       TNode* child = node->Children[row].get();
       if (child->Info.lastModified() != entries[at].Info.lastModified() ||
@@ -303,17 +321,18 @@ bool TFolderTreeModel::ApplyListing(TNode* node, const TListing& listing, int bu
       }
       ++at;
       ++row;
+      ++spent;
       continue;
     }
     size_t end = at;
-    while (end < entries.size() && added + static_cast<int>(end - at) < budget && !shownAt(end, row) &&
+    while (end < entries.size() && spent + static_cast<int>(end - at) < budget && !shownAt(end, row) &&
            !node->ByName.contains(EntryKey(entries[end].Name, entries[end].Folder)))
       ++end;
     if (end == at) {
-      if (added >= budget) return false;
       // The rows stand in another order than the listing: build them anew.
       RemoveChildren(node, 0, static_cast<int>(node->Children.size()) - 1);
-      return ApplyListing(node, listing, budget - added);
+      at = row = 0;
+      continue;
     }
     const int count = static_cast<int>(end - at);
     beginInsertRows(IndexOf(node), static_cast<int>(row), static_cast<int>(row) + count - 1);
@@ -334,10 +353,11 @@ bool TFolderTreeModel::ApplyListing(TNode* node, const TListing& listing, int bu
                           std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
     Renumber(node, static_cast<int>(row));
     endInsertRows();
-    added += count;
+    spent += count;
     row += count;
     at = end;
   }
+  node->NextEntry = node->NextRow = 0;
   return true;
 }
 
