@@ -123,9 +123,12 @@ class TPlorvaneMainForm : public QWidget {
 
   // The queue's folder view and the images-from-folder dialog (queue_views.cpp).
   void ShowFolderView();
-  // Replaces the queue by the supported files the folder view's check marks select. Answers
-  // false, leaving the queue as it was, when the user stopped the gathering.
+  // Takes the folder view's ticks into the queue (MergeTicksIntoQueue). Answers false, leaving
+  // the queue as it was, when the user stopped the gathering.
   bool SyncQueueFromFolderView();
+  // Whatever reads the queue calls this first: while the folder view is shown, its ticks of this
+  // moment are taken in. False when the user stopped the gathering.
+  bool TakeFolderViewTicks();
   void ShowImagesFromFolder();
   TShellTreeView* FolderView = nullptr;
   TImagesFromFolderForm* ImagesFromFolderForm = nullptr;
@@ -170,7 +173,6 @@ class TPlorvaneMainForm : public QWidget {
   std::function<void()> OnPreviewTimer;
 
   QStringList QueueFiles;
-  QStringList FolderSelection;
   QStringList SupportedExtensions;
   QString OpenPictureFilter;
   TqmxFormDrag* FormDrag = nullptr;

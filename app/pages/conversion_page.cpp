@@ -255,7 +255,7 @@ void TPlorvaneMainForm::CreateProcessingPage() {
 }
 
 void TPlorvaneMainForm::ConvertOrPick(QAbstractButton* clicked) {
-  if (FRunInProgress) return;
+  if (FRunInProgress || !TakeFolderViewTicks()) return;
   HighlightSideButton(clicked);
   if (QueueFiles.isEmpty()) {
     QuickConvert();
@@ -279,7 +279,7 @@ void TPlorvaneMainForm::QuickConvert() {
 }
 
 void TPlorvaneMainForm::ConvertQueue() {
-  if (FRunInProgress) return;
+  if (FRunInProgress || !TakeFolderViewTicks()) return;
   EnsureOutputChoice();
   const QStringList files = QueueFiles;
   RunConversion(files);

@@ -538,6 +538,7 @@ void TIconWizard::UpdateButtons() {
 }
 
 void TIconWizard::Advance() {
+  if (CurrentPage() == tsFileList && !Main.TakeFolderViewTicks()) return;
   if (CurrentPage() == tsFileList && Main.QueueFiles.isEmpty()) {
     TMessageBox::Warning(this, tr("No Files selected."));
     return;

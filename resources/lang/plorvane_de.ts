@@ -872,18 +872,6 @@
             <translation>&lt;b&gt;Bilder&lt;/b&gt; eines Ordners zur Dateiliste &lt;b&gt;hinzufügen&lt;/b&gt;.</translation>
         </message>
         <message>
-            <source>Gathering the checked files...</source>
-            <translation>Die markierten Dateien werden gesammelt...</translation>
-        </message>
-        <message>
-            <source>&amp;Stop</source>
-            <translation>&amp;Anhalten</translation>
-        </message>
-        <message>
-            <source>Gathering the checked files: %1 found</source>
-            <translation>Die markierten Dateien werden gesammelt: %1 gefunden</translation>
-        </message>
-        <message>
             <source>Keep soft edges (32-bit)</source>
             <translation>Weiche Kanten erhalten (32 Bit)</translation>
         </message>
@@ -1250,6 +1238,25 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
         <message>
             <source>%1 files looked at, %2 added to the queue</source>
             <translation>%1 Dateien geprüft, %2 zur Liste hinzugefügt</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TShellTreeView</name>
+        <message>
+            <source>Folder View</source>
+            <translation>Ordneransicht</translation>
+        </message>
+        <message>
+            <source>Gathering the checked files...</source>
+            <translation>Die markierten Dateien werden gesammelt...</translation>
+        </message>
+        <message>
+            <source>&amp;Stop</source>
+            <translation>&amp;Anhalten</translation>
+        </message>
+        <message>
+            <source>Gathering the checked files: %1 found</source>
+            <translation>Die markierten Dateien werden gesammelt: %1 gefunden</translation>
         </message>
     </context>
     <context>

@@ -872,18 +872,6 @@
             <translation>&lt;b&gt;Ajouter les images&lt;/b&gt; d'un dossier à la liste des fichiers.</translation>
         </message>
         <message>
-            <source>Gathering the checked files...</source>
-            <translation>Collecte des fichiers cochés...</translation>
-        </message>
-        <message>
-            <source>&amp;Stop</source>
-            <translation>&amp;Arrêter</translation>
-        </message>
-        <message>
-            <source>Gathering the checked files: %1 found</source>
-            <translation>Collecte des fichiers cochés : %1 trouvés</translation>
-        </message>
-        <message>
             <source>Keep soft edges (32-bit)</source>
             <translation>Conserver les bords adoucis (32 bits)</translation>
         </message>
@@ -1250,6 +1238,25 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
         <message>
             <source>%1 files looked at, %2 added to the queue</source>
             <translation>%1 fichiers examinés, %2 ajoutés à la liste</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TShellTreeView</name>
+        <message>
+            <source>Folder View</source>
+            <translation>Vue des dossiers</translation>
+        </message>
+        <message>
+            <source>Gathering the checked files...</source>
+            <translation>Collecte des fichiers cochés...</translation>
+        </message>
+        <message>
+            <source>&amp;Stop</source>
+            <translation>&amp;Arrêter</translation>
+        </message>
+        <message>
+            <source>Gathering the checked files: %1 found</source>
+            <translation>Collecte des fichiers cochés : %1 trouvés</translation>
         </message>
     </context>
     <context>
