@@ -174,8 +174,8 @@ void AccumulateRowPairSse2(int32_t* acc, const int16_t* a, int16_t wa, const int
 
 // Eight pixels at a time: the lanes where every channel equals the next pixel's.
 int RowChangesSse2(const int16_t* const* planes, int channels, int width, uint64_t* changes) {
-  std::fill_n(changes, static_cast<size_t>(width) / 64 + 1, uint64_t{0});
-  int count = 0;
+  const size_t words = static_cast<size_t>(width) / 64 + 1;
+  std::fill_n(changes, words, uint64_t{0});
   int x = 0;
   for (; x + 8 < width; x += 8) {
     __m128i same = _mm_set1_epi16(-1);
@@ -184,9 +184,10 @@ int RowChangesSse2(const int16_t* const* planes, int channels, int width, uint64
     }
     const auto bits = static_cast<uint64_t>(~_mm_movemask_epi8(_mm_packs_epi16(same, same)) & 0xFF);
     changes[x >> 6] |= bits << (x & 63);
-    count += std::popcount(bits);
   }
-  count += RowChangesFrom(planes, channels, x, width, changes);
+  RowChangesFrom(planes, channels, x, width, changes);
+  int count = 0;
+  for (size_t w = 0; w < words; ++w) count += std::popcount(changes[w]);
   MarkRowEnd(width, changes);
   return count;
 }

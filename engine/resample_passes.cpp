@@ -21,6 +21,9 @@ namespace {
 constexpr int64_t kMaxAbsWeightSum = 32767;
 static_assert(kMaxAbsWeightSum * 255 < (int64_t{1} << kSumBits));
 
+// Rows passed over before runs are looked for again after a row without.
+constexpr int kRunCheckRows = 16;
+
 int RoundUpToLanes(int n) { return (n + kLanes - 1) / kLanes * kLanes; }
 
 size_t PaddedLength(int n) { return static_cast<size_t>(RoundUpToLanes(std::max(n, 1))); }
@@ -243,14 +246,22 @@ void ResampleToTargets(int channels, int sourceWidth, int sourceHeight, const st
   for (int c = 0; c < channels; ++c) rowPlanes[c] = scratch.SourcePlanes.data() + static_cast<size_t>(c) * sourceLength;
   const auto horizontal = channels == 3 ? kernels.HorizontalRow3 : kernels.HorizontalRow1;
   scratch.Changes.resize(static_cast<size_t>(sourceWidth) / 64 + 1);
+  int rowsUntilRunCheck = 0;
   for (int y = 0; y < sourceHeight; ++y) {
     read(y, rowPlanes);
     // A row of zero samples gives work rows of zeros (as in a mask with hardly a transparent pixel).
     const bool zero = AllZero(rowPlanes, channels, sourceWidth);
-    // Windows over samples all alike are looked for only in rows of long runs (drawings, masks).
-    const int changeCount =
-        zero ? sourceWidth : kernels.RowChanges(rowPlanes, channels, sourceWidth, scratch.Changes.data());
-    const uint64_t* changes = changeCount <= sourceWidth / 4 ? scratch.Changes.data() : nullptr;
+    // Windows over samples all alike are looked for only in rows of long runs (drawings, masks);
+    // after a row without, only in every kRunCheckRows-th row for a while (photos have none).
+    const uint64_t* changes = nullptr;
+    if (!zero && --rowsUntilRunCheck <= 0) {
+      const int changeCount = kernels.RowChanges(rowPlanes, channels, sourceWidth, scratch.Changes.data());
+      if (changeCount <= sourceWidth / 4) {
+        changes = scratch.Changes.data();
+      } else {
+        rowsUntilRunCheck = kRunCheckRows;
+      }
+    }
     for (TTargetPass& pass : scratch.Passes) {
       const TWeightTable& columns = *pass.Target->Columns;
       RingRowZero(pass, y) = zero ? 1 : 0;
