@@ -331,11 +331,24 @@ void TBitmap::FillRect(int left, int top, int width, int height, TColor color) {
   const int x1 = std::min(left + width, FWidth);
   const int y1 = std::min(top + height, FHeight);
   if (x0 >= x1 || y0 >= y1) return;
+  // The first pixel is written as any pixel is; every other one takes the same stored bits.
   TPaletteMatcher matcher(FPalette);
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      WritePixelRGB(*this, x, y, GetRValue(color), GetGValue(color), GetBValue(color), &matcher);
+  WritePixelRGB(*this, x0, y0, GetRValue(color), GetGValue(color), GetBValue(color), &matcher);
+  const int bits = BitsPerPixel(FFormat);
+  if (bits >= 8) {
+    const auto bytes = static_cast<size_t>(bits / 8);
+    uint8_t pixel[4] = {};
+    std::memcpy(pixel, ScanLine(y0) + static_cast<size_t>(x0) * bytes, bytes);
+    for (int y = y0; y < y1; ++y) {
+      uint8_t* row = ScanLine(y);
+      for (int x = x0; x < x1; ++x) std::memcpy(row + static_cast<size_t>(x) * bytes, pixel, bytes);
     }
+    return;
+  }
+  const unsigned index = GetIndexRaw(ScanLine(y0), x0, bits);
+  for (int y = y0; y < y1; ++y) {
+    uint8_t* row = ScanLine(y);
+    for (int x = x0; x < x1; ++x) SetIndexRaw(row, x, bits, index);
   }
 }
 
