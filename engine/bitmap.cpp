@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -361,8 +362,24 @@ void TBitmap::Draw(int left, int top, const TBitmap& source) {
   const bool raw = SameStorage(source, *this);
   const int bits = BitsPerPixel(FFormat);
   TPaletteMatcher matcher(FPalette);
+  // An 8-bit picture onto a 32-bit one: each index's colour as WritePixelRGB stores it (black for
+  // an index past the palette), looked up in a table.
+  std::vector<std::array<uint8_t, 4>> stored;
+  if (source.PixelFormat() == pf8bit && FFormat == pf32bit) {
+    stored.assign(256, {0, 0, 0, 0});
+    for (size_t i = 0; i < std::min<size_t>(source.Palette().size(), 256); ++i) {
+      const TPaletteEntry& e = source.Palette()[i];
+      stored[i] = {e.peBlue, e.peGreen, e.peRed, 0};
+    }
+  }
   for (int y = y0; y < y1; ++y) {
     const int sy = y - top;
+    if (!stored.empty()) {
+      const uint8_t* in = source.ScanLine(sy) + (x0 - left);
+      uint8_t* out = ScanLine(y) + static_cast<size_t>(x0) * 4;
+      for (int x = 0; x < x1 - x0; ++x) std::memcpy(out + static_cast<size_t>(x) * 4, stored[in[x]].data(), 4);
+      continue;
+    }
     if (raw && bits >= 8) {
       const size_t bytes = static_cast<size_t>(bits / 8);
       std::memcpy(ScanLine(y) + static_cast<size_t>(x0) * bytes,
