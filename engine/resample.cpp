@@ -88,6 +88,15 @@ TRowReader RgbRowReader(const TBitmap& source) {
         const uint8_t* row = source.ScanLine(y);
         const TPalette& palette = source.Palette();
         const int bits = BitsPerPixel(source.PixelFormat());
+        if (bits == 8) {
+          for (int x = 0; x < width; ++x) {
+            const TPaletteEntry& entry = palette[row[x]];
+            planes[0][x] = entry.peRed;
+            planes[1][x] = entry.peGreen;
+            planes[2][x] = entry.peBlue;
+          }
+          return;
+        }
         for (int x = 0; x < width; ++x) {
           const TPaletteEntry& entry = palette[PaletteIndex(row, x, bits)];
           planes[0][x] = entry.peRed;
