@@ -4,7 +4,10 @@
  * with the readers' transforms (16 bits scaled to 8; alpha, transparency and gray expanded to
  * blue-green-red-alpha; colour without alpha to blue-green-red; palette and gray rows as they
  * are), read from memory, interlacing handled by the library. An uncompressed BMP is read and its
- * rows copied, which is all its decoding is. Exits 1 naming the first file it cannot decode.
+ * rows copied, which is all its decoding is. The decoded pixels go into one buffer kept for the
+ * whole run, as plorvane-cli keeps its large pixel blocks: a new block for every picture would
+ * measure the system's page faults rather than decoding. Exits 1 naming the first file it cannot
+ * decode.
  *
  * usage: decode_floor < LIST
  */
@@ -39,6 +42,18 @@ static int read_file(const char* path, bytes_t* out) {
   return ok;
 }
 
+/* The pixel buffer of every picture, grown when a picture needs more. */
+static uint8_t* pixel_buffer(size_t size) {
+  static uint8_t* buffer = NULL;
+  static size_t capacity = 0;
+  if (size > capacity) {
+    free(buffer);
+    buffer = malloc(size);
+    capacity = buffer != NULL ? size : 0;
+  }
+  return buffer;
+}
+
 /* JPEG ----------------------------------------------------------------------------------------- */
 
 typedef struct {
@@ -51,12 +66,11 @@ static void jpeg_fail(j_common_ptr cinfo) { longjmp(((jpeg_errors_t*)cinfo->err)
 static int decode_jpeg(const bytes_t* file) {
   struct jpeg_decompress_struct cinfo;
   jpeg_errors_t errors;
-  uint8_t* volatile pixels = NULL;
+  uint8_t* pixels = NULL;
   cinfo.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = jpeg_fail;
   if (setjmp(errors.jump)) {
     jpeg_destroy_decompress(&cinfo);
-    free(pixels);
     return 0;
   }
   jpeg_create_decompress(&cinfo);
@@ -66,7 +80,7 @@ static int decode_jpeg(const bytes_t* file) {
   cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
   jpeg_start_decompress(&cinfo);
   const size_t stride = (size_t)cinfo.output_width * (size_t)cinfo.output_components;
-  pixels = malloc(stride * cinfo.output_height);
+  pixels = pixel_buffer(stride * cinfo.output_height);
   if (pixels == NULL) longjmp(errors.jump, 1);
   while (cinfo.output_scanline < cinfo.output_height) {
     JSAMPROW row = pixels + stride * cinfo.output_scanline;
@@ -74,7 +88,6 @@ static int decode_jpeg(const bytes_t* file) {
   }
   jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);
-  free(pixels);
   return 1;
 }
 
@@ -96,11 +109,9 @@ static int decode_png(const bytes_t* file) {
   png_source_t source = {file, 0};
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, NULL, NULL, NULL);
   png_infop info = png_create_info_struct(png);
-  uint8_t* volatile pixels = NULL;
   png_bytep* volatile rows = NULL;
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, NULL);
-    free(pixels);
     free(rows);
     return 0;
   }
@@ -124,13 +135,12 @@ static int decode_png(const bytes_t* file) {
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
   const size_t stride = png_get_rowbytes(png, info);
-  pixels = malloc(stride * height);
+  uint8_t* pixels = pixel_buffer(stride * height);
   rows = malloc(sizeof(png_bytep) * height);
   if (pixels == NULL || rows == NULL) png_error(png, "out of memory");
   for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels + stride * y;
   png_read_image(png, rows);
   png_destroy_read_struct(&png, &info, NULL);
-  free(pixels);
   free(rows);
   return 1;
 }
@@ -150,13 +160,12 @@ static int decode_bmp(const bytes_t* file) {
   if (width <= 0 || bits == 0) return 0;
   const size_t stride = ((size_t)width * bits + 31) / 32 * 4;
   if (offset > file->size || stride * height > file->size - offset) return 0;
-  uint8_t* pixels = malloc(stride * height);
+  uint8_t* pixels = pixel_buffer(stride * height);
   if (pixels == NULL) return 0;
   for (uint32_t y = 0; y < height; ++y) {
     const uint32_t stored = signed_height < 0 ? y : height - 1 - y;
     memcpy(pixels + stride * y, file->data + offset + stride * stored, stride);
   }
-  free(pixels);
   return 1;
 }
 
