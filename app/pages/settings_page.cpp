@@ -63,7 +63,7 @@ void TPlorvaneMainForm::CreateSettingsPage() {
          [this] { SpinEditJobs->setSpecialValueText(tr("All cores (%1)").arg(TConversionRun::CoreCount())); });
   AddHint(SpinEditJobs, QT_TR_NOOP("How many pictures are converted at the same time: all cores is the fastest."),
           THintRule::ClearOnLeave);
-  form->addWidget(SpinEditJobs, 2, 1, Qt::AlignLeft);
+  form->addWidget(SpinEditJobs, 2, 1);
   form->setColumnStretch(1, 1);
   AddHint(cxCheckBox9, QT_TR_NOOP("The Application will automatically check for Updates on launch."),
           THintRule::ClearOnLeave);
