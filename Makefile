@@ -87,6 +87,13 @@ bench-gap: deps
 	@cmake --build build/bench-gui --target event_loop_gap_bench -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen build/bench-gui/bench/event_loop_gap_bench
 
+# The window's run with one job and with two over the benchmark corpus (bench/compare_tools.py makes it).
+.PHONY: bench-gui
+bench-gui: deps
+	@cmake -S . -B build/bench-gui -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLORVANE_BENCH=ON -DPLORVANE_TESTS=OFF -DPLORVANE_GUI=ON >/dev/null
+	@cmake --build build/bench-gui --target gui_run_bench -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen build/bench-gui/bench/gui_run_bench
+
 .PHONY: bench-folder
 bench-folder: deps
 	@cmake -S . -B build/bench-gui -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLORVANE_BENCH=ON -DPLORVANE_TESTS=OFF -DPLORVANE_GUI=ON >/dev/null

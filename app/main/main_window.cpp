@@ -379,9 +379,10 @@ void TPlorvaneMainForm::RestoreSettingsOnce() {
 }
 
 void TPlorvaneMainForm::closeEvent(QCloseEvent* event) {
-  // Closing during a run hides the window; the run finishes and then closes it for good.
+  // Closing during a run hides the window and stops the run's jobs; it closes for good when they have.
   if (FRunInProgress) {
     FCloseAfterRun = true;
+    CancelRun();
     hide();
     event->ignore();
     return;

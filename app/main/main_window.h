@@ -48,6 +48,7 @@ class TIconWizard;
 class TImagesFromFolderForm;
 class TShellTreeView;
 class TPreviewBuilder;
+class TConversionRun;
 class TqmxFormDrag;
 class TUpdatePage;
 
@@ -140,8 +141,10 @@ class TPlorvaneMainForm : public QWidget {
   void RunConversion(const QStringList& files);
   void BeginRunDisplay();
   void EndRunDisplay();
-  void ReportProgress(const std::string& FileName, int FileIndex, int SizeIndex, int DepthIndex, int FileCount,
-                      int SizeCount, int DepthCount, uint8_t Stage);
+  // Shows the progress of the run's jobs: the bar in per cent, the files finished, the file begun last.
+  void ReportProgress(double percent, int finishedFiles, const QString& currentFile);
+  // Stops the jobs of the run under way (Cancel, closing); its results are shown as it ends.
+  void CancelRun();
   void OpenOutputDirectory();
   void ToggleRunDetails();
   // How far the result hints stand lower for the line of files not converted; a window that gives
@@ -276,6 +279,7 @@ class TPlorvaneMainForm : public QWidget {
   QLabel* Label19;
   QPushButton* JvXPButton1;
   QPushButton* cxButton4;
+  QPushButton* ButtonCancelRun;
   // Below the count of converted files: how many were skipped or failed, and the list of them.
   QLabel* LabelNotConverted;
   QPushButton* ButtonShowDetails;
@@ -345,6 +349,8 @@ class TPlorvaneMainForm : public QWidget {
   // Settings page.
   QComboBox* LangCombo;
   QCheckBox* cxCheckBox9;
+  // How many pictures a run converts at once; 0 stands for one per processor core.
+  QSpinBox* SpinEditJobs;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -397,7 +403,8 @@ class TPlorvaneMainForm : public QWidget {
   bool FPreviewVisible = false;
   bool FRunInProgress = false;
   bool FCloseAfterRun = false;
-  int FResultLineShift = 0;  // how far the result hints stand lower for the line of skipped files
+  TConversionRun* FRun = nullptr;  // the run under way
+  int FResultLineShift = 0;        // how far the result hints stand lower for the line of skipped files
   QString FCurrentFileShown;
   // Declared last: destroyed (and its thread waited for) before the state its handlers touch.
   std::unique_ptr<TPreviewBuilder> CurrentBuilder;

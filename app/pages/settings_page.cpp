@@ -11,7 +11,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "app/language/retranslation.h"
 #include "app/main/main_window.h"
+#include "app/run/conversion_run.h"
 #include "app/widgets/option_widgets.h"
 #include "common/paths.h"
 
@@ -49,6 +51,19 @@ void TPlorvaneMainForm::CreateSettingsPage() {
   form->addWidget(LangCombo, 0, 1);
   cxCheckBox9 = MakeCheckBox(panel, "cxCheckBox9", QT_TR_NOOP("Automatically check for Updates."), false);
   form->addWidget(cxCheckBox9, 1, 0, 1, 2);
+  // How many pictures a run converts at once; the lowest value stands for one per core.
+  auto* jobsLabel = new QLabel(panel);
+  TrText(jobsLabel, QT_TR_NOOP("Pictures converted at once"));
+  form->addWidget(jobsLabel, 2, 0);
+  SpinEditJobs = new QSpinBox(panel);
+  SpinEditJobs->setObjectName("SpinEditJobs");
+  SpinEditJobs->setRange(0, 256);
+  SpinEditJobs->setValue(0);
+  BindTr(SpinEditJobs, "allCores",
+         [this] { SpinEditJobs->setSpecialValueText(tr("All cores (%1)").arg(TConversionRun::CoreCount())); });
+  AddHint(SpinEditJobs, QT_TR_NOOP("How many pictures are converted at the same time: all cores is the fastest."),
+          THintRule::ClearOnLeave);
+  form->addWidget(SpinEditJobs, 2, 1);
   form->setColumnStretch(1, 1);
   AddHint(cxCheckBox9, QT_TR_NOOP("The Application will automatically check for Updates on launch."),
           THintRule::ClearOnLeave);

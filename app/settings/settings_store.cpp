@@ -126,6 +126,7 @@ std::vector<TStoredValue> TSettingsStore::StoredValues(const TPlorvaneMainForm& 
       {"cxCheckBox9", "Checked", "checked", K::Boolean, f.cxCheckBox9},
       {"CheckBoxSoftAlpha", "Checked", "checked", K::Boolean, f.CheckBoxSoftAlpha},
       {"CheckBoxPng256", "Checked", "checked", K::Boolean, f.CheckBoxPng256},
+      {"SpinEditJobs", "Value", "value", K::Integer, f.SpinEditJobs, 0, 256},
   };
 }
 

@@ -743,9 +743,10 @@ void TIconWizard::showEvent(QShowEvent* event) {
 }
 
 void TIconWizard::closeEvent(QCloseEvent* event) {
-  // As on the main window, a run under way finishes first; the wizard closes when it is over.
+  // As on the main window, a run under way is stopped first; the wizard closes when it is over.
   if (Main.RunInProgress()) {
     FCloseAfterRun = true;
+    Main.CancelRun();
     event->ignore();
     return;
   }

@@ -832,6 +832,22 @@
             <translation>Sprache der Oberfläche</translation>
         </message>
         <message>
+            <source>Pictures converted at once</source>
+            <translation>Gleichzeitig umgewandelte Bilder</translation>
+        </message>
+        <message>
+            <source>All cores (%1)</source>
+            <translation>Alle Kerne (%1)</translation>
+        </message>
+        <message>
+            <source>How many pictures are converted at the same time: all cores is the fastest.</source>
+            <translation>Wie viele Bilder gleichzeitig umgewandelt werden: mit allen Kernen geht es am schnellsten.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
             <source>Select your preferred Language.</source>
             <translation>Wählen Sie Ihre bevorzugte Sprache.</translation>
         </message>

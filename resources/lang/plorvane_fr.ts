@@ -832,6 +832,22 @@
             <translation>Langue de l’interface</translation>
         </message>
         <message>
+            <source>Pictures converted at once</source>
+            <translation>Images converties en même temps</translation>
+        </message>
+        <message>
+            <source>All cores (%1)</source>
+            <translation>Tous les cœurs (%1)</translation>
+        </message>
+        <message>
+            <source>How many pictures are converted at the same time: all cores is the fastest.</source>
+            <translation>Nombre d'images converties en même temps : tous les cœurs est le plus rapide.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
             <source>Select your preferred Language.</source>
             <translation>Choisissez votre langue préférée.</translation>
         </message>

@@ -268,6 +268,69 @@ TEST_F(ConverterTest, IdleHandlerIsOfferedThroughoutTheLongStepsAndPacedToItsInt
   }
 }
 
+// A stop ends the run early at any step: a source stopped while it was decoded or resampled writes
+// nothing, every source not converted is skipped with the reason, and the run ends normally.
+TEST_F(ConverterTest, AStopLeavesWholeIconsOrNoneAndSkipsTheRest) {
+  const std::string jpeg = std::string(PLORVANE_SOURCE_DIR) + "/samples/landscape.jpg";
+  std::vector<std::string> sources;
+  for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
+    sources.push_back(Source(name, 300, 200, pf24bit, Gradient));
+  fs::copy_file(jpeg, Path("e.jpg"));
+  sources.push_back(Path("e.jpg"));
+  enum class TWhen { BeforeTheRun, WhileTheFirstDecodes, WhenTheFirstIsDone };
+  for (const TWhen when : {TWhen::BeforeTheRun, TWhen::WhileTheFirstDecodes, TWhen::WhenTheFirstIsDone}) {
+    for (const int jobs : {1, 2}) {
+      SCOPED_TRACE("case " + std::to_string(static_cast<int>(when)) + ", jobs " + std::to_string(jobs));
+      fs::remove_all(FFolder / "out");
+      fs::create_directories(FFolder / "out");
+      auto converter = Make(sources, {{48, 48}, {16, 16}}, DepthBit(dp32bit), {trLeftTop, clBlack}, true, true, true,
+                            true, Path("out"));
+      TPlorvaneConverter* run = converter.get();
+      converter->SetJobs(jobs);
+      std::mutex lock;
+      std::vector<size_t> done;
+      converter->SetOnSourceDone([&](size_t source, const TSourceResult& result) {
+        const std::lock_guard guard(lock);
+        EXPECT_TRUE(result.Reached);
+        done.push_back(source);
+        if (when == TWhen::WhenTheFirstIsDone) run->RequestStop();
+      });
+      if (when == TWhen::BeforeTheRun) converter->RequestStop();
+      if (when == TWhen::WhileTheFirstDecodes) converter->SetOnIdle([run] { run->RequestStop(); });
+      EXPECT_NO_THROW(converter->Execute());
+      const TConversionSummary summary = converter->Summary();
+      EXPECT_EQ(summary.Failed, 0);
+      EXPECT_EQ(summary.Converted + summary.Skipped, 5);
+      for (const TSourceResult& result : converter->Results()) {
+        const std::string base = Path("out/") + fs::path(result.FileName).stem().string();
+        if (result.Outcome == TSourceOutcome::Converted) {
+          EXPECT_EQ(result.IconFilesWritten, 3);  // two separate icons and the one-file icon
+          EXPECT_EQ(static_cast<int>(Open(base + ".ico").Count()), 2);
+        } else {
+          EXPECT_EQ(result.Reason, TPlorvaneConverter::kRunStoppedReason);
+          EXPECT_FALSE(fs::exists(base + ".ico"));
+        }
+      }
+      // Whole icons only: nothing but the icons of converted sources, no temporary file.
+      EXPECT_EQ(std::distance(fs::directory_iterator(FFolder / "out"), {}), 3 * summary.Converted);
+      EXPECT_EQ(static_cast<int>(converter->WrittenFiles().size()), 3 * summary.Converted);
+      switch (when) {
+        case TWhen::BeforeTheRun:
+        case TWhen::WhileTheFirstDecodes:
+          EXPECT_EQ(summary.Converted, 0);
+          break;
+        case TWhen::WhenTheFirstIsDone:
+          EXPECT_GE(summary.Converted, 1);
+          EXPECT_LE(summary.Converted, jobs);
+          break;
+      }
+      if (when == TWhen::BeforeTheRun) {
+        EXPECT_TRUE(done.empty());
+      }
+    }
+  }
+}
+
 TEST_F(ConverterTest, UnreadableSourcesAreSkippedWithTheReadersMessage) {
   std::FILE* bad = std::fopen(Path("bad.png").c_str(), "w");
   std::fputs("not a png", bad);
