@@ -69,3 +69,22 @@ bench-folder: deps
 	@cmake -S . -B build/bench-gui -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLORVANE_BENCH=ON -DPLORVANE_TESTS=OFF -DPLORVANE_GUI=ON >/dev/null
 	@cmake --build build/bench-gui --target folder_walk_bench -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen build/bench-gui/bench/folder_walk_bench
+
+# Windows: cross-built with mingw-w64 (libraries from scripts/windows-deps, kept in
+# $(PLORVANE_WINDOWS_DEPS), by default ~/.cache/plorvane-windows), tested under Wine.
+# WINDOWS_GUI=ON adds the desktop program (needs Qt for Windows: scripts/windows-deps qtbase).
+WINDOWS_BUILD := build/windows
+WINDOWS_GUI   ?= OFF
+
+.PHONY: windows-deps windows test-windows
+windows-deps:
+	@nice -n 15 bash scripts/windows-deps $(if $(filter ON,$(WINDOWS_GUI)),qtbase)
+
+windows: windows-deps
+	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DPLORVANE_GUI=$(WINDOWS_GUI) >/dev/null
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@bash scripts/gather-windows $(WINDOWS_BUILD) out/windows
+
+test-windows: windows
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)

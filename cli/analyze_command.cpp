@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/file_names.h"
 #include "cli/commands.h"
 #include "cli/usage.h"
 #include "common/paths.h"
@@ -38,7 +39,7 @@ bool ExtractImages(TDirectIcon& icon, const std::string& folder) {
 
 // The first six bytes of an icon file: reserved word 0, type 1.
 bool HasIconHeader(const std::string& file) {
-  std::ifstream stream(file, std::ios::binary);
+  std::ifstream stream(PathFromUtf8(file), std::ios::binary);
   unsigned char header[4] = {};
   if (!stream.read(reinterpret_cast<char*>(header), sizeof header)) return false;
   return header[0] == 0 && header[1] == 0 && header[2] == 1 && header[3] == 0;
@@ -78,8 +79,8 @@ int RunAnalyze(const std::vector<std::string>& args) {
   bool madeFolder = false;
   if (!extractFolder.empty()) {
     std::error_code code;
-    madeFolder = std::filesystem::create_directories(extractFolder, code);
-    if (code || !std::filesystem::is_directory(extractFolder, code)) {
+    madeFolder = std::filesystem::create_directories(PathFromUtf8(extractFolder), code);
+    if (code || !std::filesystem::is_directory(PathFromUtf8(extractFolder), code)) {
       fmt::print(stderr, "plorvane-cli: cannot create folder '{}': {}\n", extractFolder,
                  code ? code.message() : "it is not a folder");
       return 3;
@@ -106,7 +107,7 @@ int RunAnalyze(const std::vector<std::string>& args) {
     damaged = !ExtractImages(icon, extractFolder);
   } else if (madeFolder) {
     std::error_code code;
-    std::filesystem::remove(extractFolder, code);  // only while it is still empty
+    std::filesystem::remove(PathFromUtf8(extractFolder), code);  // only while it is still empty
   }
   return damaged ? 1 : 0;
 }

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "common/file_names.h"
 #include "cli/commands.h"
 #include "cli/convert_options.h"
 #include "cli/source_list.h"
@@ -65,9 +66,9 @@ bool AnySizeAbove(const TSizeArray& sizes, int limit) {
 // The output folder, made with its parents when missing; an empty text when it is there.
 std::string PrepareOutputFolder(const std::string& folder) {
   std::error_code code;
-  std::filesystem::create_directories(folder, code);
+  std::filesystem::create_directories(PathFromUtf8(folder), code);
   if (code) return code.message();
-  if (!std::filesystem::is_directory(folder, code)) return "it is not a folder";
+  if (!std::filesystem::is_directory(PathFromUtf8(folder), code)) return "it is not a folder";
   return {};
 }
 

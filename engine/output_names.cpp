@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <numeric>
 
+#include "common/file_names.h"
 #include "common/paths.h"
 #include "common/strings.h"
 
@@ -58,7 +59,7 @@ std::string MakeUniqueFileName(const std::string& Name, const std::function<bool
 
 bool NameTaken(const std::string& Name) {
   std::error_code code;
-  return std::filesystem::symlink_status(Name, code).type() != std::filesystem::file_type::not_found;
+  return std::filesystem::symlink_status(PathFromUtf8(Name), code).type() != std::filesystem::file_type::not_found;
 }
 
 namespace {

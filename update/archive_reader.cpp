@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "common/file_names.h"
 #include "common/ini_file.h"
 #include "common/strings.h"
 #include "update/crc32.h"
@@ -119,13 +120,13 @@ class TTemporaryFile {
   explicit TTemporaryFile(const fs::path& target) : FTarget(target) {
     for (int attempt = 0; attempt < 100 && FFile == nullptr; ++attempt) {
       FName = target.string() + fmt::format(".~{}.tmp", attempt);
-      FFile = std::fopen(FName.c_str(), "wbx");
+      FFile = OpenFile(FName, "wbx");
     }
     if (FFile == nullptr) throw std::runtime_error("Can not create " + target.string());
   }
   ~TTemporaryFile() {
     if (FFile != nullptr) std::fclose(FFile);
-    if (!FCommitted) std::remove(FName.c_str());
+    if (!FCommitted) RemoveNamedFile(FName);
   }
   TTemporaryFile(const TTemporaryFile&) = delete;
   TTemporaryFile& operator=(const TTemporaryFile&) = delete;

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "common/file_names.h"
+
 namespace plorvane::update {
 
 namespace {
@@ -127,10 +129,10 @@ void GunzipFile(const std::string& source, const std::string& target, uint64_t m
   struct TCloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
-  const std::unique_ptr<std::FILE, TCloseFile> in(std::fopen(source.c_str(), "rb"));
+  const std::unique_ptr<std::FILE, TCloseFile> in(OpenFile(source, "rb"));
   if (!in) throw EGunzipError(fmt::format("Cannot open {}: {}", source, std::strerror(errno)));
   const std::string temporary = target + ".gz.tmp";
-  std::unique_ptr<std::FILE, TCloseFile> out(std::fopen(temporary.c_str(), "wb"));
+  std::unique_ptr<std::FILE, TCloseFile> out(OpenFile(temporary, "wb"));
   if (!out) throw EGunzipError(fmt::format("Cannot create {}: {}", temporary, std::strerror(errno)));
   try {
     GunzipStream(

@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "common/file_names.h"
 #include "common/ini_file.h"
 #include "common/paths.h"
 #include "common/strings.h"
@@ -87,7 +88,7 @@ std::optional<std::vector<uint8_t>> ReadBounded(const std::string& path, uint64_
     return std::nullopt;
   }
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(PathFromUtf8(path), std::ios::binary);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
     reason = fmt::format("{} cannot be read", ExtractFileName(path));
     return std::nullopt;
@@ -150,13 +151,7 @@ bool RestartRequested() { return gRestartRequested; }
 
 std::string RunningProgramFile() {
   if (!UpdateHost().ProgramFile.empty()) return UpdateHost().ProgramFile;
-  std::error_code error;
-#ifdef _WIN32
-  return {};
-#else
-  const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : exe.string();
-#endif
+  return RunningProgramPath();
 }
 
 std::string AppFolder() {
