@@ -78,7 +78,8 @@ WINDOWS_GUI   ?= OFF
 
 .PHONY: windows-deps windows test-windows
 windows-deps:
-	@nice -n 15 bash scripts/windows-deps $(if $(filter ON,$(WINDOWS_GUI)),qtbase)
+	@nice -n 15 bash scripts/windows-deps
+	@$(if $(filter ON,$(WINDOWS_GUI)),nice -n 15 bash scripts/windows-deps qtbase)
 
 windows: windows-deps
 	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
