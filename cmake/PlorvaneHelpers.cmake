@@ -27,7 +27,13 @@ function(plorvane_add_test)
   target_compile_definitions(${T_NAME} PRIVATE
     PLORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PLORVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+  if(CMAKE_CROSSCOMPILING)
+    # Under an emulator (Wine) each start costs a second or more: one test per program.
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
+  else()
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+  endif()
 endfunction()
 
 # plorvane_add_fuzzer(NAME name SOURCES ... LIBS ... [DEFINES ...] [CORPUS dir])

@@ -1,13 +1,13 @@
 // Runs the built plorvane-cli as a user would and checks its exit status and messages.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "common/file_names.h"
+#include "run_program.h"
 #include "test_paths.h"
 
 namespace {
@@ -33,9 +33,8 @@ class CliProgramTest : public ::testing::Test {
     const std::string out = (FFolder / "stdout.txt").string();
     const std::string err = (FFolder / "stderr.txt").string();
     const std::string command =
-        plorvane::test::BinaryPath("cli/plorvane-cli") + " " + arguments + " >" + out + " 2>" + err;
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(out), Read(err)};
+        plorvane::test::ProgramPath("cli/plorvane-cli") + " " + arguments + " >" + out + " 2>" + err;
+    return {plorvane::test::RunCommand(command), Read(out), Read(err)};
   }
   static std::string Read(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -61,6 +60,16 @@ TEST_F(CliProgramTest, ConvertsTheSamplesAndAnalysesTheResult) {
   EXPECT_EQ(report.Status, 0) << report.Err;
   EXPECT_NE(report.Out.find("[Icon #6 Calc]"), std::string::npos);
   EXPECT_TRUE(fs::exists(FFolder / "png" / "logo_6_mask.png"));
+}
+
+// A file name in no ANSI code page's common part converts, and its icon gets the same name.
+TEST_F(CliProgramTest, UnicodeFileNamesConvert) {
+  const std::string name = "\xE5\x9B\xBE\xE6\xA0\x87";  // "图标"
+  const std::string folder = plorvane::Utf8FromPath(FFolder);
+  fs::copy_file(Sample("logo.png"), plorvane::PathFromUtf8(folder + "/" + name + ".png"));
+  const TRun run = Run("convert -q -o \"" + folder + "/out\" \"" + folder + "/" + name + ".png\"");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_TRUE(fs::exists(plorvane::PathFromUtf8(folder + "/out/" + name + ".ico"))) << run.Err;
 }
 
 TEST_F(CliProgramTest, BadSourcesAreNamedAndTheRestConverted) {
@@ -220,6 +229,9 @@ TEST_F(CliProgramTest, SameNamesFollowTheCommandLineOrderWithJobs) {
 }
 
 TEST_F(CliProgramTest, SoftEdgesAndTrue256EntriesAreReadBackByOthersAndByTheAnalyzer) {
+#ifdef _WIN32
+  GTEST_SKIP() << "reads a drawing and asks Debian's Python";
+#endif
   const std::string out = (FFolder / "out").string();
   const TRun run = Run("convert -q --soft-alpha --png-256 --sizes 256,32 -o " + out + " " +
                        std::string(PLORVANE_SOURCE_DIR) + "/tests/fixtures/svg/logo.svg");
