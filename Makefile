@@ -75,6 +75,7 @@ bench-folder: deps
 # WINDOWS_GUI=ON adds the desktop program (needs Qt for Windows: scripts/windows-deps qtbase).
 WINDOWS_BUILD := build/windows
 WINDOWS_GUI   ?= OFF
+WINDOWS_UPDATE ?= ON
 
 .PHONY: windows-deps windows test-windows
 windows-deps:
@@ -83,7 +84,7 @@ windows-deps:
 
 windows: windows-deps
 	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
-	  -DCMAKE_BUILD_TYPE=Release -DPLORVANE_GUI=$(WINDOWS_GUI) >/dev/null
+	  -DCMAKE_BUILD_TYPE=Release -DPLORVANE_GUI=$(WINDOWS_GUI) -DPLORVANE_UPDATE=$(WINDOWS_UPDATE) >/dev/null
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	@bash scripts/gather-windows $(WINDOWS_BUILD) out/windows
 

@@ -76,7 +76,9 @@ TEST_F(FileWriterTest, TakenNamesAreKeptByEitherClaim) {
       EXPECT_FALSE(WriteFileWhole((FFolder / name).string(), kBytes, false, claim)) << name;
     }
     EXPECT_TRUE(fs::is_directory(FFolder / "folder.ico"));
-    if (!linkError) EXPECT_TRUE(fs::is_symlink(FFolder / "dangling.ico"));
+    if (!linkError) {
+      EXPECT_TRUE(fs::is_symlink(FFolder / "dangling.ico"));
+    }
     EXPECT_FALSE(fs::exists(FFolder / "nowhere")) << "the link is not followed";
     EXPECT_EQ(Read(FFolder / "file.ico"), "old");
     EXPECT_TRUE(WriteFileWhole((FFolder / "new.ico").string(), kBytes, false, claim));
