@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/file_names.h"
 #include "cli/commands.h"
 #include "cli/usage.h"
+#include "common/file_names.h"
 #include "common/paths.h"
 #include "engine/direct_icon.h"
 #include "engine/icon_report.h"

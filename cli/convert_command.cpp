@@ -9,11 +9,11 @@
 #include <mutex>
 #include <thread>
 
-#include "common/file_names.h"
 #include "cli/commands.h"
 #include "cli/convert_options.h"
 #include "cli/source_list.h"
 #include "cli/usage.h"
+#include "common/file_names.h"
 #include "common/paths.h"
 #include "engine/converter.h"
 

@@ -33,7 +33,8 @@ std::vector<std::string> ExpandSources(
     fs::recursive_directory_iterator walk(PathFromUtf8(source), fs::directory_options::skip_permission_denied, code);
     for (; !code && walk != fs::recursive_directory_iterator(); walk.increment(code)) {
       std::error_code typeCode;
-      if (walk->is_regular_file(typeCode) && IsSupportedPicture(walk->path())) pictures.push_back(Utf8FromPath(walk->path()));
+      if (walk->is_regular_file(typeCode) && IsSupportedPicture(walk->path()))
+        pictures.push_back(Utf8FromPath(walk->path()));
     }
     if (code) {
       problem(source, code.message());

@@ -1,12 +1,11 @@
 // The POSIX forms of the file-name functions of file_names.h.
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <system_error>
-
-#include <fmt/format.h>
 
 #include "common/file_names.h"
 #include "common/file_writer.h"

@@ -2,6 +2,7 @@
 #include <windows.h>
 // After windows.h:
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <io.h>
 #include <sddl.h>
 #include <shellapi.h>
@@ -9,8 +10,6 @@
 
 #include <cerrno>
 #include <memory>
-
-#include <fmt/format.h>
 
 #include "common/file_names.h"
 #include "common/file_writer.h"
@@ -38,9 +37,9 @@ std::string Utf8(std::wstring_view wide) {
 
 std::string SystemMessage(DWORD error) {
   wchar_t* buffer = nullptr;
-  const DWORD length = ::FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-      reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  const DWORD length =
+      ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
   std::string text = length > 0 ? Utf8(std::wstring_view(buffer, length)) : fmt::format("Error {}", error);
   if (buffer != nullptr) ::LocalFree(buffer);
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
@@ -53,8 +52,8 @@ std::FILE* OpenFile(const std::string& name, const char* mode) {
   const std::string_view text(mode);
   if (text.find('x') == std::string_view::npos) return ::_wfopen(Wide(name).c_str(), Wide(text).c_str());
   // The C runtime's fopen knows no 'x': an exclusive create through _wopen.
-  const int file = ::_wopen(Wide(name).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                            _S_IREAD | _S_IWRITE);
+  const int file =
+      ::_wopen(Wide(name).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
   if (file < 0) return nullptr;
   std::FILE* stream = ::_fdopen(file, "wb");
   if (stream == nullptr) ::_close(file);

@@ -1,12 +1,12 @@
 #include "common/file_writer.h"
 
+#include <fmt/format.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
-
-#include <fmt/format.h>
 
 #include "common/file_names.h"
 
@@ -46,7 +46,8 @@ bool ClaimByExclusiveCreate(const std::string& temporary, const std::string& pat
   if (placeholder == nullptr) {
     const int error = errno;
     std::error_code code;
-    if (error == EEXIST || std::filesystem::symlink_status(PathFromUtf8(path), code).type() != std::filesystem::file_type::not_found) {
+    if (error == EEXIST ||
+        std::filesystem::symlink_status(PathFromUtf8(path), code).type() != std::filesystem::file_type::not_found) {
       RemoveNamedFile(temporary);
       return false;
     }

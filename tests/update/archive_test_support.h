@@ -21,9 +21,7 @@ namespace fs = std::filesystem;
 // A fresh folder below the system's temporary folder, removed at the end of the test.
 class TSandbox {
  public:
-  TSandbox() {
-    FRoot = plorvane::test::UniqueTemporaryFolder("plorvane-archive");
-  }
+  TSandbox() { FRoot = plorvane::test::UniqueTemporaryFolder("plorvane-archive"); }
   ~TSandbox() {
     std::error_code error;
     fs::permissions(FRoot, fs::perms::owner_all, fs::perm_options::add, error);

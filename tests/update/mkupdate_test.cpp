@@ -79,7 +79,10 @@ TEST(Mkupdate, SignaturesCoverTheFileAndTheVersion) {
 
   const fs::path archive = sandbox.Root() / "plorvane_pro.dat";
   WriteFile(archive, "archive bytes");
-  ASSERT_EQ(RunTool("sign " + Quote(archive) + " --version " + plorvane::test::ShellQuote(" 1.2.0 ") + " --secret-key " + Quote(secret)).status, 0);
+  ASSERT_EQ(RunTool("sign " + Quote(archive) + " --version " + plorvane::test::ShellQuote(" 1.2.0 ") +
+                    " --secret-key " + Quote(secret))
+                .status,
+            0);
   EXPECT_EQ(fs::file_size(archive.string() + ".sig"), 64u);
   struct TCase {
     const char* what;
