@@ -72,19 +72,17 @@ bench-folder: deps
 
 # Windows: cross-built with mingw-w64 (libraries from scripts/windows-deps, kept in
 # $(PLORVANE_WINDOWS_DEPS), by default ~/.cache/plorvane-windows), tested under Wine.
-# WINDOWS_GUI=ON adds the desktop program (needs Qt for Windows: scripts/windows-deps qtbase).
+# WINDOWS_UPDATE=OFF leaves out the update service (and the libraries only it needs).
 WINDOWS_BUILD := build/windows
-WINDOWS_GUI   ?= OFF
 WINDOWS_UPDATE ?= ON
 
 .PHONY: windows-deps windows test-windows
 windows-deps:
-	@nice -n 15 bash scripts/windows-deps
-	@$(if $(filter ON,$(WINDOWS_GUI)),nice -n 15 bash scripts/windows-deps qtbase)
+	@nice -n 15 bash scripts/windows-deps $(if $(filter OFF,$(WINDOWS_UPDATE)),fmt libpng jpeg tiff googletest)
 
 windows: windows-deps
 	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
-	  -DCMAKE_BUILD_TYPE=Release -DPLORVANE_GUI=$(WINDOWS_GUI) -DPLORVANE_UPDATE=$(WINDOWS_UPDATE) >/dev/null
+	  -DCMAKE_BUILD_TYPE=Release -DPLORVANE_GUI=OFF -DPLORVANE_UPDATE=$(WINDOWS_UPDATE) >/dev/null
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	@bash scripts/gather-windows $(WINDOWS_BUILD) out/windows
 
