@@ -469,6 +469,9 @@ TEST_F(ConverterTest, SameBaseNamesTakeNumberedNamesInListOrder) {
 }
 
 TEST_F(ConverterTest, WrittenIconsAreReadByAnIndependentReader) {
+#ifdef _WIN32
+  GTEST_SKIP() << "asks Debian's Python, which the Windows build cannot run";
+#endif
   const std::string source = Source("logo.png", 64, 48, pf32bit, Gradient);
   auto converter = Make({source}, {{48, 48}, {16, 16}, {100, 50}},
                         DepthBit(dp1bit) | DepthBit(dp4bit) | DepthBit(dpGray) | DepthBit(dp8bit) | DepthBit(dp24bit) |
