@@ -103,6 +103,8 @@ bool WriteFileWhole(const std::string& path, std::span<const uint8_t> data, bool
       ThrowWriteError(path, error);
     }
   }
+#else
+  (void)claim;  // Windows: always the exclusive create, which every file system there offers
 #endif
   return ClaimByExclusiveCreate(temporary, path);
 }
