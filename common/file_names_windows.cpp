@@ -70,11 +70,35 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
   return arguments;
 }
 
+namespace {
+
+// The security identifier of the user running the program, as text ("S-1-5-21-...").
+std::wstring CurrentUserSid() {
+  HANDLE token = nullptr;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) return {};
+  DWORD size = 0;
+  ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+  std::vector<uint8_t> buffer(size);
+  std::wstring text;
+  wchar_t* sid = nullptr;
+  if (size > 0 && ::GetTokenInformation(token, TokenUser, buffer.data(), size, &size) &&
+      ::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &sid)) {
+    text = sid;
+    ::LocalFree(sid);
+  }
+  ::CloseHandle(token);
+  return text;
+}
+
+}  // namespace
+
 void CreateOwnerOnlyFile(const std::string& name, std::span<const uint8_t> data) {
-  // A protected access list with one entry: full access for the file's owner.
+  // A protected access list (nothing inherited from the folder) with one entry: full access for
+  // the user who makes the file.
+  const std::wstring user = CurrentUserSid();
   PSECURITY_DESCRIPTOR descriptor = nullptr;
-  if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FA;;;OW)", SDDL_REVISION_1, &descriptor,
-                                                              nullptr)) {
+  if (user.empty() || !::ConvertStringSecurityDescriptorToSecurityDescriptorW((L"D:P(A;;FA;;;" + user + L")").c_str(),
+                                                                              SDDL_REVISION_1, &descriptor, nullptr)) {
     throw EFileWriteError(fmt::format("Cannot create file \"{}\". {}", name, SystemMessage(::GetLastError())));
   }
   SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), descriptor, FALSE};

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
 // After windows.h:
 #include <aclapi.h>
+#include <sddl.h>
 #else
 #include <sys/stat.h>
 #endif
@@ -71,19 +73,46 @@ TEST_F(FileNamesTest, ExclusiveCreateNeverOpensATakenName) {
 
 bool OnlyTheOwnerMayOpen(const std::string& name) {
 #ifdef _WIN32
+  // Every entry of the access list lets in the user or the system itself, nobody else (Wine
+  // reports the list it keeps as Unix permissions: the user and the system).
+  std::wstring user;
+  HANDLE token = nullptr;
+  std::vector<uint8_t> buffer(256);
+  DWORD size = 0;
+  if (::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token) &&
+      ::GetTokenInformation(token, TokenUser, buffer.data(), static_cast<DWORD>(buffer.size()), &size)) {
+    wchar_t* sid = nullptr;
+    if (::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &sid)) {
+      user = sid;
+      ::LocalFree(sid);
+    }
+  }
+  if (token != nullptr) ::CloseHandle(token);
   PACL list = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
-  if (::GetNamedSecurityInfoW(PathFromUtf8(name).c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
-                              &list, nullptr, &descriptor) != ERROR_SUCCESS) {
+  if (user.empty() || ::GetNamedSecurityInfoW(PathFromUtf8(name).c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
+                                              nullptr, nullptr, &list, nullptr, &descriptor) != ERROR_SUCCESS) {
     return false;
   }
-  SECURITY_DESCRIPTOR_CONTROL control = 0;
-  DWORD revision = 0;
-  ::GetSecurityDescriptorControl(descriptor, &control, &revision);
-  // A protected list (nothing inherited from the folder) with the one entry for the owner.
-  const bool only = list != nullptr && list->AceCount == 1 && (control & SE_DACL_PROTECTED) != 0;
+  bool userIn = false;
+  bool othersIn = list == nullptr;  // no list at all lets everybody in
+  for (DWORD i = 0; list != nullptr && i < list->AceCount; ++i) {
+    void* ace = nullptr;
+    if (!::GetAce(list, i, &ace)) continue;
+    auto* entry = static_cast<ACCESS_ALLOWED_ACE*>(ace);
+    if (entry->Header.AceType != ACCESS_ALLOWED_ACE_TYPE) continue;
+    wchar_t* sid = nullptr;
+    if (!::ConvertSidToStringSidW(&entry->SidStart, &sid)) continue;
+    const std::wstring text = sid;
+    ::LocalFree(sid);
+    if (text == user) {
+      userIn = true;
+    } else if (text != L"S-1-5-18") {
+      othersIn = true;
+    }
+  }
   ::LocalFree(descriptor);
-  return only;
+  return userIn && !othersIn;
 #else
   struct stat info {};
   return ::stat(name.c_str(), &info) == 0 && (info.st_mode & 0777) == 0600;
