@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "common/file_names.h"
+#include "common/paths.h"
 #include "run_program.h"
 #include "test_paths.h"
 
@@ -183,12 +184,13 @@ TEST_F(CliProgramTest, CommandLineCasesOfANewUser) {
   // -r in name order: a/logo.bmp, b/deeper/logo.jpg, b/logo.png.
   const TRun walk = Run("convert -q -r -o " + out + " " + tree.string());
   EXPECT_EQ(walk.Status, 0) << walk.Err;
-  EXPECT_NE(
-      walk.Err.find("logo.jpg: " + out + "/logo.ico was written earlier in this run; writing " + out + "/logo (1).ico"),
-      std::string::npos)
+  const std::string sep(1, plorvane::kPathDelimiter);  // as the program writes names
+  EXPECT_NE(walk.Err.find("logo.jpg: " + out + sep + "logo.ico was written earlier in this run; writing " + out + sep +
+                          "logo (1).ico"),
+            std::string::npos)
       << walk.Err;
-  EXPECT_NE(walk.Err.find("b/logo.png: " + out + "/logo.ico was written earlier in this run; writing " + out +
-                          "/logo (2).ico"),
+  EXPECT_NE(walk.Err.find("b" + sep + "logo.png: " + out + sep + "logo.ico was written earlier in this run; writing " +
+                          out + sep + "logo (2).ico"),
             std::string::npos)
       << walk.Err;
 }
