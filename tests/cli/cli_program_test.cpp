@@ -35,7 +35,12 @@ class CliProgramTest : public ::testing::Test {
     const std::string err = (FFolder / "stderr.txt").string();
     const std::string command =
         plorvane::test::ProgramPath("cli/plorvane-cli") + " " + arguments + " >" + out + " 2>" + err;
-    return {plorvane::test::RunCommand(command), Read(out), Read(err)};
+    return {plorvane::test::RunCommand(command), TextLines(Read(out)), TextLines(Read(err))};
+  }
+  // A program's text output with plain line ends (a Windows console program writes "\r\n").
+  static std::string TextLines(std::string text) {
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
+    return text;
   }
   static std::string Read(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -157,9 +162,11 @@ TEST_F(CliProgramTest, CommandLineCasesOfANewUser) {
       {"sizes above 255", "convert -q --sizes 300,256,16 -o " + out + " " + logo, 0,
        "note: sizes above 255 are written as 255 x 255, the classic icon limit\n", ""},
       {"-o creates the folder with its parents", "convert -q -o " + out + "/new/deeper " + logo, 0, "", ""},
+#ifndef _WIN32  // cmd.exe takes no command line longer than 8,191 characters
       {"an icon the writer refused",
        "convert -q --depths 1,4,gray,8,24,32 --sizes " + manySizes + " -o " + out + " " + logo, 1,
        "warning: " + logo + ": ", ""},
+#endif
       {"analyze of a file that is not an icon", "analyze " + notIcon, 1, notIcon + ": not an icon file", "Icon"},
       {"analyze --extract into a folder that cannot be made",
        "analyze " + FixturePath("ico/multi.ico") + " --extract " + notIcon + "/images", 3,
