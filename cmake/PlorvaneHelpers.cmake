@@ -6,6 +6,12 @@ target_compile_options(plorvane_warnings INTERFACE
   -Woverloaded-virtual -Wimplicit-fallthrough
   $<$<BOOL:${PLORVANE_WERROR}>:-Werror>)
 
+# mingw-w64's GCC 12 warns of an overlapping copy inside std::string's operator+ at -O2 and -O3
+# (a false positive of that compiler's libstdc++), in code that has none.
+if(MINGW)
+  target_compile_options(plorvane_warnings INTERFACE -Wno-restrict)
+endif()
+
 # Resampling weights are defined by exact single-precision arithmetic: no fused multiply-add.
 add_compile_options(-ffp-contract=off)
 
