@@ -4,8 +4,10 @@ ASAN_BUILD := build/asan
 FUZZ_BUILD := build/fuzz
 CLI        := $(BUILD)/cli/plorvane-cli
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
+PACKAGES   := out/package
 
-.PHONY: all deps build demo test asan fuzz fuzz-seeds fuzz-smoke run screenshots bench format clean
+.PHONY: all deps build demo test asan fuzz fuzz-seeds fuzz-smoke run screenshots bench format clean install package lintian
 
 all: build
 
@@ -27,6 +29,21 @@ test: build
 
 run: build
 	$(BUILD)/app/plorvane
+
+# The programs, their data, desktop entry, icons and manual pages below PREFIX (DESTDIR is honoured).
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+# The Debian package, in out/package/.
+package: build
+	@rm -rf $(PACKAGES) && mkdir -p $(PACKAGES)
+	cd $(BUILD) && cpack -G DEB -B $(CURDIR)/$(PACKAGES) >/dev/null
+	@rm -rf $(PACKAGES)/_CPack_Packages
+	@ls $(PACKAGES)/plorvane_*.deb
+
+# The package as Debian's checker sees it: any error fails.
+lintian: package
+	lintian --fail-on error --info $(PACKAGES)/plorvane_*.deb
 
 screenshots: build
 	bash scripts/screenshots $(BUILD)/app/plorvane
@@ -58,6 +75,12 @@ bench-resample: deps
 	@cmake --build build/bench --target resample_bench -j $(JOBS)
 	build/bench/bench/resample_bench
 
+.PHONY: bench-drawing
+bench-drawing: deps
+	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLORVANE_BENCH=ON -DPLORVANE_TESTS=OFF -DPLORVANE_GUI=OFF >/dev/null
+	@cmake --build build/bench --target drawing_child_bench -j $(JOBS)
+	build/bench/bench/drawing_child_bench
+
 .PHONY: bench-gap
 bench-gap: deps
 	@cmake -S . -B build/bench-gui -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLORVANE_BENCH=ON -DPLORVANE_TESTS=OFF -DPLORVANE_GUI=ON >/dev/null
@@ -69,6 +92,12 @@ bench-folder: deps
 	@cmake -S . -B build/bench-gui -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLORVANE_BENCH=ON -DPLORVANE_TESTS=OFF -DPLORVANE_GUI=ON >/dev/null
 	@cmake --build build/bench-gui --target folder_walk_bench -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen build/bench-gui/bench/folder_walk_bench
+
+.PHONY: bench-analyzer
+bench-analyzer: deps
+	@cmake -S . -B build/bench-gui -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLORVANE_BENCH=ON -DPLORVANE_TESTS=OFF -DPLORVANE_GUI=ON >/dev/null
+	@cmake --build build/bench-gui --target analyzer_load_bench -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen build/bench-gui/bench/analyzer_load_bench
 
 # Windows: cross-built with mingw-w64 (libraries from scripts/windows-deps, kept in
 # $(PLORVANE_WINDOWS_DEPS), by default ~/.cache/plorvane-windows), tested under Wine.

@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "app/main_window.h"
-#include "app/option_widgets.h"
+#include "app/main/main_window.h"
+#include "app/widgets/option_widgets.h"
 
 namespace {
 

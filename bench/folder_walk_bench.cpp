@@ -16,9 +16,9 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "app/folder_walk.h"
-#include "app/images_from_folder_form.h"
-#include "app/main_window.h"
+#include "app/folders/folder_walk.h"
+#include "app/folders/images_from_folder_form.h"
+#include "app/main/main_window.h"
 
 namespace {
 

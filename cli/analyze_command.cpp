@@ -1,13 +1,13 @@
 #include <fmt/format.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "cli/commands.h"
 #include "cli/usage.h"
 #include "common/file_names.h"
 #include "common/paths.h"
 #include "engine/direct_icon.h"
+#include "engine/errors.h"
 #include "engine/icon_report.h"
 #include "engine/png_writer.h"
 
@@ -37,14 +37,6 @@ bool ExtractImages(TDirectIcon& icon, const std::string& folder) {
   return allWritten;
 }
 
-// The first six bytes of an icon file: reserved word 0, type 1.
-bool HasIconHeader(const std::string& file) {
-  std::ifstream stream(PathFromUtf8(file), std::ios::binary);
-  unsigned char header[4] = {};
-  if (!stream.read(reinterpret_cast<char*>(header), sizeof header)) return false;
-  return header[0] == 0 && header[1] == 0 && header[2] == 1 && header[3] == 0;
-}
-
 }  // namespace
 
 int RunAnalyze(const std::vector<std::string>& args) {
@@ -70,8 +62,18 @@ int RunAnalyze(const std::vector<std::string>& args) {
     fmt::print(stderr, "plorvane-cli: {}: File do not exist\n", file);
     return 1;
   }
-  if (!HasIconHeader(file)) {
-    fmt::print(stderr, "plorvane-cli: {}: not an icon file\n", file);
+  TDirectIcon icon;
+  std::string damage;
+  try {
+    icon.OpenIconFile(file);
+  } catch (const EInvalidGraphic& error) {
+    damage = error.what();
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "plorvane-cli: {}: {}\n", file, error.what());
+    return 1;
+  }
+  if (!IsIconHeader(icon.PIconHeader())) {
+    fmt::print(stderr, "plorvane-cli: {}: {}\n", file, NotAnIconReason(icon.PIconHeader()));
     return 1;
   }
   // The folder is made before anything is printed, so that a report is never followed by a
@@ -87,21 +89,14 @@ int RunAnalyze(const std::vector<std::string>& args) {
     }
   }
 
-  TDirectIcon icon;
-  bool damaged = false;
+  bool damaged = !damage.empty();
+  if (damaged) fmt::print(stderr, "plorvane-cli: {}: {}\n", file, damage);
   try {
-    icon.OpenIconFile(file);
+    const TIconReportLines report(icon);
+    for (size_t i = 0; i < report.Count(); ++i) fmt::print("{}\n", report.Line(i));
   } catch (const std::exception& error) {
     fmt::print(stderr, "plorvane-cli: {}: {}\n", file, error.what());
     damaged = true;
-  }
-  if (icon.PIconHeader() != nullptr) {
-    try {
-      for (const std::string& line : IconAnalysisReport(icon)) fmt::print("{}\n", line);
-    } catch (const std::exception& error) {
-      fmt::print(stderr, "plorvane-cli: {}: {}\n", file, error.what());
-      damaged = true;
-    }
   }
   if (!damaged && !extractFolder.empty()) {
     damaged = !ExtractImages(icon, extractFolder);

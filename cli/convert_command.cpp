@@ -59,10 +59,6 @@ class TProgressLine {
   size_t FStarted = 0;
 };
 
-bool AnySizeAbove(const TSizeArray& sizes, int limit) {
-  return std::any_of(sizes.begin(), sizes.end(), [limit](const TSize& s) { return s.cx > limit || s.cy > limit; });
-}
-
 // The output folder, made with its parents when missing; an empty text when it is there.
 std::string PrepareOutputFolder(const std::string& folder) {
   std::error_code code;
@@ -86,18 +82,9 @@ int RunConvert(const std::vector<std::string>& args) {
     PrintConvertHelp();
     return 0;
   }
-  if (!options.OutputDir.empty()) {
-    const std::string problem = PrepareOutputFolder(options.OutputDir);
-    if (!problem.empty()) {
-      fmt::print(stderr, "plorvane-cli: cannot create output folder '{}': {}\n", options.OutputDir, problem);
-      return 3;
-    }
-  }
-  if (options.SizesGiven && !options.Png256 && AnySizeAbove(options.Sizes, 255)) {
-    fmt::print(stderr, "plorvane-cli: note: sizes above 255 are written as 255 x 255, the classic icon limit\n");
-  } else if (options.SizesGiven && options.Png256 && AnySizeAbove(options.Sizes, 256)) {
-    fmt::print(stderr, "plorvane-cli: note: sizes above 256 are written as 256 x 256, the largest icon size\n");
-  }
+  // The default sizes' 256 is the usual largest icon, not worth a note.
+  const std::string sizeNote = options.SizesGiven ? SizeLimitNote(options.Sizes, options.Png256) : std::string();
+  if (!sizeNote.empty()) fmt::print(stderr, "plorvane-cli: note: {}\n", sizeNote);
 
   size_t folderProblems = 0;
   const std::vector<std::string> sources =
@@ -105,6 +92,14 @@ int RunConvert(const std::vector<std::string>& args) {
         fmt::print(stderr, "skipped {}: {}\n", folder, reason);
         ++folderProblems;
       });
+  // The output folder is made only for a run that has a file to convert.
+  if (!options.OutputDir.empty() && std::any_of(sources.begin(), sources.end(), FileExists)) {
+    const std::string problem = PrepareOutputFolder(options.OutputDir);
+    if (!problem.empty()) {
+      fmt::print(stderr, "plorvane-cli: cannot create output folder '{}': {}\n", options.OutputDir, problem);
+      return 3;
+    }
+  }
 
   TProgressLine progress(!options.Quiet && ::isatty(STDERR_FILENO) == 1, sources.size());
   TPlorvaneConverter converter(
@@ -128,8 +123,11 @@ int RunConvert(const std::vector<std::string>& args) {
   converter.SetOnWarning([&](const std::string& name, const std::string& message) {
     progress.Say(fmt::format("warning: {}: {}", name, message));
   });
-  converter.SetOnRename([&](const std::string& name, const std::string& wanted, const std::string& written) {
-    progress.Say(fmt::format("note: {}: {} was written earlier in this run; writing {}", name, wanted, written));
+  converter.SetOnRename([&](const std::string& name, const std::string& wanted, const std::string& written,
+                            TPlorvaneConverter::TRenameReason reason) {
+    const char* why = reason == TPlorvaneConverter::TRenameReason::SourceOfRun ? "is a source of this run and is kept"
+                                                                               : "was written earlier in this run";
+    progress.Say(fmt::format("note: {}: {} {}; writing {}", name, wanted, why, written));
   });
 
   bool runFailed = false;

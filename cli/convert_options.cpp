@@ -2,21 +2,25 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "common/strings.h"
+#include "engine/converter.h"
 
 namespace plorvane::cli {
 
 namespace {
 
-int ParsePositive(const std::string& text, const std::string& what) {
-  int value = 0;
+bool IsPositive(const std::string& text, int& value) {
   const char* end = text.data() + text.size();
   const auto result = std::from_chars(text.data(), end, value);
-  if (text.empty() || result.ec != std::errc() || result.ptr != end || value <= 0) {
-    throw EUsageError(fmt::format("invalid {} '{}'", what, text));
-  }
+  return !text.empty() && result.ec == std::errc() && result.ptr == end && value > 0;
+}
+
+int ParsePositive(const std::string& text, const std::string& what) {
+  int value = 0;
+  if (!IsPositive(text, value)) throw EUsageError(fmt::format("invalid {} '{}'", what, text));
   return value;
 }
 
@@ -40,14 +44,31 @@ TSizeArray ParseSizes(const std::string& list) {
       continue;
     }
     const size_t x = item.find('x');
-    if (x == std::string::npos) {
-      const int side = ParsePositive(item, "size");
-      sizes.push_back({side, side});
-    } else {
-      sizes.push_back({ParsePositive(item.substr(0, x), "size"), ParsePositive(item.substr(x + 1), "size")});
-    }
+    TSize size;
+    const bool valid = x == std::string::npos
+                           ? IsPositive(item, size.cx) && IsPositive(item, size.cy)
+                           : IsPositive(item.substr(0, x), size.cx) && IsPositive(item.substr(x + 1), size.cy);
+    if (!valid) throw EUsageError(fmt::format("invalid size '{}' (use asis, a number or WxH)", item));
+    sizes.push_back(size);
   }
   return sizes;
+}
+
+std::string SizeLimitNote(const TSizeArray& sizes, bool png256) {
+  const int largest = png256 ? 256 : 255;
+  std::string changes;
+  TSizeArray told;
+  for (const TSize& size : sizes) {
+    const TSize written = GetTargetSize(size, 0, 0, png256);
+    if (size.cx == -1 || (written.cx == size.cx && written.cy == size.cy)) continue;
+    if (std::find(told.begin(), told.end(), size) != told.end()) continue;
+    told.push_back(size);
+    changes +=
+        fmt::format("{}{}x{} becomes {}x{}", changes.empty() ? "" : ", ", size.cx, size.cy, written.cx, written.cy);
+  }
+  if (changes.empty()) return {};
+  return fmt::format("a side above {} is written as {}, {}: {}", largest, largest,
+                     png256 ? "the largest icon size" : "the classic icon limit", changes);
 }
 
 TDstPixels ParseDepths(const std::string& list) {

@@ -43,4 +43,8 @@ TDstPixels ParseDepths(const std::string& list);
 TTransparency ParseTransparency(const std::string& mode);
 TStretchFilter ParseFilter(const std::string& name);
 
+// What the icon size limit makes of the given sizes, for a note on stderr: every size with a side
+// above the limit and the size it is written as; empty when no size is changed.
+std::string SizeLimitNote(const TSizeArray& sizes, bool png256);
+
 }  // namespace plorvane::cli

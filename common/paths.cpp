@@ -26,6 +26,24 @@ std::string ProgramFolder() {
   return ExtractFilePath(program);
 }
 
+#ifndef PLORVANE_INSTALLED_DATA_DIR
+#define PLORVANE_INSTALLED_DATA_DIR "../share/plorvane"
+#endif
+
+std::string DataFolderFor(const std::string& programFolder, const std::string& installedData) {
+  const std::filesystem::path relative(installedData);
+  const std::filesystem::path installed =
+      relative.is_absolute() ? relative : std::filesystem::path(programFolder) / relative;
+  if (!installedData.empty() && DirectoryExists(installed.string())) {
+    return IncludeTrailingPathDelimiter(installed.lexically_normal().string());
+  }
+  return IncludeTrailingPathDelimiter(programFolder);
+}
+
+std::string DataFolder() { return DataFolderFor(ProgramFolder(), PLORVANE_INSTALLED_DATA_DIR); }
+
+bool RunsInstalled() { return DataFolder() != ProgramFolder(); }
+
 static size_t LastDelimiter(const std::string& path) {
   for (size_t i = path.size(); i > 0; --i) {
     if (IsPathDelimiter(path[i - 1])) return i - 1;

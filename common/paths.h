@@ -20,6 +20,19 @@ std::string IncludeTrailingPathDelimiter(const std::string& folder);
 // The folder holding the running program, with a trailing path delimiter.
 std::string ProgramFolder();
 
+// The folder holding the program's data (languages, help pages), with a trailing path delimiter.
+// An installed program keeps it in `<prefix>/share/plorvane/` beside its `<prefix>/bin/`; a program
+// run from its build folder or from an unpacked folder keeps it in its own folder.
+std::string DataFolder();
+
+// The data folder of a program in `programFolder`: the installed data folder `installedData`
+// (relative to the program folder unless absolute) when that folder exists, else the program folder.
+std::string DataFolderFor(const std::string& programFolder, const std::string& installedData);
+
+// True when the program runs from an installed layout (its data folder is not its own folder).
+// Such a program is updated by the system's packages and writes nothing beside itself.
+bool RunsInstalled();
+
 // The part of a path after its last delimiter.
 std::string ExtractFileName(const std::string& path);
 

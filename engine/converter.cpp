@@ -6,13 +6,16 @@
 #include <atomic>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <thread>
+#include <unordered_set>
 
 #include "common/file_names.h"
 #include "common/file_writer.h"
 #include "common/paths.h"
 #include "engine/color_depth.h"
 #include "engine/core_placement.h"
+#include "engine/errors.h"
 #include "engine/icon_writer.h"
 #include "engine/image_loader.h"
 #include "engine/keyed_pixels.h"
@@ -156,6 +159,7 @@ void TPlorvaneConverter::Execute() {
   bases.reserve(FFiles.size());
   for (const std::string& file : FFiles) bases.push_back(GetBaseName(file, FDefPath));
   FClaims = std::make_unique<TOutputNameClaims>(bases);
+  FSources = std::make_unique<TRunSources>(FFiles);
   FResults.clear();
   for (const std::string& file : FFiles) FResults.push_back({file, TSourceOutcome::Failed, kNotReached, 0, false});
 
@@ -231,6 +235,11 @@ void TPlorvaneConverter::ConvertSource(size_t index) {
   }
   try {
     ConvertFile(file, fileIndex, fileCount);
+  } catch (const EInvalidGraphic& error) {
+    // A drawing that cannot be drawn at one of its sizes (its drawing process failed): this
+    // source is skipped with the reason, the run goes on.
+    Skip(index, error.what());
+    return;
   } catch (const std::exception& error) {
     FResults[index].Outcome = TSourceOutcome::Failed;
     FResults[index].Reason = error.what();
@@ -342,37 +351,54 @@ void TPlorvaneConverter::SaveIcon(const std::vector<const TBitmap*>& items, cons
         [&](const std::string& message) { refusal = message; }, pngImages);
   }
   // A refused icon is incomplete: it is not saved, and its source is not converted.
-  if (!refusal.empty()) {
-    TSourceResult& result = FResults[source];
-    if (result.Outcome != TSourceOutcome::Failed) {
-      result.Outcome = TSourceOutcome::Failed;
-      result.Reason = refusal;
-    }
-    if (FOnWarning) FOnWarning(FFiles[source], refusal);
+  std::string written;
+  if (refusal.empty() && ClaimAndWrite(stream, name, source, written, refusal)) {
+    ++FResults[source].IconFilesWritten;
+    const std::lock_guard lock(FWrittenLock);
+    FWrittenFiles.push_back(written);
     return;
   }
-  const std::string written = ClaimAndWrite(stream, name, source);
-  ++FResults[source].IconFilesWritten;
-  const std::lock_guard lock(FWrittenLock);
-  FWrittenFiles.push_back(written);
+  Fail(source, refusal);
+  if (FOnWarning) FOnWarning(FFiles[source], refusal);
 }
 
-std::string TPlorvaneConverter::ClaimAndWrite(const std::vector<uint8_t>& stream, const std::string& name,
-                                              size_t source) {
-  bool writtenBefore = false;
+void TPlorvaneConverter::Fail(size_t source, const std::string& reason) {
+  TSourceResult& result = FResults[source];
+  if (result.Outcome == TSourceOutcome::Failed) return;
+  result.Outcome = TSourceOutcome::Failed;
+  result.Reason = reason;
+}
+
+bool TPlorvaneConverter::ClaimAndWrite(const std::vector<uint8_t>& stream, const std::string& name, size_t source,
+                                       std::string& written, std::string& refusal) {
+  std::optional<TRenameReason> renamed;
   for (unsigned n = 0;; ++n) {
     const std::string candidate = NumberedFileName(name, n);
-    // A name written earlier in this run is never replaced.
-    if (!FClaims->Reserve(candidate)) {
-      writtenBefore = true;
+    // A source of the run is never replaced, nor is a name written earlier in this run.
+    if (FSources->Holds(candidate)) {
+      if (!renamed) renamed = TRenameReason::SourceOfRun;
       continue;
     }
-    // Without overwriting, anything of that name is kept (also a folder or a dangling link).
-    if (!FOverwrite && NameTaken(candidate)) continue;
+    if (!FClaims->Reserve(candidate)) {
+      if (!renamed) renamed = TRenameReason::WrittenEarlier;
+      continue;
+    }
+    if (FOverwrite) {
+      // A folder is not an icon to replace: this icon cannot be written, and the run goes on.
+      std::error_code code;
+      if (std::filesystem::symlink_status(candidate, code).type() == std::filesystem::file_type::directory) {
+        refusal = fmt::format("Cannot write \"{}\": a folder has that name", candidate);
+        return false;
+      }
+    } else if (NameTaken(candidate)) {
+      // Without overwriting, anything of that name is kept (also a folder or a dangling link).
+      continue;
+    }
     // Another program may take the name between the check and the write: then the next name.
     if (!WriteFileWhole(candidate, stream, FOverwrite)) continue;
-    if (writtenBefore && FOnRename) FOnRename(FFiles[source], name, candidate);
-    return candidate;
+    if (renamed && FOnRename) FOnRename(FFiles[source], name, candidate, *renamed);
+    written = candidate;
+    return true;
   }
 }
 
@@ -489,12 +515,18 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
   FClaims->WaitForTurn(sourceIndex);
 
   if (FSeparateFiles) {
+    // Two images of one name (one size after the size limit, one depth) are the same picture:
+    // while overwriting, the second would replace the first with the same bytes, so it is written
+    // once. Without overwriting each keeps a name of its own.
+    std::unordered_set<std::string> namesSaved;
     for (size_t k = 0; k < items.size(); ++k) {
       const int itemIndex = static_cast<int>(k);
       const int maskCount = static_cast<int>(masks.size());
       FOnProgress(FileName, FileIndex, itemIndex, maskCount, FileCount, sizeCount, depthCount, csSaveImageStart);
-      SaveIcon({items[k].get()}, {maskList[static_cast<size_t>(maskIndex[k])]}, {0}, names[k], sourceIndex,
-               {pngImages[k]});
+      if (namesSaved.insert(names[k]).second || !FOverwrite) {
+        SaveIcon({items[k].get()}, {maskList[static_cast<size_t>(maskIndex[k])]}, {0}, names[k], sourceIndex,
+                 {pngImages[k]});
+      }
       FOnProgress(FileName, FileIndex, itemIndex, maskCount, FileCount, sizeCount, depthCount, csSaveImageDone);
     }
   }

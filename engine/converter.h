@@ -23,8 +23,13 @@ class TPlorvaneConverter {
  public:
   using TWarningHandler = std::function<void(const std::string& fileName, const std::string& message)>;
   using TSkipHandler = std::function<void(const std::string& fileName, const std::string& reason)>;
-  using TRenameHandler =
-      std::function<void(const std::string& fileName, const std::string& wanted, const std::string& written)>;
+  // Why an icon's name was not used.
+  enum class TRenameReason {
+    WrittenEarlier,  // an icon of this run has it
+    SourceOfRun,     // it is a source of this run, which is never replaced
+  };
+  using TRenameHandler = std::function<void(const std::string& fileName, const std::string& wanted,
+                                            const std::string& written, TRenameReason reason)>;
 
   TPlorvaneConverter(std::vector<std::string> Files, TConvertProgressEvent OnProgress, std::string DefPath,
                      TDstPixels Depths, TSizeArray Sizes, int SizeCount, TTransparency Transparency, bool SeparateFiles,
@@ -41,12 +46,14 @@ class TPlorvaneConverter {
   // progress callback are called from several threads and must guard what they share; CurFile
   // is not kept. Icon names are claimed in list order all the same.
   void SetJobs(int jobs) { FJobs = jobs; }
-  // The icon writer's warning box: an icon it refused is not written, and its source is counted
-  // as failed; without a handler the refusal passes silently.
+  // The icon writer's warning box: an icon it refused, or whose name is taken by a folder while
+  // overwriting is on, is not written, and its source is counted as failed; the run goes on.
+  // Without a handler the refusal passes silently.
   void SetOnWarning(TWarningHandler handler) { FOnWarning = std::move(handler); }
   // Told of every source that is skipped, with the reason (the reader's message).
   void SetOnSkip(TSkipHandler handler) { FOnSkip = std::move(handler); }
-  // Told when an icon's name was written earlier in the run and the next " (n)" name is used.
+  // Told when an icon's name was written earlier in the run or is a source of the run, whatever
+  // the overwrite setting, and the next " (n)" name is used.
   void SetOnRename(TRenameHandler handler) { FOnRename = std::move(handler); }
   // Called now and then during the long steps of a file (decoding a large picture, building its
   // mask), besides the progress callback, so that a window stays responsive.
@@ -83,8 +90,12 @@ class TPlorvaneConverter {
   void SaveIcon(const std::vector<const TBitmap*>& items, const std::vector<const TBitmap*>& masks,
                 const std::vector<int>& maskIndex, const std::string& name, size_t source,
                 const std::vector<bool>& pngImages);
-  std::string ClaimAndWrite(const std::vector<uint8_t>& stream, const std::string& name, size_t source);
+  // Writes the icon under the first name it may have: true with that name in `written`, or false
+  // with the reason in `refusal`.
+  bool ClaimAndWrite(const std::vector<uint8_t>& stream, const std::string& name, size_t source, std::string& written,
+                     std::string& refusal);
   void Skip(size_t source, const std::string& reason);
+  void Fail(size_t source, const std::string& reason);
 
   std::vector<std::string> FFiles;
   TConvertProgressEvent FOnProgress;
@@ -107,6 +118,7 @@ class TPlorvaneConverter {
   TRenameHandler FOnRename;
   std::function<void()> FOnIdle;
   std::unique_ptr<TOutputNameClaims> FClaims;
+  std::unique_ptr<TRunSources> FSources;
   std::vector<TSourceResult> FResults;
   mutable std::mutex FWrittenLock;
   std::vector<std::string> FWrittenFiles;

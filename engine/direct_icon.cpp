@@ -18,6 +18,7 @@ namespace plorvane {
 namespace {
 
 constexpr size_t kDirEntrySize = 16;
+constexpr size_t kBitmapInfoHeaderSize = 40;
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
   std::FILE* file = OpenFile(path, "rb");
@@ -74,13 +75,37 @@ std::span<const uint8_t> PngEntryData(const std::vector<uint8_t>& data, int32_t 
 
 }  // namespace
 
+bool IsIconHeader(const TIconHeader* header) {
+  return header != nullptr && header->idReserved == 0 && header->idType == 1;
+}
+
+std::string NotAnIconReason(const TIconHeader* header) {
+  if (IsIconHeader(header)) return {};
+  if (header != nullptr && header->idReserved == 0)
+    return fmt::format("not an icon file (its type word is {}, an icon's is 1)", header->idType);
+  return "not an icon file";
+}
+
+std::optional<uint64_t> BitmapLayoutSize(const TBitmapInfoHeader& h) {
+  static constexpr uint16_t kBitCounts[] = {1, 4, 8, 16, 24, 32};
+  if (h.biSize < 0 || h.biWidth <= 0 || h.biHeight <= 0 || h.biHeight % 2 != 0 || h.biCompression != 0 ||
+      std::find(std::begin(kBitCounts), std::end(kBitCounts), h.biBitCount) == std::end(kBitCounts))
+    return std::nullopt;
+  const uint64_t width = static_cast<uint64_t>(h.biWidth);
+  const uint64_t rows = static_cast<uint64_t>(h.biHeight) / 2;
+  const uint64_t colors =
+      h.biBitCount > 8 ? 0 : (h.biClrUsed != 0 ? static_cast<uint32_t>(h.biClrUsed) : uint64_t{1} << h.biBitCount);
+  const auto rowBytes = [width](uint64_t bits) { return (width * bits + 31) / 32 * 4; };
+  return static_cast<uint64_t>(h.biSize) + colors * 4 + rows * (rowBytes(h.biBitCount) + rowBytes(1));
+}
+
 void TDirectIcon::OpenIconFile(const std::string& FileName) {
   fFileName = FileName;
   FHeader.reset();
   FDirEntries.clear();
   FInfoHeaders.clear();
   fStream.clear();
-  FPosition = 0;
+  FPosition = FHeadersEnd = 0;
   OpenIconData(ReadWholeFile(FileName), FileName);
 }
 
@@ -90,12 +115,13 @@ void TDirectIcon::OpenIconData(std::vector<uint8_t> Data, const std::string& Fil
   FDirEntries.clear();
   FInfoHeaders.clear();
   fStream = std::move(Data);
-  FPosition = 0;
+  FPosition = FHeadersEnd = 0;
   ReadHeaders();
 }
 
-// Every record is kept only once it was read whole: after a damaged file the object holds the
-// header, directory entries and bitmap headers that were there, and nothing in their place.
+// Every record is kept only once it was read whole. The directory is read as far as the file
+// holds it, and then every entry's bitmap header that lies inside the file, each on its own: a
+// damaged entry does not hide the ones after it. The first fault found is thrown at the end.
 void TDirectIcon::ReadHeaders() {
   TByteCursor cursor(fStream);
   try {
@@ -104,51 +130,65 @@ void TDirectIcon::ReadHeaders() {
     header.idType = cursor.U16LE();
     header.idCount = cursor.U16LE();
     FHeader = std::make_unique<TIconHeader>(header);
-    const uint16_t count = header.idCount;
-    FDirEntries.reserve(std::min<size_t>(count, cursor.Remaining() / kDirEntrySize));
-    for (size_t i = 0; i < count; ++i) {
-      if (cursor.Remaining() < kDirEntrySize) {
-        throw EInvalidGraphic(fmt::format(
-            "Unexpected end of file: the icon directory of {} entries needs {} bytes at offset 6, but the file has {}",
-            count, count * kDirEntrySize, cursor.Size()));
-      }
-      TIconDirEntry e;
-      e.bWidth = cursor.U8();
-      e.bHeight = cursor.U8();
-      e.bColorCount = cursor.U8();
-      e.bReserved = cursor.U8();
-      e.wPlanes = cursor.U16LE();
-      e.wBitCount = cursor.U16LE();
-      e.dwBytesInRes = cursor.I32LE();
-      e.dwImageOffset = cursor.I32LE();
-      FDirEntries.push_back(e);
-    }
-    FInfoHeaders.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-      const int32_t offset = FDirEntries[i].dwImageOffset;
-      if (offset < 0) {
-        throw EInvalidGraphic(fmt::format("Icon image {} starts at offset {}, outside the file", i, offset));
-      }
-      cursor.Seek(static_cast<size_t>(offset));
-      TBitmapInfoHeader h;
-      h.biSize = cursor.I32LE();
-      h.biWidth = cursor.I32LE();
-      h.biHeight = cursor.I32LE();
-      h.biPlanes = cursor.U16LE();
-      h.biBitCount = cursor.U16LE();
-      h.biCompression = cursor.I32LE();
-      h.biSizeImage = cursor.I32LE();
-      h.biXPelsPerMeter = cursor.I32LE();
-      h.biYPelsPerMeter = cursor.I32LE();
-      h.biClrUsed = cursor.I32LE();
-      h.biClrImportant = cursor.I32LE();
-      FInfoHeaders.push_back(h);
-    }
   } catch (...) {
-    FPosition = cursor.Position();
+    FPosition = FHeadersEnd = cursor.Position();
     throw;
   }
+  const uint16_t count = FHeader->idCount;
+  std::optional<EInvalidGraphic> fault;
+  FDirEntries.reserve(std::min<size_t>(count, cursor.Remaining() / kDirEntrySize));
+  for (size_t i = 0; i < count; ++i) {
+    if (cursor.Remaining() < kDirEntrySize) {
+      fault.emplace(fmt::format(
+          "Unexpected end of file: the icon directory of {} entries needs {} bytes at offset 6, but the file has {}",
+          count, count * kDirEntrySize, cursor.Size()));
+      break;
+    }
+    TIconDirEntry e;
+    e.bWidth = cursor.U8();
+    e.bHeight = cursor.U8();
+    e.bColorCount = cursor.U8();
+    e.bReserved = cursor.U8();
+    e.wPlanes = cursor.U16LE();
+    e.wBitCount = cursor.U16LE();
+    e.dwBytesInRes = cursor.I32LE();
+    e.dwImageOffset = cursor.I32LE();
+    FDirEntries.push_back(e);
+  }
   FPosition = cursor.Position();
+  FInfoHeaders.assign(FDirEntries.size(), std::nullopt);
+  for (size_t i = 0; i < FDirEntries.size(); ++i) {
+    const int32_t offset = FDirEntries[i].dwImageOffset;
+    if (offset < 0 || static_cast<size_t>(offset) > fStream.size() ||
+        fStream.size() - static_cast<size_t>(offset) < kBitmapInfoHeaderSize) {
+      if (!fault) fault.emplace(fmt::format("Icon image {}: {}", i, BitmapHeaderFault(i)));
+      continue;
+    }
+    cursor.Seek(static_cast<size_t>(offset));
+    TBitmapInfoHeader h;
+    h.biSize = cursor.I32LE();
+    h.biWidth = cursor.I32LE();
+    h.biHeight = cursor.I32LE();
+    h.biPlanes = cursor.U16LE();
+    h.biBitCount = cursor.U16LE();
+    h.biCompression = cursor.I32LE();
+    h.biSizeImage = cursor.I32LE();
+    h.biXPelsPerMeter = cursor.I32LE();
+    h.biYPelsPerMeter = cursor.I32LE();
+    h.biClrUsed = cursor.I32LE();
+    h.biClrImportant = cursor.I32LE();
+    FInfoHeaders[i] = h;
+    FPosition = cursor.Position();
+  }
+  FHeadersEnd = FPosition;
+  if (fault) throw *fault;
+}
+
+std::string TDirectIcon::BitmapHeaderFault(size_t i) const {
+  const int32_t offset = FDirEntries[i].dwImageOffset;
+  if (offset < 0) return fmt::format("it starts at offset {}, outside the file", offset);
+  return fmt::format("its bitmap header at offset {} needs {} bytes, but the file has {}", offset,
+                     kBitmapInfoHeaderSize, fStream.size());
 }
 
 void TDirectIcon::CheckDirEntry(int i) const {
@@ -159,7 +199,7 @@ void TDirectIcon::CheckDirEntry(int i) const {
 
 void TDirectIcon::CheckEntry(int i) const {
   CheckDirEntry(i);
-  if (static_cast<size_t>(i) >= FInfoHeaders.size()) {
+  if (!FInfoHeaders[static_cast<size_t>(i)]) {
     throw EEngineError(fmt::format("The bitmap header of icon image {} was not read", i));
   }
 }
@@ -182,7 +222,7 @@ void TDirectIcon::WriteDirEntryToMemo(std::vector<std::string>& l, int i) const 
 }
 
 bool TDirectIcon::IsPngEntry(int i) const {
-  CheckEntry(i);
+  CheckDirEntry(i);
   return IsPngIconData(fStream, FDirEntries[static_cast<size_t>(i)].dwImageOffset);
 }
 
@@ -208,11 +248,19 @@ void TDirectIcon::WritePngInfoToMemo(std::vector<std::string>& l, int i) const {
 }
 
 void TDirectIcon::WriteBitMapInfoToMemo(std::vector<std::string>& l, int i) const {
+  CheckDirEntry(i);
+  if (!FInfoHeaders[static_cast<size_t>(i)]) {
+    l.emplace_back(" ");
+    l.push_back(fmt::format("[Icon #{} BitMapInfo]", i));
+    l.push_back(fmt::format("Not read       : {}", BitmapHeaderFault(static_cast<size_t>(i))));
+    l.emplace_back(" ");
+    return;
+  }
   if (IsPngEntry(i)) {
     WritePngInfoToMemo(l, i);
     return;
   }
-  const TBitmapInfoHeader& h = FInfoHeaders[static_cast<size_t>(i)];
+  const TBitmapInfoHeader& h = *FInfoHeaders[static_cast<size_t>(i)];
   l.emplace_back(" ");
   l.push_back(fmt::format("[Icon #{} BitMapInfo]", i));
   l.push_back(fmt::format("Size           : {}", h.biSize));
@@ -229,30 +277,50 @@ void TDirectIcon::WriteBitMapInfoToMemo(std::vector<std::string>& l, int i) cons
   l.emplace_back(" ");
 }
 
+size_t TDirectIcon::ReportLineCount(int i) const {
+  CheckDirEntry(i);
+  constexpr size_t directory = 12;
+  constexpr size_t missing = 4;
+  constexpr size_t png = 8;
+  constexpr size_t bitmap = 14;
+  constexpr size_t calc = 9;
+  if (!FInfoHeaders[static_cast<size_t>(i)]) return directory + missing;
+  if (!IsPngEntry(i)) return directory + bitmap + calc;
+  return directory + (PngInfo(i) ? png : missing) + calc;
+}
+
 void TDirectIcon::WriteCalcToMemo(std::vector<std::string>& l, uint16_t i) const {
   CheckEntry(i);
   const TIconDirEntry& e = FDirEntries[i];
-  const TBitmapInfoHeader& h = FInfoHeaders[i];
+  const TBitmapInfoHeader& h = *FInfoHeaders[i];
   // The size as the directory describes it: no row padding, only the directory's colour count.
   // 32-bit unsigned arithmetic, wrapping like the stored fields.
   const uint32_t area = uint32_t{e.bWidth} * uint32_t{e.bHeight};
   uint32_t calculated = static_cast<uint32_t>(h.biSize) + 4u * e.bColorCount + area * h.biBitCount / 8u + area / 8u;
+  std::optional<uint64_t> layout = BitmapLayoutSize(h);
   if (IsPngEntry(i)) {
     // A PNG entry's size is the PNG's own length, up to the end of its last chunk.
     const auto info = ReadPngEntryInfo(PngEntryData(fStream, e.dwImageOffset));
     calculated = info ? static_cast<uint32_t>(info->DataLength) : 0;
+    layout = info && info->DataLength > 0 ? std::optional<uint64_t>(info->DataLength) : std::nullopt;
   }
   l.emplace_back(" ");
   l.push_back(fmt::format("[Icon #{} Calc]", i));
   l.push_back(fmt::format("Bytes in Res  :  {}", e.dwBytesInRes));
   l.push_back(fmt::format("Calculated    :  {}", calculated));
+  if (!layout) {
+    l.emplace_back("Layout size   :  unknown, the image's header gives no valid layout");
+  } else {
+    const bool matches = e.dwBytesInRes >= 0 && *layout == static_cast<uint64_t>(e.dwBytesInRes);
+    l.push_back(fmt::format("Layout size   :  {}, {} Bytes in Res", *layout, matches ? "matches" : "does not match"));
+  }
   if (size_t{i} + 1 >= Count() || size_t{i} + 1 >= FDirEntries.size()) {
     l.emplace_back("No following Icon");
   } else {
     l.push_back(fmt::format("Pos Next Icon  :  {}", FDirEntries[size_t{i} + 1].dwImageOffset));
   }
   l.push_back(fmt::format("Calculated Pos :  {}", calculated + static_cast<uint32_t>(e.dwImageOffset)));
-  l.push_back(fmt::format("Current File Pos : {}", FPosition));
+  l.push_back(fmt::format("Current File Pos : {}", FHeadersEnd));
   l.emplace_back(" ");
 }
 
@@ -260,9 +328,10 @@ void TDirectIcon::ShowIconUserRoutine(uint16_t w, TBitmap* oXORBitmap, TBitmap* 
   if (Count() == 0) throw EInvalidGraphic("The icon holds no images");
   const size_t a = w < Count() ? w : 0;
   // After a damaged file only the images whose headers were read can be rebuilt.
-  if (a >= FInfoHeaders.size()) throw EInvalidGraphic(fmt::format("Icon image {}: its headers were not read", a));
+  if (a >= FDirEntries.size()) throw EInvalidGraphic(fmt::format("Icon image {}: its directory entry was not read", a));
+  if (!FInfoHeaders[a]) throw EInvalidGraphic(fmt::format("Icon image {}: {}", a, BitmapHeaderFault(a)));
   const TIconDirEntry& entry = FDirEntries[a];
-  const TBitmapInfoHeader& info = FInfoHeaders[a];
+  const TBitmapInfoHeader& info = *FInfoHeaders[a];
   if (IsPngIconData(fStream, entry.dwImageOffset)) {
     TBitmap color;
     TBitmap mask;

@@ -64,6 +64,36 @@ bool NameTaken(const std::string& Name) {
 
 namespace {
 
+// The path with links, "." and ".." resolved as far as it exists, in lower case; only icons can
+// be met by an output name, so every other file has no key.
+std::string IconKey(const std::string& path) {
+  std::error_code code;
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(path, code);
+  if (code) resolved = std::filesystem::absolute(path, code).lexically_normal();
+  std::string key = ToLowerAscii(resolved.string());
+  return key.ends_with(".ico") ? key : std::string();
+}
+
+}  // namespace
+
+TRunSources::TRunSources(const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    std::string key = IconKey(file);
+    if (!key.empty()) FByKey.emplace(std::move(key), file);
+  }
+}
+
+bool TRunSources::Holds(const std::string& name) const {
+  if (FByKey.empty()) return false;
+  const auto [first, last] = FByKey.equal_range(IconKey(name));
+  return std::any_of(first, last, [&](const auto& source) {
+    std::error_code code;
+    return std::filesystem::equivalent(name, source.second, code) && !code;
+  });
+}
+
+namespace {
+
 // The root of `item` in a union-find forest, halving the path on the way.
 size_t Root(std::vector<size_t>& parent, size_t item) {
   while (parent[item] != item) item = parent[item] = parent[parent[item]];

@@ -4,6 +4,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -34,6 +35,22 @@ bool NameTaken(const std::string& Name);
 // source, numbered from 0 in list order, for that relation carried through: sources in different
 // groups never write the same name.
 std::vector<size_t> GroupsOfMeetingNames(const std::vector<std::string>& bases);
+
+// The source files of a run, so that no icon replaces one of them: converting an icon beside
+// itself must not destroy it, nor may one source's icon replace a later source. A name is a
+// source when it is the same file as one, however the path is spelt (relative, through a linked
+// folder, in another letter case where the file system ignores case); a name that is a link to a
+// source counts as the source.
+class TRunSources {
+ public:
+  explicit TRunSources(const std::vector<std::string>& files);
+
+  bool Holds(const std::string& name) const;
+
+ private:
+  // Sources by their resolved path in lower case; the file itself decides on a match.
+  std::unordered_multimap<std::string, std::string> FByKey;
+};
 
 // The output names of one run, shared by the sources converted at once. A name written in the run
 // is never written again, and sources whose names could meet claim them in the order of the source

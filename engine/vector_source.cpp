@@ -4,9 +4,11 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 
+#include "engine/drawing_child.h"
 #include "engine/drawing_libraries.h"
 #include "engine/errors.h"
 #include "engine/image_limits.h"
@@ -115,6 +117,14 @@ void CheckAttributes(std::string_view attributes, std::string_view kind) {
   }
 }
 
+// A drawing's own size within the limits on sides and drawn pixels.
+void CheckDrawingSize(int64_t w, int64_t h, std::string_view kind) {
+  const TImageLimits limits = GetImageLimits();
+  if (w < 1 || h < 1 || w > limits.MaxSide || h > limits.MaxSide || w * h > GetVectorLimits().MaxDrawnPixels) {
+    Refuse(kind, fmt::format("is too large: {} x {} pixels at 96 pixels per inch", w, h));
+  }
+}
+
 }  // namespace
 
 TVectorLimits GetVectorLimits() { return {}; }
@@ -200,64 +210,143 @@ std::string CheckedSvgText(std::span<const uint8_t> data, std::string_view kind)
   return text;
 }
 
-struct TVectorGraphic::TDocument {
-  RsvgHandle* Handle = nullptr;
-  ~TDocument() {
-    if (Handle != nullptr) drawing_libraries::SvgFunctions().ObjectUnref(Handle);
+namespace {
+
+// A drawing read by the SVG library in this process.
+class TSvgDrawing : public TDrawing {
+ public:
+  TSvgDrawing(const std::string& text, std::string_view kind, int naturalWidth, int naturalHeight) : FKind(kind) {
+    const drawing_libraries::TSvgFunctions& library = drawing_libraries::SvgFunctions();
+    GInputStream* stream = library.MemoryInputStreamNewFromData(text.data(), static_cast<gssize>(text.size()), nullptr);
+    GError* error = nullptr;
+    // No base file: nothing outside the document can be resolved; the default flags keep the
+    // library's own limits on the document's size.
+    FHandle = library.HandleNewFromStreamSync(stream, nullptr, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+    library.ObjectUnref(stream);
+    if (FHandle == nullptr) {
+      const std::string reason = error != nullptr ? error->message : "unknown error";
+      if (error != nullptr) library.ErrorFree(error);
+      Refuse(kind, fmt::format("cannot be read: {}", reason));
+    }
+    library.HandleSetDpi(FHandle, kPixelsPerInch);
+
+    double width = naturalWidth;
+    double height = naturalHeight;
+    if (naturalWidth <= 0 || naturalHeight <= 0) {
+      if (!library.HandleGetIntrinsicSizeInPixels(FHandle, &width, &height)) {
+        gboolean hasWidth = FALSE;
+        gboolean hasHeight = FALSE;
+        gboolean hasViewBox = FALSE;
+        RsvgLength w{};
+        RsvgLength h{};
+        RsvgRectangle viewBox{};
+        library.HandleGetIntrinsicDimensions(FHandle, &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
+        if (!hasViewBox) Refuse(kind, "gives neither a size nor a view box");
+        width = viewBox.width;
+        height = viewBox.height;
+      }
+    }
+    if (!std::isfinite(width) || !std::isfinite(height) || width > 1e9 || height > 1e9) {
+      Refuse(kind, "gives a size that is not a number of pixels");
+    }
+    const int64_t w = std::max<int64_t>(1, std::llround(width));
+    const int64_t h = std::max<int64_t>(1, std::llround(height));
+    if (width <= 0 || height <= 0) Refuse(kind, "has an empty picture frame");
+    CheckDrawingSize(w, h, kind);
+    FWidth = static_cast<int>(w);
+    FHeight = static_cast<int>(h);
   }
+
+  ~TSvgDrawing() override {
+    if (FHandle != nullptr) drawing_libraries::SvgFunctions().ObjectUnref(FHandle);
+  }
+
+  int Width() const override { return FWidth; }
+  int Height() const override { return FHeight; }
+
+  TBitmap DrawAt(int width, int height) override {
+    const drawing_libraries::TSvgFunctions& library = drawing_libraries::SvgFunctions();
+    cairo_surface_t* surface = library.CairoImageSurfaceCreate(CAIRO_FORMAT_ARGB32, width, height);
+    if (library.CairoSurfaceStatus(surface) != CAIRO_STATUS_SUCCESS) {
+      library.CairoSurfaceDestroy(surface);
+      throw EInvalidGraphic(fmt::format("Not enough memory to draw {} at {} x {} pixels", FKind, width, height));
+    }
+    cairo_t* context = library.CairoCreate(surface);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    GError* error = nullptr;
+    const gboolean drawn = library.HandleRenderDocument(FHandle, context, &viewport, &error);
+    library.CairoDestroy(context);
+    library.CairoSurfaceFlush(surface);
+    if (!drawn) {
+      const std::string reason = error != nullptr ? error->message : "unknown error";
+      if (error != nullptr) library.ErrorFree(error);
+      library.CairoSurfaceDestroy(surface);
+      throw EInvalidGraphic(fmt::format("{} cannot be drawn: {}", FKind, reason));
+    }
+    // Cairo's pixels are premultiplied 32-bit words (blue in the lowest byte); ours are straight.
+    TBitmap bitmap(width, height, pf32bit);
+    const unsigned char* pixels = library.CairoImageSurfaceGetData(surface);
+    const int stride = library.CairoImageSurfaceGetStride(surface);
+    for (int y = 0; y < height; ++y) {
+      const auto* row =
+          reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(y) * static_cast<size_t>(stride));
+      uint8_t* out = bitmap.ScanLine(y);
+      for (int x = 0; x < width; ++x) {
+        const uint32_t word = row[x];
+        const unsigned alpha = word >> 24;
+        out[4 * x + 3] = static_cast<uint8_t>(alpha);
+        for (int k = 0; k < 3; ++k) {
+          const unsigned premultiplied = (word >> (8 * k)) & 0xFFu;
+          out[4 * x + k] =
+              alpha == 0 ? 0 : static_cast<uint8_t>(std::min(255u, (premultiplied * 255u + alpha / 2) / alpha));
+        }
+      }
+    }
+    library.CairoSurfaceDestroy(surface);
+    return bitmap;
+  }
+
+ private:
+  RsvgHandle* FHandle = nullptr;
+  std::string FKind;
+  int FWidth = 0;
+  int FHeight = 0;
 };
+
+}  // namespace
 
 TVectorGraphic::TVectorGraphic() = default;
 TVectorGraphic::~TVectorGraphic() = default;
 
 void TVectorGraphic::LoadSvg(std::span<const uint8_t> data, std::string_view kind, int naturalWidth,
                              int naturalHeight) {
-  FKind = kind;
   const std::string text = CheckedSvgText(data, kind);
-  const drawing_libraries::TSvgFunctions& library = drawing_libraries::SvgFunctions();
-  auto document = std::make_shared<TDocument>();
-  GInputStream* stream = library.MemoryInputStreamNewFromData(text.data(), static_cast<gssize>(text.size()), nullptr);
-  GError* error = nullptr;
-  // No base file: nothing outside the document can be resolved; the default flags keep the
-  // library's own limits on the document's size.
-  document->Handle = library.HandleNewFromStreamSync(stream, nullptr, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
-  library.ObjectUnref(stream);
-  if (document->Handle == nullptr) {
-    const std::string reason = error != nullptr ? error->message : "unknown error";
-    if (error != nullptr) library.ErrorFree(error);
-    Refuse(kind, fmt::format("cannot be read: {}", reason));
-  }
-  library.HandleSetDpi(document->Handle, kPixelsPerInch);
+  LoadDrawing(
+      kind, [&text] { return text; }, naturalWidth, naturalHeight);
+}
 
-  double width = naturalWidth;
-  double height = naturalHeight;
-  if (naturalWidth <= 0 || naturalHeight <= 0) {
-    if (!library.HandleGetIntrinsicSizeInPixels(document->Handle, &width, &height)) {
-      gboolean hasWidth = FALSE;
-      gboolean hasHeight = FALSE;
-      gboolean hasViewBox = FALSE;
-      RsvgLength w{};
-      RsvgLength h{};
-      RsvgRectangle viewBox{};
-      library.HandleGetIntrinsicDimensions(document->Handle, &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
-      if (!hasViewBox) Refuse(kind, "gives neither a size nor a view box");
-      width = viewBox.width;
-      height = viewBox.height;
-    }
+void TVectorGraphic::LoadDrawing(std::string_view kind, const std::function<std::string()>& checkedSvg,
+                                 int naturalWidth, int naturalHeight) {
+  FKind = kind;
+  // The library is loaded here, before any drawing process starts, and names itself when missing.
+  drawing_libraries::SvgFunctions();
+  const TDrawingOpener open = [&]() -> std::unique_ptr<TDrawing> {
+    return std::make_unique<TSvgDrawing>(checkedSvg(), kind, naturalWidth, naturalHeight);
+  };
+  // Once the SVG library has drawn in this process it keeps a pool of threads, which a drawing
+  // process forked after that would wait for in vain: a program that has read a drawing in
+  // process (the limits switched off) goes on doing so.
+  static std::atomic<bool> readInProcess{false};
+  std::unique_ptr<TDrawing> drawing = readInProcess ? nullptr : OpenDrawingInChild(open, kind);
+  if (!drawing) {
+    readInProcess = true;
+    drawing = open();
   }
-  if (!std::isfinite(width) || !std::isfinite(height) || width > 1e9 || height > 1e9) {
-    Refuse(kind, "gives a size that is not a number of pixels");
-  }
-  const int64_t w = std::max<int64_t>(1, std::llround(width));
-  const int64_t h = std::max<int64_t>(1, std::llround(height));
-  if (width <= 0 || height <= 0) Refuse(kind, "has an empty picture frame");
-  const TImageLimits limits = GetImageLimits();
-  if (w > limits.MaxSide || h > limits.MaxSide || w * h > GetVectorLimits().MaxDrawnPixels) {
-    Refuse(kind, fmt::format("is too large: {} x {} pixels at 96 pixels per inch", w, h));
-  }
-  FWidth = static_cast<int>(w);
-  FHeight = static_cast<int>(h);
-  FDocument = std::move(document);
+  // A drawing process answers with what it likes: its size is checked again.
+  CheckDrawingSize(drawing->Width(), drawing->Height(), kind);
+  FWidth = drawing->Width();
+  FHeight = drawing->Height();
+  FDrawing = std::move(drawing);
 }
 
 bool TVectorGraphic::AssignTo(TBitmap& bitmap) const {
@@ -266,48 +355,11 @@ bool TVectorGraphic::AssignTo(TBitmap& bitmap) const {
 }
 
 TBitmap TVectorGraphic::DrawAt(int width, int height) const {
-  if (!FDocument) throw EInvalidGraphic("No drawing is loaded");
+  if (!FDrawing) throw EInvalidGraphic("No drawing is loaded");
   if (width < 1 || height < 1 || int64_t{width} * height > GetVectorLimits().MaxDrawnPixels) {
     throw EInvalidGraphic(fmt::format("{} cannot be drawn at {} x {} pixels", FKind, width, height));
   }
-  const drawing_libraries::TSvgFunctions& library = drawing_libraries::SvgFunctions();
-  cairo_surface_t* surface = library.CairoImageSurfaceCreate(CAIRO_FORMAT_ARGB32, width, height);
-  if (library.CairoSurfaceStatus(surface) != CAIRO_STATUS_SUCCESS) {
-    library.CairoSurfaceDestroy(surface);
-    throw EInvalidGraphic(fmt::format("Not enough memory to draw {} at {} x {} pixels", FKind, width, height));
-  }
-  cairo_t* context = library.CairoCreate(surface);
-  const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-  GError* error = nullptr;
-  const gboolean drawn = library.HandleRenderDocument(FDocument->Handle, context, &viewport, &error);
-  library.CairoDestroy(context);
-  library.CairoSurfaceFlush(surface);
-  if (!drawn) {
-    const std::string reason = error != nullptr ? error->message : "unknown error";
-    if (error != nullptr) library.ErrorFree(error);
-    library.CairoSurfaceDestroy(surface);
-    throw EInvalidGraphic(fmt::format("{} cannot be drawn: {}", FKind, reason));
-  }
-  // Cairo's pixels are premultiplied 32-bit words (blue in the lowest byte); ours are straight.
-  TBitmap bitmap(width, height, pf32bit);
-  const unsigned char* pixels = library.CairoImageSurfaceGetData(surface);
-  const int stride = library.CairoImageSurfaceGetStride(surface);
-  for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(y) * static_cast<size_t>(stride));
-    uint8_t* out = bitmap.ScanLine(y);
-    for (int x = 0; x < width; ++x) {
-      const uint32_t word = row[x];
-      const unsigned alpha = word >> 24;
-      out[4 * x + 3] = static_cast<uint8_t>(alpha);
-      for (int k = 0; k < 3; ++k) {
-        const unsigned premultiplied = (word >> (8 * k)) & 0xFFu;
-        out[4 * x + k] =
-            alpha == 0 ? 0 : static_cast<uint8_t>(std::min(255u, (premultiplied * 255u + alpha / 2) / alpha));
-      }
-    }
-  }
-  library.CairoSurfaceDestroy(surface);
-  return bitmap;
+  return FDrawing->DrawAt(width, height);
 }
 
 }  // namespace plorvane

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/bitmap.h"
+#include "engine/drawing_child.h"
 #include "engine/graphic.h"
 
 namespace plorvane {
@@ -42,10 +44,14 @@ class TVectorGraphic : public TGraphic {
   // naturalWidth x naturalHeight, or the drawing's own when they are 0. `kind` names the file kind
   // in messages. Throws EInvalidGraphic.
   void LoadSvg(std::span<const uint8_t> data, std::string_view kind, int naturalWidth = 0, int naturalHeight = 0);
+  // Reads the drawing whose checked SVG text `checkedSvg` makes (it may call a drawing library),
+  // in a drawing process of its own where the system offers one (drawing_child.h). Throws
+  // EInvalidGraphic.
+  void LoadDrawing(std::string_view kind, const std::function<std::string()>& checkedSvg, int naturalWidth,
+                   int naturalHeight);
 
  private:
-  struct TDocument;
-  std::shared_ptr<TDocument> FDocument;
+  std::shared_ptr<TDrawing> FDrawing;
   std::string FKind;
   int FWidth = 0;
   int FHeight = 0;

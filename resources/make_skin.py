@@ -246,6 +246,8 @@ def main():
     make_window_mask().save(out("skin_mask.png"), optimize=True)
     make_drag_mask().save(out("drag_mask.png"), optimize=True)
     logo_glyph(96).save(out("logo.png"), optimize=True)
+    # The program's icon in the desktop menus: the build makes every size from this one.
+    logo_glyph(256).save(os.path.join(HERE, "..", "packaging", "plorvane-256.png"), optimize=True)
     for kind in ("close", "minimize"):
         title_button(kind).save(out(f"button_{kind}.png"), optimize=True)
         title_button(kind, hover=True).save(out(f"button_{kind}_hover.png"), optimize=True)

@@ -17,6 +17,7 @@
 #include "update/crc32.h"
 #include "update/decompressor.h"
 #include "update/file_date.h"
+#include "update/safe_file.h"
 
 namespace plorvane::update {
 
@@ -54,16 +55,18 @@ bool EndsWithBackupSuffix(const std::string& name) {
 }
 
 // The target of a safe entry name below the unpack folder.
-fs::path TargetPath(const fs::path& unpack, const std::string& name) {
-  fs::path target = unpack;
+fs::path TargetPath(const fs::path& unpack, const std::string& name) { return unpack / EntryRelativePath(name); }
+
+}  // namespace
+
+fs::path EntryRelativePath(const std::string& name) {
+  fs::path relative;
   for (const std::string& piece : NamePieces(name)) {
-    if (!piece.empty() && piece != ".") target /= fs::u8path(piece);
+    if (!piece.empty() && piece != ".") relative /= fs::u8path(piece);
   }
-  return target;
+  return relative;
 }
 
-// Whether the target, with every symbolic link already present resolved, lies below the unpack
-// folder.
 bool ResolvesInside(const fs::path& unpack, const fs::path& target) {
   std::error_code error;
   const fs::path base = fs::weakly_canonical(unpack, error);
@@ -78,6 +81,8 @@ bool ResolvesInside(const fs::path& unpack, const fs::path& target) {
   }
   return r != resolved.end();
 }
+
+namespace {
 
 std::string Utf16ToUtf8(const std::vector<uint16_t>& units) {
   std::string text;
@@ -114,40 +119,45 @@ uint32_t LoadU32(const uint8_t* p) {
 }
 
 // A file written whole or not at all: the bytes go to a fresh temporary file beside the target,
-// which replaces the target only when `Commit` is called.
+// created exclusively and flushed to the disk, which replaces the target only when `Commit` is
+// called. The file gets the permissions of the file it replaces (`mode_of`), or, when it is new,
+// is made executable when its bytes begin as a program's do.
 class TTemporaryFile {
  public:
   explicit TTemporaryFile(const fs::path& target) : FTarget(target) {
-    for (int attempt = 0; attempt < 100 && FFile == nullptr; ++attempt) {
-      FName = target.string() + fmt::format(".~{}.tmp", attempt);
-      FFile = OpenFile(FName, "wbx");
+    for (int attempt = 0; attempt < 100 && !FFile; ++attempt) {
+      try {
+        FFile = std::make_unique<TExclusiveFile>(target.string() + fmt::format(".~{}.tmp", attempt), 0666);
+      } catch (const EUpdateWriteError&) {
+        if (attempt == 99) throw;
+      }
     }
-    if (FFile == nullptr) throw std::runtime_error("Can not create " + target.string());
   }
-  ~TTemporaryFile() {
-    if (FFile != nullptr) std::fclose(FFile);
-    if (!FCommitted) RemoveNamedFile(FName);
-  }
-  TTemporaryFile(const TTemporaryFile&) = delete;
-  TTemporaryFile& operator=(const TTemporaryFile&) = delete;
 
   void Write(const void* data, size_t size) {
-    if (size > 0 && std::fwrite(data, 1, size, FFile) != size) throw std::runtime_error("Can not write " + FName);
+    if (FFirstBytes.size() < 4) {
+      const auto* bytes = static_cast<const uint8_t*>(data);
+      FFirstBytes.insert(FFirstBytes.end(), bytes, bytes + std::min<size_t>(size, 4 - FFirstBytes.size()));
+    }
+    FFile->Write(data, size);
   }
 
-  void Commit() {
-    const int closed = std::fclose(FFile);
-    FFile = nullptr;
-    if (closed != 0) throw std::runtime_error("Can not write " + FName);
-    fs::rename(FName, FTarget);
-    FCommitted = true;
+  void Commit(const fs::path& mode_of) {
+    FFile->Close();
+    const int mode = mode_of.empty() ? -1 : ExistingFileMode(mode_of.string());
+    if (mode >= 0) {
+      SetFileMode(FFile->Path(), mode);
+    } else if (LooksExecutable(FFirstBytes)) {
+      MakeExecutable(FFile->Path());
+    }
+    fs::rename(FFile->Path(), FTarget);
+    FFile.reset();
   }
 
  private:
   fs::path FTarget;
-  std::string FName;
-  std::FILE* FFile = nullptr;
-  bool FCommitted = false;
+  std::unique_ptr<TExclusiveFile> FFile;
+  std::vector<uint8_t> FFirstBytes;
 };
 
 struct TTarget {
@@ -264,9 +274,7 @@ void TArchiveReader::ShowMessage(const std::string& text) const {
 }
 
 void TArchiveReader::OpenArchive() {
-  FArchiveStream =
-      FUseArchiveBytes ? MemoryArchiveStream(std::move(FArchiveBytes)) : OpenArchiveStream(FArchiveFileName);
-  FUseArchiveBytes = false;
+  FArchiveStream = FGivenStream ? std::move(FGivenStream) : OpenArchiveStream(FArchiveFileName);
   if (FStartOffset < 0 || !FArchiveStream->Seek(static_cast<uint64_t>(FStartOffset))) {
     FArchiveStream.reset();
     throw std::runtime_error(fmt::format("Can not read archive {}", FArchiveFileName));
@@ -384,7 +392,7 @@ bool TArchiveReader::ExtractEntries(uint8_t method, const fs::path& unpack) {
       ShowMessage(kMessageArchiveCorrupted);
       return false;
     }
-    file.Commit();
+    file.Commit(target.backed_up ? BackupOf(target.path) : fs::path());
     written.insert(PathKey(target.path));
     SetFileTimesFromFileDate(target.path.string(), entry.FileDate);
     FProgress += entry.FileSize;
@@ -398,8 +406,13 @@ bool TArchiveReader::ExtractEntries(uint8_t method, const fs::path& unpack) {
     FCurFile = entry.FileName;
     try {
       succeeded = extract_entry(entry, targets.back());
+      if (!succeeded) FFailureReason = fmt::format("{} cannot be written", entry.FileName);
+    } catch (const std::exception& e) {
+      succeeded = false;
+      FFailureReason = fmt::format("{}: {}", entry.FileName, e.what());
     } catch (...) {
       succeeded = false;
+      FFailureReason = fmt::format("{} cannot be written", entry.FileName);
     }
     if (!succeeded) break;
   }

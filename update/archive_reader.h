@@ -51,6 +51,13 @@ void ForceFolder(const std::string& folder);
 // of dots and blanks other than ".", does not end in a separator and is not a backup name.
 bool IsSafeEntryName(const std::string& name);
 
+// The path of a safe entry name relative to the unpack folder ("\\" and "/" both separate, "." and
+// empty pieces are dropped).
+std::filesystem::path EntryRelativePath(const std::string& name);
+
+// Whether `target`, with every symbolic link already present resolved, lies below `folder`.
+bool ResolvesInside(const std::filesystem::path& folder, const std::filesystem::path& target);
+
 // Checks and unpacks one update archive below an unpack folder. Replaced files are kept under
 // their backup name until the extraction has succeeded (then the backups are deleted) or failed
 // (then they are put back).
@@ -82,14 +89,13 @@ class TArchiveReader {
   const std::string& CurFile() const { return FCurFile; }
   void SetCurFile(std::string value) { FCurFile = std::move(value); }
   int32_t StartOffset() const { return FStartOffset; }
-  // Reads the archive from these bytes instead of opening ArchiveFileName, which then only
-  // names the default unpack folder.
-  void SetArchiveBytes(std::vector<uint8_t> bytes) {
-    FArchiveBytes = std::move(bytes);
-    FUseArchiveBytes = true;
-  }
+  // Reads the archive from this open stream (the file whose signature was checked) instead of
+  // opening ArchiveFileName.
+  void SetArchiveStream(std::unique_ptr<TArchiveStream> stream) { FGivenStream = std::move(stream); }
   const std::string& MainExe() const { return FMainExe; }
   const std::vector<TArchiveFileHeader>& Entries() const { return FEntries; }
+  // Why the last extraction failed when no message said so (a file that could not be written).
+  const std::string& FailureReason() const { return FFailureReason; }
 
   // Raised after every entry that was written (`Progress` then counts the bytes written).
   TNotifyEvent OnProgress;
@@ -108,8 +114,7 @@ class TArchiveReader {
 
   std::string FArchiveFileName;
   std::unique_ptr<TArchiveStream> FArchiveStream;
-  std::vector<uint8_t> FArchiveBytes;
-  bool FUseArchiveBytes = false;
+  std::unique_ptr<TArchiveStream> FGivenStream;
   std::string FUnpackPath;
   int64_t FProgress = 0;
   int64_t FProgressMax = 0;
@@ -117,6 +122,7 @@ class TArchiveReader {
   int32_t FStartOffset = 0;
   std::string FMainExe;
   std::vector<TArchiveFileHeader> FEntries;
+  std::string FFailureReason;
 };
 
 }  // namespace plorvane::update

@@ -79,8 +79,21 @@ std::unique_ptr<TArchiveStream> OpenArchiveStream(const std::string& file_name) 
   return std::make_unique<TMemoryArchiveStream>(std::move(data));
 }
 
-std::unique_ptr<TArchiveStream> MemoryArchiveStream(std::vector<uint8_t> bytes) {
-  return std::make_unique<TMemoryArchiveStream>(std::move(bytes));
+std::unique_ptr<TArchiveStream> OpenFileArchiveStream(std::FILE* file) {
+#ifdef _WIN32
+  _fseeki64(file, 0, SEEK_END);
+  const long long size = _ftelli64(file);
+  _fseeki64(file, 0, SEEK_SET);
+#else
+  fseeko(file, 0, SEEK_END);
+  const off_t size = ftello(file);
+  fseeko(file, 0, SEEK_SET);
+#endif
+  if (size < 0) {
+    std::fclose(file);
+    throw std::runtime_error("Can not read the update archive");
+  }
+  return std::make_unique<TFileArchiveStream>(file, static_cast<uint64_t>(size));
 }
 
 }  // namespace plorvane::update

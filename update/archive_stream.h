@@ -32,7 +32,8 @@ inline constexpr uint64_t kInMemoryArchiveLimit = 5 * 1024 * 1024;
 // std::runtime_error with a message when the file cannot be opened or read.
 std::unique_ptr<TArchiveStream> OpenArchiveStream(const std::string& file_name);
 
-// An archive already held in memory (the bytes whose signature was checked).
-std::unique_ptr<TArchiveStream> MemoryArchiveStream(std::vector<uint8_t> bytes);
+// An archive file that is already open (the file whose signature was checked through this very
+// handle); the stream owns and closes it and reads from its current start.
+std::unique_ptr<TArchiveStream> OpenFileArchiveStream(std::FILE* file);
 
 }  // namespace plorvane::update

@@ -16,6 +16,7 @@
 #include "common/strings.h"
 #include "update/gunzip.h"
 #include "update/manifest.h"
+#include "update/safe_file.h"
 
 namespace plorvane::update {
 
@@ -78,6 +79,7 @@ struct TAsyncUrl::TTransfer {
   uint64_t received = 0;
   bool too_large = false;
   bool write_failed = false;
+  int write_error = 0;
   bool aborted = false;
   uint64_t last_position = 0;
   bool work_begun = false;
@@ -100,8 +102,9 @@ struct TAsyncUrl::TTransfer {
       return 0;
     }
     if (self.file != nullptr) {
-      if (std::fwrite(data, 1, bytes, self.file) != bytes) {
+      if (std::fwrite(data, 1, bytes, self.file) != bytes || std::fflush(self.file) != 0) {
         self.write_failed = true;
+        self.write_error = errno;
         return 0;
       }
     } else {
@@ -222,10 +225,11 @@ void TAsyncUrl::Fetch(TTransfer& transfer) {
     curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &blob);
   }
   if (FConnectTimeout > 0) curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(FConnectTimeout));
-  if (FStallTimeout > 0) {
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(FStallTimeout / 1000)));
+  if (FLowSpeedTime > 0) {
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(std::max(1, FLowSpeedLimit)));
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(FLowSpeedTime));
   }
+  if (FTimeLimit > 0) curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(FTimeLimit));
   // Without a proxy of our own no proxy of the environment is used either.
   curl_easy_setopt(handle, CURLOPT_PROXY, FProxyData.UseProxy ? FProxyData.ProxyServer.c_str() : "");
   if (FProxyData.UseProxy) {
@@ -248,13 +252,22 @@ void TAsyncUrl::Fetch(TTransfer& transfer) {
   if (transfer.too_large)
     throw std::runtime_error(fmt::format("The response is larger than {} bytes", FMaxContentSize));
   if (transfer.write_failed) {
-    throw std::runtime_error(fmt::format("Cannot write {}: {}", TemporaryFile(), std::strerror(errno)));
+    FErrorKind = fekCannotWrite;
+    throw std::runtime_error(fmt::format("Cannot write {}: {}", TemporaryFile(), std::strerror(transfer.write_error)));
   }
   if (result != CURLE_OK) {
+    if (result == CURLE_OPERATION_TIMEDOUT) FErrorKind = fekTooSlow;
     throw std::runtime_error(error_buffer[0] != '\0' ? std::string(error_buffer) : curl_easy_strerror(result));
   }
   long status = 0;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+  if (status >= 300 && status < 400) {
+    FErrorKind = fekRefused;
+    char* location = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location);
+    throw std::runtime_error(fmt::format("The server sent {} to another address ({}); redirects are not followed", FURL,
+                                         location != nullptr ? location : transfer.status_line));
+  }
   if (status < 200 || status >= 300) {
     // "HTTP/1.1 404 Not Found" names the status and its reason.
     const std::string reason = transfer.status_line.empty() ? std::to_string(status) : transfer.status_line;
@@ -305,22 +318,33 @@ void TAsyncUrl::Execute() {
       if (FContentDestination == cdUserDefionedStream && FUserContentStream == nullptr) {
         throw std::runtime_error(kMessageNoUserStream);
       }
-      if (auto refusal = RefuseAddress(FURL, FAllowPlainHttp)) throw std::runtime_error(*refusal);
+      if (auto refusal = RefuseAddress(FURL, FAllowPlainHttp)) {
+        FErrorKind = fekRefused;
+        throw std::runtime_error(*refusal);
+      }
       if (FContentDestination == cdFile) {
-        transfer.file = OpenFile(TemporaryFile(), "wb");
-        if (transfer.file == nullptr) {
-          FErrorKind = 1;
-          throw std::runtime_error(fmt::format("Cannot create {}: {}", TemporaryFile(), std::strerror(errno)));
+        try {
+          transfer.file = CreateExclusiveStream(TemporaryFile());
+        } catch (const std::exception&) {
+          FErrorKind = fekCannotCreate;
+          throw;
         }
       }
       Fetch(transfer);
       Deliver(transfer);
+      if (FContentCheck) {
+        const std::string problem = FContentCheck();
+        if (!problem.empty()) {
+          FErrorKind = fekNotVerified;
+          throw std::runtime_error(problem);
+        }
+      }
       FSuccess = true;
     } catch (const std::exception& e) {
       Fail(e.what());
     }
   }
-  if (FContentDestination == cdFile && !FContentFile.empty() && FErrorKind == 0) {
+  if (FContentDestination == cdFile && !FContentFile.empty() && FErrorKind != fekCannotCreate) {
     std::error_code ignored;
     std::filesystem::remove(TemporaryFile(), ignored);
   }

@@ -35,6 +35,20 @@ inline constexpr uint64_t kDefaultMaxContentSize = uint64_t{1} << 30;
 
 class TAsyncUrl;
 
+// What kind of failure an error event reports, so that the user is told what failed.
+enum TFetchErrorKind : uint8_t {
+  fekConnection = 0,    // no connection, an HTTP error status, a dropped transfer
+  fekCannotCreate = 1,  // the temporary download file cannot be created (the folder is not writable)
+  fekCannotWrite = 2,   // the body cannot be written (a full disk)
+  fekRefused = 3,       // the address or a redirect was refused
+  fekNotVerified = 4,   // the file arrived but its signature does not match
+  fekTooSlow = 5,       // slower than the low-speed limit, or over the time limit
+};
+
+// A transfer slower than this many bytes a second for kLowSpeedTime seconds fails.
+inline constexpr int32_t kLowSpeedLimit = 1024;
+inline constexpr int32_t kLowSpeedTime = 60;
+
 // `position` and `maximum` are byte counts of the body, saturated at 0xFFFFFFFF; a handler that
 // sets `abort` ends the transfer.
 using TProgressEvent = std::function<void(TAsyncUrl& sender, uint32_t position, uint32_t maximum, bool& abort)>;
@@ -74,8 +88,20 @@ class TAsyncUrl {
   void SetCACertificatesFile(std::string value) { FCACertificatesFile = std::move(value); }
   // Bodies larger than this, as received or as decoded, fail.
   void SetMaxContentSize(uint64_t value) { FMaxContentSize = value; }
-  // A transfer that receives nothing for this long fails; 0 waits as long as the server holds.
-  void SetStallTimeout(int32_t milliseconds) { FStallTimeout = milliseconds; }
+  // A transfer slower than `bytes_per_second` for `seconds` fails; 0 seconds: no limit.
+  void SetLowSpeedLimit(int32_t bytes_per_second, int32_t seconds) {
+    FLowSpeedLimit = bytes_per_second;
+    FLowSpeedTime = seconds;
+  }
+  // The whole fetch fails when it takes longer than this; 0: no limit.
+  void SetTimeLimit(int32_t seconds) { FTimeLimit = seconds; }
+  // Stops a running transfer within about a second, also while the server sends nothing; the
+  // fetch then ends with an error event and a completion event as an aborted one does.
+  void Stop() { FStopRequested = true; }
+
+  // A check of the delivered content, run on the fetch thread once the body has arrived whole:
+  // a non-empty result fails the fetch with that message (error kind fekNotVerified).
+  void SetContentCheck(std::function<std::string()> check) { FContentCheck = std::move(check); }
 
   // Starts the fetch thread; an object fetches once.
   void Start();
@@ -124,7 +150,10 @@ class TAsyncUrl {
   bool FAllowPlainHttp = false;
   std::string FCACertificatesFile;
   uint64_t FMaxContentSize = kDefaultMaxContentSize;
-  int32_t FStallTimeout = 60000;
+  int32_t FLowSpeedLimit = kLowSpeedLimit;
+  int32_t FLowSpeedTime = kLowSpeedTime;
+  int32_t FTimeLimit = 0;
+  std::function<std::string()> FContentCheck;
   std::atomic<bool> FStopRequested{false};
   std::thread FThread;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/file_names.h"
+#include "update/safe_file.h"
 
 namespace plorvane::update {
 
@@ -132,8 +133,12 @@ void GunzipFile(const std::string& source, const std::string& target, uint64_t m
   const std::unique_ptr<std::FILE, TCloseFile> in(OpenFile(source, "rb"));
   if (!in) throw EGunzipError(fmt::format("Cannot open {}: {}", source, std::strerror(errno)));
   const std::string temporary = target + ".gz.tmp";
-  std::unique_ptr<std::FILE, TCloseFile> out(OpenFile(temporary, "wb"));
-  if (!out) throw EGunzipError(fmt::format("Cannot create {}: {}", temporary, std::strerror(errno)));
+  std::unique_ptr<std::FILE, TCloseFile> out;
+  try {
+    out.reset(CreateExclusiveStream(temporary));
+  } catch (const std::exception& e) {
+    throw EGunzipError(e.what());
+  }
   try {
     GunzipStream(
         [&](void* buffer, size_t count) {

@@ -31,11 +31,55 @@ TKeyPair GenerateKeyPair() {
   return pair;
 }
 
-std::vector<uint8_t> SignedMessage(std::span<const uint8_t> file_bytes, std::string_view version) {
-  std::vector<uint8_t> message(file_bytes.begin(), file_bytes.end());
+static_assert(sizeof(crypto_hash_sha512_state) <= 256, "the hash state does not fit");
+
+TDigestStream::TDigestStream() {
+  EnsureSodium();
+  crypto_hash_sha512_init(reinterpret_cast<crypto_hash_sha512_state*>(FState));
+}
+
+void TDigestStream::Update(const void* data, size_t size) {
+  crypto_hash_sha512_update(reinterpret_cast<crypto_hash_sha512_state*>(FState),
+                            static_cast<const unsigned char*>(data), size);
+  FSize += size;
+}
+
+TDigest TDigestStream::Final() {
+  TDigest digest{};
+  crypto_hash_sha512_final(reinterpret_cast<crypto_hash_sha512_state*>(FState), digest.data());
+  return digest;
+}
+
+std::vector<uint8_t> SignedMessage(TSignedKind kind, std::string_view version, uint64_t size, const TDigest& digest) {
+  const std::string_view label = kind == TSignedKind::Archive ? kArchiveSignatureLabel : kManifestSignatureLabel;
   const std::string trimmed = Trim(version);
+  std::vector<uint8_t> message(label.begin(), label.end());
+  message.push_back(0);
+  const auto length = static_cast<uint32_t>(trimmed.size());
+  for (int i = 0; i < 4; ++i) message.push_back(static_cast<uint8_t>(length >> (8 * i)));
   message.insert(message.end(), trimmed.begin(), trimmed.end());
+  for (int i = 0; i < 8; ++i) message.push_back(static_cast<uint8_t>(size >> (8 * i)));
+  message.insert(message.end(), digest.begin(), digest.end());
   return message;
+}
+
+std::vector<uint8_t> SignedMessage(TSignedKind kind, std::span<const uint8_t> file_bytes, std::string_view version) {
+  TDigestStream digest;
+  digest.Update(file_bytes.data(), file_bytes.size());
+  return SignedMessage(kind, version, digest.Size(), digest.Final());
+}
+
+std::vector<uint8_t> SignedMessageOfFile(TSignedKind kind, std::FILE* file, std::string_view version,
+                                         const std::string& name) {
+  TDigestStream digest;
+  std::vector<uint8_t> buffer(1 << 16);
+  for (;;) {
+    const size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
+    digest.Update(buffer.data(), got);
+    if (got < buffer.size()) break;
+  }
+  if (std::ferror(file)) throw std::runtime_error(name + " cannot be read");
+  return SignedMessage(kind, version, digest.Size(), digest.Final());
 }
 
 TSignature SignDetached(std::span<const uint8_t> message, const TSecretKey& secret_key) {

@@ -2,11 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "common/file_names.h"
@@ -15,6 +20,7 @@
 #include "common/strings.h"
 #include "common/version_resource.h"
 #include "update/archive_reader.h"
+#include "update/safe_file.h"
 
 namespace plorvane::update {
 
@@ -28,6 +34,13 @@ constexpr const char* kLeftoverSection = "FILES";
 TUpdatePaths gPaths;
 bool gRestartRequested = false;
 
+// Files this process made in the update folder that must not outlive it (the manifest copies);
+// an install that ends the process at once deletes them first.
+std::set<std::string>& OwnFiles() {
+  static std::set<std::string> files;
+  return files;
+}
+
 bool Exists(const std::string& path) {
   std::error_code error;
   return !path.empty() && fs::is_regular_file(path, error);
@@ -38,8 +51,52 @@ void RemoveFile(const std::string& path) {
   fs::remove(path, ignored);
 }
 
-void Show(const std::string& message) {
-  if (UpdateHost().ShowMessage) UpdateHost().ShowMessage(message);
+void ForgetOwnFiles() {
+  for (const std::string& file : OwnFiles()) RemoveFile(file);
+  OwnFiles().clear();
+}
+
+// Whether `path`, with its folder's symbolic links resolved, names an entry directly or further
+// below the program folder or the update folder.
+bool InsideOurFolders(const std::string& path) {
+  std::error_code error;
+  const fs::path name = fs::u8path(path);
+  if (!name.is_absolute() || name.filename().empty()) return false;
+  const fs::path parent = fs::weakly_canonical(name.parent_path(), error);
+  if (error) return false;
+  const fs::path resolved = parent / name.filename();
+  for (const std::string& folder : {AppFolder(), UpdatePaths().UpdateFolder}) {
+    const fs::path base = fs::weakly_canonical(fs::u8path(folder), error);
+    if (error || base.empty()) continue;
+    const fs::path relative = resolved.lexically_relative(base);
+    if (!relative.empty() && *relative.begin() != ".." && relative != ".") return true;
+  }
+  return false;
+}
+
+// The names the update service leaves only when a process was killed: manifest copies with their
+// signatures, and unfinished temporary files of its own writes.
+bool IsLeftoverName(const std::string& name) {
+  std::string rest = name;
+  for (const char* suffix : {".tmp", ".sig"}) {
+    if (rest.ends_with(suffix)) rest.resize(rest.size() - std::strlen(suffix));
+  }
+  const std::string manifest_suffix = kManifestNameSuffix;
+  if (rest.size() == 8 + manifest_suffix.size() && rest.ends_with(manifest_suffix)) {
+    return std::all_of(rest.begin(), rest.begin() + 8,
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+  }
+  if (!name.ends_with(".tmp")) return false;
+  for (const char* base : {kUpdateStateName, kLeftoverListName}) {
+    // WriteFileDurably's temporary files: the name, a dot, 16 hex digits, ".tmp".
+    const std::string prefix = std::string(base) + ".";
+    if (name.size() == prefix.size() + 16 + 4 && name.rfind(prefix, 0) == 0) return true;
+  }
+  return false;
+}
+
+void Show(const char* text, std::vector<std::string> arguments) {
+  if (UpdateHost().ShowMessage) UpdateHost().ShowMessage(TUpdateMessage{text, std::move(arguments)});
 }
 
 #ifndef _WIN32
@@ -100,7 +157,7 @@ std::string PublicKeyHex() {
   return UpdateHost().PublicKey.empty() ? std::string(kBuiltInPublicKey) : UpdateHost().PublicKey;
 }
 
-// Each access of the state file on its own: a failure is ignored and the step goes on.
+// Reading the state file: a failure reads as the default.
 std::string ReadState(const std::string& key, const std::string& fallback) {
   try {
     return TIniFile(UpdatePaths().UpdateStateFile).ReadString(kStateSection, key, fallback);
@@ -109,11 +166,17 @@ std::string ReadState(const std::string& key, const std::string& fallback) {
   }
 }
 
-void WriteState(const std::string& key, const std::string& value) {
+// Writes the whole state file, flushed to the disk; false (with `problem`) when it cannot be
+// written, so that no step relies on a state that is not on the disk.
+bool WriteStateFile(const std::string& ready, const std::string& installed, const std::string& version,
+                    std::string& problem) {
   try {
-    TIniFile(UpdatePaths().UpdateStateFile).WriteString(kStateSection, key, value);
-  } catch (...) {
-    // The hooks never stop at the state file.
+    WriteFileDurably(UpdatePaths().UpdateStateFile, fmt::format("[{}]\r\nready={}\r\ninstalled={}\r\nversion={}\r\n",
+                                                                kStateSection, ready, installed, version));
+    return true;
+  } catch (const std::exception& e) {
+    problem = e.what();
+    return false;
   }
 }
 
@@ -123,9 +186,35 @@ void DeleteArchiveFiles() {
   RemoveFile(UpdatePaths().UpdateStateFile);
 }
 
-std::optional<std::vector<uint8_t>> ReadVerifiedArchive(const std::string& version, std::string& problem) {
-  return ReadVerified(UpdatePaths().UpdateArchiveFile, kDefaultMaxContentSize,
-                      UpdatePaths().UpdateArchiveFile + kSignatureSuffix, version, PublicKeyHex(), problem);
+TFileHandle OpenVerifiedUpdateArchive(const std::string& version, std::string& problem) {
+  return OpenVerifiedArchive(UpdatePaths().UpdateArchiveFile, kDefaultMaxContentSize,
+                             UpdatePaths().UpdateArchiveFile + kSignatureSuffix, version, PublicKeyHex(), problem);
+}
+
+std::optional<TPublicKey> ParsePublicKey(const std::string& key_hex, std::string& problem) {
+  const auto key_bytes = FromHex(key_hex, kPublicKeySize);
+  if (!key_bytes) {
+    problem = "The public key for updates is not a valid key";
+    return std::nullopt;
+  }
+  TPublicKey key{};
+  std::copy(key_bytes->begin(), key_bytes->end(), key.begin());
+  return key;
+}
+
+std::optional<std::vector<uint8_t>> ReadSignature(const std::string& signature_file, std::string& problem) {
+  std::string reason;
+  auto signature = ReadBounded(signature_file, kMaxSignatureFileSize, reason);
+  if (!signature) {
+    problem = "The signature is missing: " + reason;
+    return std::nullopt;
+  }
+  if (signature->size() != kSignatureSize) {
+    problem = fmt::format("The signature file {} has {} bytes instead of {}", ExtractFileName(signature_file),
+                          signature->size(), kSignatureSize);
+    return std::nullopt;
+  }
+  return signature;
 }
 
 std::string TickName() {
@@ -136,6 +225,19 @@ std::string TickName() {
 }
 
 }  // namespace
+
+std::string EnglishText(const TUpdateMessage& message) {
+  std::string text = message.Text;
+  // From the highest placeholder down, so that %1 never eats the start of %10.
+  for (size_t i = message.Arguments.size(); i-- > 0;) {
+    const std::string placeholder = "%" + std::to_string(i + 1);
+    for (size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + message.Arguments[i].size())) {
+      text.replace(at, placeholder.size(), message.Arguments[i]);
+    }
+  }
+  return text;
+}
 
 TUpdateHost& UpdateHost() {
   static TUpdateHost host;
@@ -151,7 +253,10 @@ bool RestartRequested() { return gRestartRequested; }
 
 std::string RunningProgramFile() {
   if (!UpdateHost().ProgramFile.empty()) return UpdateHost().ProgramFile;
-  return RunningProgramPath();
+  // Read once: after an install has moved the running file to its backup name, the system may
+  // name the backup.
+  static const std::string program = RunningProgramPath();
+  return program;
 }
 
 std::string AppFolder() {
@@ -166,36 +271,56 @@ TVersionParts ReadFileVersion(const std::string& path) {
 }
 
 std::optional<std::vector<uint8_t>> ReadVerified(const std::string& file, uint64_t max_file_size,
-                                                 const std::string& signature_file, const std::string& version,
-                                                 const std::string& key_hex, std::string& problem) {
-  const auto key_bytes = FromHex(key_hex, kPublicKeySize);
-  if (!key_bytes) {
-    problem = "The public key for updates is not a valid key";
-    return std::nullopt;
-  }
-  TPublicKey key{};
-  std::copy(key_bytes->begin(), key_bytes->end(), key.begin());
+                                                 const std::string& signature_file, const std::string& key_hex,
+                                                 std::string& problem) {
+  const auto key = ParsePublicKey(key_hex, problem);
+  if (!key) return std::nullopt;
+  const auto signature = ReadSignature(signature_file, problem);
+  if (!signature) return std::nullopt;
   std::string reason;
-  const auto signature = ReadBounded(signature_file, kMaxSignatureFileSize, reason);
-  if (!signature) {
-    problem = "The signature is missing: " + reason;
-    return std::nullopt;
-  }
-  if (signature->size() != kSignatureSize) {
-    problem = fmt::format("The signature file {} has {} bytes instead of {}", ExtractFileName(signature_file),
-                          signature->size(), kSignatureSize);
-    return std::nullopt;
-  }
   auto bytes = ReadBounded(file, max_file_size, reason);
   if (!bytes) {
     problem = reason;
     return std::nullopt;
   }
-  if (!VerifyDetached(SignedMessage(*bytes, version), *signature, key)) {
+  if (!VerifyDetached(SignedMessage(TSignedKind::Manifest, *bytes, ""), *signature, *key)) {
     problem = fmt::format("The signature of {} does not match", ExtractFileName(file));
     return std::nullopt;
   }
   return bytes;
+}
+
+TFileHandle OpenVerifiedArchive(const std::string& file, uint64_t max_file_size, const std::string& signature_file,
+                                const std::string& version, const std::string& key_hex, std::string& problem) {
+  const auto key = ParsePublicKey(key_hex, problem);
+  if (!key) return nullptr;
+  const auto signature = ReadSignature(signature_file, problem);
+  if (!signature) return nullptr;
+  TFileHandle handle(std::fopen(file.c_str(), "rb"));
+  if (!handle) {
+    problem = fmt::format("{} cannot be read: {}", ExtractFileName(file), std::strerror(errno));
+    return nullptr;
+  }
+  try {
+    const std::vector<uint8_t> message =
+        SignedMessageOfFile(TSignedKind::Archive, handle.get(), version, ExtractFileName(file));
+    if (message.size() < kDigestSize + 8) throw std::runtime_error(file + " cannot be read");
+    uint64_t size = 0;
+    for (int i = 0; i < 8; ++i) size |= uint64_t{message[message.size() - kDigestSize - 8 + i]} << (8 * i);
+    if (size > max_file_size) {
+      problem = fmt::format("{} is larger than {} bytes", ExtractFileName(file), max_file_size);
+      return nullptr;
+    }
+    if (!VerifyDetached(message, *signature, *key)) {
+      problem = fmt::format("The signature of {} does not match", ExtractFileName(file));
+      return nullptr;
+    }
+  } catch (const std::exception& e) {
+    problem = e.what();
+    return nullptr;
+  }
+  std::rewind(handle.get());
+  return handle;
 }
 
 void DeleteLeftoverFiles() {
@@ -206,7 +331,8 @@ void DeleteLeftoverFiles() {
   try {
     for (const std::string& key : list.ReadSection(kLeftoverSection)) {
       const std::string path = list.ReadString(kLeftoverSection, key, "");
-      if (path.empty() || !Exists(path)) continue;
+      // Only names of the program and update folders are ever deleted, whatever the list says.
+      if (path.empty() || !Exists(path) || !InsideOurFolders(path)) continue;
       std::error_code error;
       if (fs::remove(path, error)) continue;
       fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
@@ -217,15 +343,51 @@ void DeleteLeftoverFiles() {
   }
   RemoveFile(list_file);
   if (kept.empty()) return;
+  std::string text = std::string("[") + kLeftoverSection + "]\r\n";
+  for (size_t i = 0; i < kept.size(); ++i) text += std::to_string(i) + "=" + kept[i] + "\r\n";
   try {
-    TIniFile fresh(list_file);
-    for (size_t i = 0; i < kept.size(); ++i) fresh.WriteString(kLeftoverSection, std::to_string(i), kept[i]);
+    WriteFileDurably(list_file, text);
   } catch (...) {
     // Nothing more can be done about files that stay.
   }
 }
 
-void FinishPendingUpdate() {
+void SweepLeftovers() {
+  const std::string folder = UpdatePaths().UpdateFolder;
+  RemoveFile(UpdatePaths().UpdateArchiveFile + ".tmp");
+  RemoveFile(UpdatePaths().UpdateArchiveFile + ".gz.tmp");
+  RemoveFile(UpdatePaths().UpdateArchiveFile + kSignatureSuffix + ".tmp");
+  std::error_code error;
+  for (fs::directory_iterator it(fs::u8path(folder), error), end; !error && it != end; it.increment(error)) {
+    if (IsLeftoverName(it->path().filename().string())) RemoveFile(it->path().string());
+  }
+}
+
+namespace {
+
+void EndAfterInstall() {
+  ForgetOwnFiles();
+  if (UpdateHost().EndProcess) {
+    UpdateHost().EndProcess();
+  } else {
+    std::_Exit(0);
+  }
+}
+
+void StartAgain(const std::string& installed_version) {
+  const std::string program = RunningProgramFile();
+  if (!UpdateHost().StartProgram || !UpdateHost().StartProgram(program, ExtractFilePath(program))) {
+    if (installed_version.empty()) {
+      Show(kMessageNotStartedAgain, {program});
+    } else {
+      Show(kMessageNotStarted, {installed_version, program});
+    }
+  }
+}
+
+}  // namespace
+
+void FinishPendingUpdate(bool at_exit) {
   const TUpdatePaths& paths = UpdatePaths();
   if (!Exists(paths.UpdateArchiveFile)) return;
   std::string ready = "1";
@@ -233,9 +395,6 @@ void FinishPendingUpdate() {
   if (Exists(paths.UpdateStateFile)) {
     ready = ReadState("ready", "na");
     installed = ReadState("installed", "na");
-  } else {
-    WriteState("ready", ready);
-    WriteState("installed", installed);
   }
   switch (ClassifyPendingUpdate(true, true, ready, installed)) {
     case TPendingUpdate::CleanUp:
@@ -257,38 +416,61 @@ void FinishPendingUpdate() {
     return;
   }
   std::string problem;
-  auto verified = ReadVerifiedArchive(version, problem);
+  TFileHandle verified = OpenVerifiedUpdateArchive(version, problem);
   if (!verified) {
     DeleteArchiveFiles();
-    Show("The downloaded update was not installed. " + problem);
+    Show(kMessageNotInstalled, {problem});
     return;
   }
-  WriteState("installed", "1");
+  // The install is tried once only: without that mark on the disk it is not tried at all.
+  if (!WriteStateFile("1", "1", version, problem)) {
+    verified.reset();
+    DeleteArchiveFiles();
+    Show(kMessageNotInstalled, {problem});
+    return;
+  }
+  TInstallOutcome outcome;
   {
     TqmxLifeUpdate installer;
-    installer.InstallArchive(paths.UpdateArchiveFile, std::move(*verified));
+    outcome = installer.InstallArchive(std::move(verified));
   }
-  WriteState("installed", "1");
-  const std::string program = RunningProgramFile();
-  if (!UpdateHost().StartProgram || !UpdateHost().StartProgram(program, ExtractFilePath(program))) {
-    Show("The update was installed; please start the program again.");
+  DeleteArchiveFiles();
+  if (!outcome.Installed) {
+    Show(kMessageInstallFailed, {version, outcome.Problem});
+    // The user asked for a restart: the program comes back once, unchanged.
+    if (at_exit) StartAgain("");
+    return;
   }
-  if (UpdateHost().EndProcess) {
-    UpdateHost().EndProcess();
-  } else {
-    std::_Exit(0);
-  }
+  StartAgain(version);
+  EndAfterInstall();
 }
 
 void UpdateStartHook() {
   gPaths = ComputeUpdatePaths();
+  const TRecoveryOutcome recovery =
+      RecoverInterruptedInstall(AppFolder(), gPaths.LeftoverListFile, UpdateHost().InstallStep);
+  if (recovery.Result == TRecovery::Completed || recovery.Result == TRecovery::RolledBack) {
+    const std::string version = ReadState("version", "");
+    DeleteArchiveFiles();
+    SweepLeftovers();
+    if (recovery.Result == TRecovery::RolledBack) {
+      Show(kMessageInstallUndone, {recovery.Problem});
+    } else {
+      // This process still runs the files of before: the completed release starts instead.
+      StartAgain(version);
+      EndAfterInstall();
+      return;
+    }
+  }
   DeleteLeftoverFiles();
-  FinishPendingUpdate();
+  SweepLeftovers();
+  FinishPendingUpdate(false);
 }
 
 void UpdateExitHook() {
   DeleteLeftoverFiles();
-  if (gRestartRequested && Exists(UpdatePaths().UpdateArchiveFile)) FinishPendingUpdate();
+  if (gRestartRequested && Exists(UpdatePaths().UpdateArchiveFile)) FinishPendingUpdate(true);
+  ForgetOwnFiles();
   gPaths = TUpdatePaths();
 }
 
@@ -297,8 +479,10 @@ TqmxLifeUpdate::TqmxLifeUpdate() = default;
 TqmxLifeUpdate::~TqmxLifeUpdate() {
   FFetches.clear();
   if (!FManifestFile.empty()) {
-    RemoveFile(FManifestFile);
-    RemoveFile(FManifestFile + kSignatureSuffix);
+    for (const std::string& file : {FManifestFile, FManifestFile + kSignatureSuffix}) {
+      RemoveFile(file);
+      OwnFiles().erase(file);
+    }
   }
 }
 
@@ -306,10 +490,12 @@ void TqmxLifeUpdate::PrepareCheck() {
   FCheckFinished = true;
   FDownloadFinished = true;
   FManifestFile = UpdatePaths().UpdateFolder + TickName() + kManifestNameSuffix;
+  OwnFiles().insert(FManifestFile);
+  OwnFiles().insert(FManifestFile + kSignatureSuffix);
 }
 
 TAsyncUrl& TqmxLifeUpdate::StartFetch(const std::string& url, const std::string& file, uint64_t max_size,
-                                      TDoneEvent done) {
+                                      TDoneEvent done, std::function<std::string()> check) {
   std::erase_if(FFetches, [](const std::unique_ptr<TAsyncUrl>& fetch) { return fetch->Finished(); });
   auto fetch = std::make_unique<TAsyncUrl>(UpdateHost().Synchronize, -1);
   fetch->SetProxyData(FProxyData);
@@ -321,7 +507,9 @@ TAsyncUrl& TqmxLifeUpdate::StartFetch(const std::string& url, const std::string&
   fetch->SetMaxContentSize(max_size);
   fetch->SetAllowPlainHttp(UpdateHost().AllowPlainHttp);
   fetch->SetCACertificatesFile(UpdateHost().CACertificatesFile);
+  if (max_size <= kMaxManifestSize) fetch->SetTimeLimit(kSmallFetchTimeLimit);
   fetch->SetOnDone(std::move(done));
+  fetch->SetContentCheck(std::move(check));
   TAsyncUrl& started = *fetch;
   FFetches.push_back(std::move(fetch));
   started.Start();
@@ -332,8 +520,16 @@ bool TqmxLifeUpdate::ApplicationTerminating() const { return UpdateHost().Termin
 
 bool TqmxLifeUpdate::StopRequested() const { return FCancelRequested || ApplicationTerminating(); }
 
-void TqmxLifeUpdate::ReportError(TAsyncUrl& sender, const std::string& message) {
-  if (FOnFetchError) FOnFetchError(sender, message, 0);
+void TqmxLifeUpdate::ReportError(TAsyncUrl& sender, const std::string& message, uint8_t kind) {
+  if (FOnFetchError) FOnFetchError(sender, message, kind);
+}
+
+void TqmxLifeUpdate::SetCancelRequested(bool value) {
+  FCancelRequested = value;
+  if (!value) return;
+  for (const auto& fetch : FFetches) {
+    if (!fetch->Finished()) fetch->Stop();
+  }
 }
 
 void TqmxLifeUpdate::StartCheck(const std::string& url, TCheckDoneEvent done) {
@@ -357,11 +553,18 @@ void TqmxLifeUpdate::FetchManifestSignature(const std::string& url) {
                if (success && !StopRequested()) {
                  std::string problem;
                  if (const auto bytes = ReadVerified(FManifestFile, kMaxManifestSize, FManifestFile + kSignatureSuffix,
-                                                     "", PublicKeyHex(), problem)) {
+                                                     PublicKeyHex(), problem)) {
                    FManifestText.assign(bytes->begin(), bytes->end());
                    verified = true;
                  } else {
-                   ReportError(sender, "The update manifest was not read. " + problem);
+                   // The user knows the manifest by its name on the server, not by its local copy's.
+                   for (const std::string& local : {FManifestFile + kSignatureSuffix, FManifestFile}) {
+                     for (size_t at; (at = problem.find(ExtractFileName(local))) != std::string::npos;) {
+                       problem.replace(at, ExtractFileName(local).size(),
+                                       local == FManifestFile ? "update.inf" : "update.inf.sig");
+                     }
+                   }
+                   ReportError(sender, "update.inf was not read. " + problem, fekNotVerified);
                  }
                }
                if (!verified) RemoveFile(FManifestFile);
@@ -383,7 +586,7 @@ void TqmxLifeUpdate::CheckDone(TAsyncUrl& sender, bool success) {
       FNewVersion = manifest.newversion;
     }
     result = EvaluateManifest(manifest, ReadFileVersion(compared));
-    if (!result.Refusal.empty()) ReportError(sender, result.Refusal);
+    if (!result.Refusal.empty()) ReportError(sender, result.Refusal, fekRefused);
   }
   FUpdateURL = result.UpdateURL;
   FNewVersionParts = result.NewVersionParts;
@@ -406,23 +609,31 @@ void TqmxLifeUpdate::StartDownload(const std::string& url, TDownloadDoneEvent do
 }
 
 void TqmxLifeUpdate::FetchArchiveSignature(const std::string& url) {
-  StartFetch(url + kSignatureSuffix, UpdatePaths().UpdateArchiveFile + kSignatureSuffix, kMaxSignatureFileSize,
-             [this](TAsyncUrl& sender, bool success) { DownloadDone(sender, success); });
+  // The archive is checked on the fetch thread once its signature has arrived: a large archive is
+  // read in pieces there, never whole and never on the window's thread.
+  const std::string archive = UpdatePaths().UpdateArchiveFile;
+  auto check = [archive, version = Trim(FNewVersion), key = PublicKeyHex()] {
+    std::string problem;
+    if (OpenVerifiedArchive(archive, kDefaultMaxContentSize, archive + kSignatureSuffix, version, key, problem)) {
+      return std::string();
+    }
+    return "The downloaded update was discarded. " + problem;
+  };
+  StartFetch(
+      url + kSignatureSuffix, archive + kSignatureSuffix, kMaxSignatureFileSize,
+      [this](TAsyncUrl& sender, bool success) { DownloadDone(sender, success); }, std::move(check));
 }
 
 void TqmxLifeUpdate::DownloadDone(TAsyncUrl& sender, bool success) {
   FDownloadFinished = true;
   const bool terminating = ApplicationTerminating();
+  // A successful fetch of the signature means the archive has been verified.
   bool ready = success && !terminating && Exists(UpdatePaths().UpdateArchiveFile) && !FCancelRequested;
   if (ready) {
     std::string problem;
-    if (!ReadVerifiedArchive(FNewVersion, problem)) {
-      ReportError(sender, "The downloaded update was discarded. " + problem);
+    if (!WriteStateFile("1", "0", Trim(FNewVersion), problem)) {
+      ReportError(sender, "The downloaded update was discarded. " + problem, fekCannotWrite);
       ready = false;
-    } else {
-      WriteState("ready", "1");
-      WriteState("installed", "0");
-      WriteState("version", Trim(FNewVersion));
     }
   }
   // A cancelled, failed or refused download leaves nothing that a later start would look at.
@@ -438,17 +649,11 @@ void TqmxLifeUpdate::RequestRestart() {
   if (UpdateHost().CloseMainWindow) UpdateHost().CloseMainWindow();
 }
 
-void TqmxLifeUpdate::InstallArchive(const std::string& path, std::vector<uint8_t> verified_bytes) {
+TInstallOutcome TqmxLifeUpdate::InstallArchive(TFileHandle archive) {
   if (UpdateHost().ProcessMessages) UpdateHost().ProcessMessages();
-  TArchiveReader reader(path, 0);
-  reader.SetArchiveBytes(std::move(verified_bytes));
-  reader.SetUnpackPath(IncludeTrailingPathDelimiter(ExtractFilePath(path)));
-  reader.LeftoverListFile = UpdatePaths().LeftoverListFile;
-  reader.OnMessage = [](const std::string& message) { Show(message); };
-  reader.OnProgress = [](TArchiveReader&) {
-    if (UpdateHost().ProcessMessages) UpdateHost().ProcessMessages();
-  };
-  reader.Extract();
+  // The release is unpacked into the program's own folder, whichever folder holds the download.
+  return InstallRelease(OpenFileArchiveStream(archive.release()), AppFolder(), UpdatePaths().LeftoverListFile,
+                        UpdateHost().InstallStep, UpdateHost().ProcessMessages);
 }
 
 }  // namespace plorvane::update

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "update/fetch_thread.h"
+#include "update/installer.h"
 #include "update/manifest.h"
 #include "update/signature.h"
 
@@ -25,6 +27,25 @@ inline constexpr const char* kManifestPath = "/products/plorvane_pro/update/upda
 inline constexpr const char* kBuiltInPublicKey = "c100b73edd78dcd01fe079b9b58df6c4dd371b847ed4bdf12cca84ae6346b99d";
 // Signature files are 64 bytes; anything much longer is not read.
 inline constexpr uint64_t kMaxSignatureFileSize = 4096;
+// A manifest or a signature that has not arrived after this many seconds fails.
+inline constexpr int32_t kSmallFetchTimeLimit = 60;
+
+// A message of an install to the user: a text with the placeholders %1, %2 (its identity, which
+// the program translates) and their values.
+struct TUpdateMessage {
+  const char* Text = "";
+  std::vector<std::string> Arguments;
+};
+// The message in English, its placeholders filled in.
+std::string EnglishText(const TUpdateMessage& message);
+
+inline constexpr const char* kMessageNotInstalled = "The downloaded update was not installed: %1";
+inline constexpr const char* kMessageInstallFailed = "The update to %1 was not installed; this version stays. %2";
+inline constexpr const char* kMessageNotStarted =
+    "The update to %1 was installed, but %2 could not be started; please start it yourself.";
+inline constexpr const char* kMessageNotStartedAgain = "%1 could not be started again; please start it yourself.";
+inline constexpr const char* kMessageInstallUndone =
+    "An interrupted update could not be completed and was undone; this version stays. %1";
 
 // What the program gives the update service. Every callback may stay empty.
 struct TUpdateHost {
@@ -40,8 +61,10 @@ struct TUpdateHost {
   std::function<bool(const std::string& program, const std::string& folder)> StartProgram;
   // Ends the process at once after the new instance has been started.
   std::function<void()> EndProcess;
-  // Messages of an install: the archive reader's and a failed authenticity check.
-  std::function<void(const std::string& message)> ShowMessage;
+  // Messages of an install: why it failed, or why the program could not be started again.
+  std::function<void(const TUpdateMessage& message)> ShowMessage;
+  // Called at each step of an install (see TInstallStepHook); tests end the process there.
+  std::function<void(const std::string& step)> InstallStep;
   // The running program's file; empty: this process's own.
   std::string ProgramFile;
   // The all-users application-data folder; empty: the system's (on Linux the first of the
@@ -79,19 +102,36 @@ TVersionParts ReadFileVersion(const std::string& path);
 
 // Deletes the files of the leftover list, keeping those that cannot be deleted listed.
 void DeleteLeftoverFiles();
-// Installs a downloaded update (after checking it again) or cleans up after an install.
-void FinishPendingUpdate();
+// Installs a downloaded update (after checking it again) or cleans up after an install. A failed
+// install says why and keeps this version; `at_exit` (the user asked for a restart) then starts
+// it again once.
+void FinishPendingUpdate(bool at_exit = false);
+// Deletes what a killed process of the update service left in the update folder: temporary
+// download and state files, manifest copies and their signatures.
+void SweepLeftovers();
 // Run once when the process starts (before any window) and once when it ends (after the main
 // window has closed).
 void UpdateStartHook();
 void UpdateExitHook();
 
-// Reads the file once and returns its bytes when `signature_file` holds a signature by `key_hex`
-// over them followed by `version`; otherwise nothing, and `problem` tells why. Whoever uses the
-// file afterwards uses these bytes, never the file again.
+// Reads a manifest once and returns its bytes when `signature_file` holds a signature by
+// `key_hex` over them; otherwise nothing, and `problem` tells why. Whoever uses the manifest
+// afterwards uses these bytes, never the file again.
 std::optional<std::vector<uint8_t>> ReadVerified(const std::string& file, uint64_t max_file_size,
-                                                 const std::string& signature_file, const std::string& version,
-                                                 const std::string& key_hex, std::string& problem);
+                                                 const std::string& signature_file, const std::string& key_hex,
+                                                 std::string& problem);
+
+struct TCloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using TFileHandle = std::unique_ptr<std::FILE, TCloseFile>;
+
+// Opens an archive and checks, reading it once in pieces, that `signature_file` holds a
+// signature by `key_hex` for it as release `version`. Returns the open file, back at its start,
+// when it does (whoever installs reads this handle, never the name again); otherwise nothing,
+// and `problem` tells why.
+TFileHandle OpenVerifiedArchive(const std::string& file, uint64_t max_file_size, const std::string& signature_file,
+                                const std::string& version, const std::string& key_hex, std::string& problem);
 
 // Finds, downloads and installs updates; used on the main thread only.
 class TqmxLifeUpdate {
@@ -115,12 +155,13 @@ class TqmxLifeUpdate {
   void DiscardDownload();
   // Marks the restart and closes the main window; the exit hook then installs.
   void RequestRestart();
-  // Unpacks the archive's verified bytes into the folder of `path`.
-  void InstallArchive(const std::string& path, std::vector<uint8_t> verified_bytes);
+  // Installs the verified, open archive into the program's folder, all or nothing.
+  TInstallOutcome InstallArchive(TFileHandle archive);
 
   void SetOnFetchProgress(TProgressEvent value) { FOnFetchProgress = std::move(value); }
   void SetOnFetchError(TErrorEvent value) { FOnFetchError = std::move(value); }
-  void SetCancelRequested(bool value) { FCancelRequested = value; }
+  // A cancel request also stops the running fetches within about a second.
+  void SetCancelRequested(bool value);
 
   const std::string& UpdateURL() const { return FUpdateURL; }
   const TVersionParts& NewVersionParts() const { return FNewVersionParts; }
@@ -132,12 +173,13 @@ class TqmxLifeUpdate {
   const TProxyData& ProxyData() const { return FProxyData; }
 
  private:
-  TAsyncUrl& StartFetch(const std::string& url, const std::string& file, uint64_t max_size, TDoneEvent done);
+  TAsyncUrl& StartFetch(const std::string& url, const std::string& file, uint64_t max_size, TDoneEvent done,
+                        std::function<std::string()> check = {});
   void FetchManifestSignature(const std::string& url);
   void CheckDone(TAsyncUrl& sender, bool success);
   void FetchArchiveSignature(const std::string& url);
   void DownloadDone(TAsyncUrl& sender, bool success);
-  void ReportError(TAsyncUrl& sender, const std::string& message);
+  void ReportError(TAsyncUrl& sender, const std::string& message, uint8_t kind);
   bool ApplicationTerminating() const;
   // A cancel request or the end of the program: no further fetch is started.
   bool StopRequested() const;

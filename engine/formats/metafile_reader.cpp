@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/byte_cursor.h"
+#include "engine/drawing_libraries.h"
 #include "engine/errors.h"
 #include "engine/formats/metafile_to_svg.h"
 #include "engine/formats/registry.h"
@@ -28,6 +29,8 @@ constexpr uint32_t kEmrHeader = 1;
 constexpr uint32_t kEmrEof = 14;
 constexpr uint32_t kEmfSignature = 0x464D4520;  // " EMF"
 constexpr size_t kEmfHeaderMinimum = 88;
+constexpr size_t kEmfHeaderWithPixelFormat = 100;
+constexpr size_t kEmrEofMinimum = 20;
 // Metafile sizes are reported at the screen's 96 pixels per inch; 2540 hundredths of a
 // millimetre make an inch.
 constexpr int64_t kPixelsPerInch = 96;
@@ -50,6 +53,53 @@ void CheckReportedSize(int64_t width, int64_t height, std::string_view kind) {
 
 std::span<const uint8_t> Bytes(const std::string& text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+// A part of `count` items of `itemBytes` bytes at `offset` in a record of `recordSize` bytes,
+// whose fixed fields end at `fixedEnd`, lies inside the record. An empty part at offset 0 is none.
+bool PartInsideRecord(uint64_t offset, uint64_t count, uint64_t itemBytes, uint64_t fixedEnd, uint64_t recordSize) {
+  if (offset == 0 && count == 0) return true;
+  return offset >= fixedEnd && offset <= recordSize && count * itemBytes <= recordSize - offset;
+}
+
+// The description text and the pixel format record of the header lie inside the header record.
+void CheckEnhancedHeaderParts(TByteCursor header) {
+  header.Seek(60);
+  const uint32_t descriptionChars = header.U32LE();
+  const uint32_t descriptionAt = header.U32LE();
+  if (!PartInsideRecord(descriptionAt, descriptionChars, 2, kEmfHeaderMinimum, header.Size())) {
+    throw EInvalidGraphic(
+        fmt::format("Enhanced metafile is damaged: its description ({} characters at offset {}) lies outside "
+                    "its header record of {} bytes",
+                    descriptionChars, descriptionAt, header.Size()));
+  }
+  if (header.Size() >= kEmfHeaderWithPixelFormat) {
+    header.Seek(kEmfHeaderMinimum);
+    const uint32_t pixelFormatBytes = header.U32LE();
+    const uint32_t pixelFormatAt = header.U32LE();
+    if (!PartInsideRecord(pixelFormatAt, pixelFormatBytes, 1, kEmfHeaderWithPixelFormat, header.Size())) {
+      throw EInvalidGraphic(
+          fmt::format("Enhanced metafile is damaged: its pixel format ({} bytes at offset {}) lies outside "
+                      "its header record of {} bytes",
+                      pixelFormatBytes, pixelFormatAt, header.Size()));
+    }
+  }
+}
+
+// The palette of the end record lies inside the record, before its closing size field.
+void CheckEnhancedEndRecord(TByteCursor record, size_t position) {
+  if (record.Size() < kEmrEofMinimum) {
+    throw EInvalidGraphic(
+        fmt::format("Enhanced metafile is damaged: the end record at offset {} has a wrong size", position));
+  }
+  record.Seek(8);
+  const uint32_t paletteEntries = record.U32LE();
+  const uint32_t paletteAt = record.U32LE();
+  if (paletteEntries != 0 && !PartInsideRecord(paletteAt, paletteEntries, 4, 16, record.Size() - 4)) {
+    throw EInvalidGraphic(
+        fmt::format("Enhanced metafile is damaged: its palette ({} entries at offset {}) lies outside its end record",
+                    paletteEntries, paletteAt));
+  }
 }
 
 class TMetafile : public TVectorGraphic {
@@ -127,7 +177,11 @@ class TMetafile : public TVectorGraphic {
     CheckReportedSize(width, height, "Windows metafile");
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
-    LoadSvg(Bytes(WindowsMetafileToSvg(data, w, h)), "Windows metafile", w, h);
+    // The library is loaded before any drawing process starts.
+    drawing_libraries::WindowsMetafileFunctions();
+    LoadDrawing(
+        "Windows metafile", [&] { return CheckedSvgText(Bytes(WindowsMetafileToSvg(data, w, h)), "Windows metafile"); },
+        w, h);
   }
 
   void LoadEnhanced(std::span<const uint8_t> data) {
@@ -153,7 +207,8 @@ class TMetafile : public TVectorGraphic {
                                         totalBytes, data.size()));
     }
 
-    // Walk the records up to the end record: every one must lie inside the file.
+    // Walk the records up to the end record: every one must lie inside the file, and so must the
+    // parts of the header and end records that the drawing library reads through their offsets.
     size_t position = 0;
     for (;;) {
       TByteCursor record = cursor.Sub(position, std::min<size_t>(8, data.size() - position));
@@ -163,8 +218,12 @@ class TMetafile : public TVectorGraphic {
         throw EInvalidGraphic(
             fmt::format("Enhanced metafile is damaged: the record at offset {} has a wrong size", position));
       }
+      if (position == 0) CheckEnhancedHeaderParts(cursor.Sub(0, size));
+      if (type == kEmrEof) {
+        CheckEnhancedEndRecord(cursor.Sub(position, size), position);
+        break;
+      }
       position += size;
-      if (type == kEmrEof) break;
     }
 
     if (frameRight < frameLeft || frameBottom < frameTop) {
@@ -181,7 +240,10 @@ class TMetafile : public TVectorGraphic {
     CheckReportedSize(width, height, "Enhanced metafile");
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
-    LoadSvg(Bytes(EnhancedMetafileToSvg(data, w, h)), "Enhanced metafile", w, h);
+    drawing_libraries::EnhancedMetafileFunctions();
+    LoadDrawing(
+        "Enhanced metafile",
+        [&] { return CheckedSvgText(Bytes(EnhancedMetafileToSvg(data, w, h)), "Enhanced metafile"); }, w, h);
   }
 };
 

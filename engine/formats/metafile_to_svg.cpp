@@ -119,9 +119,10 @@ std::string WindowsMetafileToSvg(std::span<const uint8_t> data, int width, int h
 }
 
 std::string EnhancedMetafileToSvg(std::span<const uint8_t> data, int width, int height) {
+  // Without a name space prefix the elements are plain SVG elements, and the library keeps no
+  // copy of the prefix that it would not free.
   generatorOptions options{};
-  char nameSpace[] = "svg";
-  options.nameSpace = nameSpace;
+  options.nameSpace = nullptr;
   options.verbose = false;
   options.emfplus = true;
   options.svgDelimiter = true;

@@ -83,7 +83,9 @@ void CheckVariant(const TTargaHeader& header) {
   const bool fits = (type == 1 && bits == 8) || (type == 3 && bits == 8) ||
                     (type == 2 && (bits == 15 || bits == 16 || bits == 24 || bits == 32));
   if (!fits) throw EInvalidGraphic(fmt::format("Unsupported Targa image: type {} with {} bits per pixel", type, bits));
-  if (type == 1) {
+  // A declared colour map is read (and skipped) whatever the picture's type, so its entry size
+  // must be one that decodes, also when the picture does not use the map.
+  if (type == 1 || header.ColorMapType == 1) {
     const int entry = header.ColorMapEntryBits;
     if (header.ColorMapType != 1 || !(entry == 15 || entry == 16 || entry == 24 || entry == 32)) {
       throw EInvalidGraphic(

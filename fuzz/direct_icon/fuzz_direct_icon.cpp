@@ -11,13 +11,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   plorvane::TDirectIcon icon;
-  bool opened = true;
   try {
     icon.OpenIconData(std::vector<uint8_t>(data, data + size));
   } catch (const plorvane::EInvalidGraphic&) {
-    opened = false;
   }
-  if (opened) plorvane::IconAnalysisReport(icon);
+  // A damaged file is reported as far as it was read.
+  plorvane::IconAnalysisReport(icon);
   std::vector<std::string> lines;
   const size_t entries = icon.PIconDirEntry().size();
   for (size_t i = 0; i < entries; ++i) {

@@ -61,6 +61,10 @@
             <source>The help could not be found. It belongs in the folder %1.</source>
             <translation>Die Hilfe wurde nicht gefunden. Sie gehört in den Ordner %1.</translation>
         </message>
+        <message>
+            <source>Not found</source>
+            <translation>Nicht gefunden</translation>
+        </message>
     </context>
     <context>
         <name>plorvane::TIconAnalyzerPage</name>
@@ -131,6 +135,33 @@
         <message>
             <source>Ico Files</source>
             <translation>Icon-Dateien</translation>
+        </message>
+        <message>
+            <source>%1 is not an icon file: its type word is %2, an icon's is 1.</source>
+            <translation>%1 ist keine Icon-Datei: Ihr Typwort ist %2, das eines Icons ist 1.</translation>
+        </message>
+        <message>
+            <source>%1 is not an icon file.</source>
+            <translation>%1 ist keine Icon-Datei.</translation>
+        </message>
+        <message>
+            <source>This icon file is damaged: %1</source>
+            <translation>Diese Icon-Datei ist beschädigt: %1</translation>
+        </message>
+        <message>
+            <source>This image cannot be drawn: %1</source>
+            <translation>Dieses Bild kann nicht angezeigt werden: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TReportView</name>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Alles auswählen</translation>
         </message>
     </context>
     <context>
@@ -1075,6 +1106,26 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
             <translation>Hier klicken, um die Download-Seite zu öffnen</translation>
         </message>
         <message>
+            <source>The update could not be saved: the disk is full or cannot be written.</source>
+            <translation>Das Update konnte nicht gespeichert werden: Der Datenträger ist voll oder nicht beschreibbar.</translation>
+        </message>
+        <message>
+            <source>The update could not be verified and was discarded.</source>
+            <translation>Das Update konnte nicht überprüft werden und wurde verworfen.</translation>
+        </message>
+        <message>
+            <source>The server's address or its redirect to another address was refused.</source>
+            <translation>Die Adresse des Servers oder seine Umleitung auf eine andere Adresse wurde abgelehnt.</translation>
+        </message>
+        <message>
+            <source>The server sent the update too slowly or stopped sending it.</source>
+            <translation>Der Server hat das Update zu langsam oder nicht mehr gesendet.</translation>
+        </message>
+        <message>
+            <source>Please go to our website to download the newest version of this software.</source>
+            <translation>Bitte laden Sie die neueste Version dieser Software von unserer Website herunter.</translation>
+        </message>
+        <message>
             <source>Administrator Account required to proceed.</source>
             <translation>Zum Fortfahren ist ein Administratorkonto erforderlich.</translation>
         </message>
@@ -1259,6 +1310,66 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
         <message>
             <source>Path</source>
             <translation>Pfad</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::ShellOpen</name>
+        <message>
+            <source>No mail program is set up on this computer.</source>
+            <translation>Auf diesem Computer ist kein E-Mail-Programm eingerichtet.</translation>
+        </message>
+        <message>
+            <source>No mail program is set up on this computer. Please write to %1.</source>
+            <translation>Auf diesem Computer ist kein E-Mail-Programm eingerichtet. Bitte schreiben Sie an %1.</translation>
+        </message>
+        <message>
+            <source>No web browser is set up on this computer. Please open %1 yourself.</source>
+            <translation>Auf diesem Computer ist kein Webbrowser eingerichtet. Bitte öffnen Sie %1 selbst.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be opened: it does not exist.</source>
+            <translation>%1 kann nicht geöffnet werden: es existiert nicht.</translation>
+        </message>
+        <message>
+            <source>No program on this computer opens %1.</source>
+            <translation>Kein Programm auf diesem Computer kann %1 öffnen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CommandLine</name>
+        <message>
+            <source>Plorvane Pro cannot open these files:</source>
+            <translation>Plorvane Pro kann diese Dateien nicht öffnen:</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackagedUpdate</name>
+        <message>
+            <source>&lt;b&gt;Updates come through your system's packages.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro was installed by your system's package manager, and the system's software updates keep it up to date. The automatic check for updates is off.</source>
+            <translation>&lt;b&gt;Updates kommen über die Pakete Ihres Systems.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro wurde von der Paketverwaltung Ihres Systems installiert und wird mit den Softwareaktualisierungen des Systems auf dem neuesten Stand gehalten. Die automatische Suche nach Updates ist ausgeschaltet.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::UpdateHooks</name>
+        <message>
+            <source>The downloaded update was not installed: %1</source>
+            <translation>Das heruntergeladene Update wurde nicht installiert: %1</translation>
+        </message>
+        <message>
+            <source>The update to %1 was not installed; this version stays. %2</source>
+            <translation>Das Update auf %1 wurde nicht installiert; diese Version bleibt. %2</translation>
+        </message>
+        <message>
+            <source>The update to %1 was installed, but %2 could not be started; please start it yourself.</source>
+            <translation>Das Update auf %1 wurde installiert, aber %2 konnte nicht gestartet werden; bitte starten Sie es selbst.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started again; please start it yourself.</source>
+            <translation>%1 konnte nicht neu gestartet werden; bitte starten Sie es selbst.</translation>
+        </message>
+        <message>
+            <source>An interrupted update could not be completed and was undone; this version stays. %1</source>
+            <translation>Ein unterbrochenes Update konnte nicht abgeschlossen werden und wurde rückgängig gemacht; diese Version bleibt. %1</translation>
         </message>
     </context>
 </TS>

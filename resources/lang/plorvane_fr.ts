@@ -61,6 +61,10 @@
             <source>The help could not be found. It belongs in the folder %1.</source>
             <translation>L’aide est introuvable. Elle doit se trouver dans le dossier %1.</translation>
         </message>
+        <message>
+            <source>Not found</source>
+            <translation>Introuvable</translation>
+        </message>
     </context>
     <context>
         <name>plorvane::TIconAnalyzerPage</name>
@@ -131,6 +135,33 @@
         <message>
             <source>Ico Files</source>
             <translation>Fichiers d’icône</translation>
+        </message>
+        <message>
+            <source>%1 is not an icon file: its type word is %2, an icon's is 1.</source>
+            <translation>%1 n’est pas un fichier d’icône : son mot de type vaut %2, celui d’une icône vaut 1.</translation>
+        </message>
+        <message>
+            <source>%1 is not an icon file.</source>
+            <translation>%1 n’est pas un fichier d’icône.</translation>
+        </message>
+        <message>
+            <source>This icon file is damaged: %1</source>
+            <translation>Ce fichier d’icône est endommagé : %1</translation>
+        </message>
+        <message>
+            <source>This image cannot be drawn: %1</source>
+            <translation>Cette image ne peut pas être affichée : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TReportView</name>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Tout sélectionner</translation>
         </message>
     </context>
     <context>
@@ -1075,6 +1106,26 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
             <translation>Cliquez ici pour ouvrir la page de téléchargement</translation>
         </message>
         <message>
+            <source>The update could not be saved: the disk is full or cannot be written.</source>
+            <translation>La mise à jour n&apos;a pas pu être enregistrée : le disque est plein ou protégé en écriture.</translation>
+        </message>
+        <message>
+            <source>The update could not be verified and was discarded.</source>
+            <translation>La mise à jour n&apos;a pas pu être vérifiée et a été supprimée.</translation>
+        </message>
+        <message>
+            <source>The server's address or its redirect to another address was refused.</source>
+            <translation>L&apos;adresse du serveur ou sa redirection vers une autre adresse a été refusée.</translation>
+        </message>
+        <message>
+            <source>The server sent the update too slowly or stopped sending it.</source>
+            <translation>Le serveur a envoyé la mise à jour trop lentement ou a cessé de l&apos;envoyer.</translation>
+        </message>
+        <message>
+            <source>Please go to our website to download the newest version of this software.</source>
+            <translation>Veuillez télécharger la dernière version de ce logiciel sur notre site web.</translation>
+        </message>
+        <message>
             <source>Administrator Account required to proceed.</source>
             <translation>Un compte administrateur est nécessaire pour continuer.</translation>
         </message>
@@ -1259,6 +1310,66 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
         <message>
             <source>Path</source>
             <translation>Chemin</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::ShellOpen</name>
+        <message>
+            <source>No mail program is set up on this computer.</source>
+            <translation>Aucun logiciel de messagerie n'est configuré sur cet ordinateur.</translation>
+        </message>
+        <message>
+            <source>No mail program is set up on this computer. Please write to %1.</source>
+            <translation>Aucun logiciel de messagerie n'est configuré sur cet ordinateur. Veuillez écrire à %1.</translation>
+        </message>
+        <message>
+            <source>No web browser is set up on this computer. Please open %1 yourself.</source>
+            <translation>Aucun navigateur web n'est configuré sur cet ordinateur. Veuillez ouvrir %1 vous-même.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be opened: it does not exist.</source>
+            <translation>Impossible d'ouvrir %1 : il n'existe pas.</translation>
+        </message>
+        <message>
+            <source>No program on this computer opens %1.</source>
+            <translation>Aucun programme de cet ordinateur ne peut ouvrir %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CommandLine</name>
+        <message>
+            <source>Plorvane Pro cannot open these files:</source>
+            <translation>Plorvane Pro ne peut pas ouvrir ces fichiers :</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackagedUpdate</name>
+        <message>
+            <source>&lt;b&gt;Updates come through your system's packages.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro was installed by your system's package manager, and the system's software updates keep it up to date. The automatic check for updates is off.</source>
+            <translation>&lt;b&gt;Les mises à jour arrivent par les paquets de votre système.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro a été installé par le gestionnaire de paquets de votre système, et les mises à jour logicielles du système le tiennent à jour. La recherche automatique de mises à jour est désactivée.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::UpdateHooks</name>
+        <message>
+            <source>The downloaded update was not installed: %1</source>
+            <translation>La mise à jour téléchargée n&apos;a pas été installée : %1</translation>
+        </message>
+        <message>
+            <source>The update to %1 was not installed; this version stays. %2</source>
+            <translation>La mise à jour vers %1 n&apos;a pas été installée ; cette version est conservée. %2</translation>
+        </message>
+        <message>
+            <source>The update to %1 was installed, but %2 could not be started; please start it yourself.</source>
+            <translation>La mise à jour vers %1 a été installée, mais %2 n&apos;a pas pu être lancé ; veuillez le lancer vous-même.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started again; please start it yourself.</source>
+            <translation>%1 n&apos;a pas pu être relancé ; veuillez le lancer vous-même.</translation>
+        </message>
+        <message>
+            <source>An interrupted update could not be completed and was undone; this version stays. %1</source>
+            <translation>Une mise à jour interrompue n&apos;a pas pu être terminée et a été annulée ; cette version est conservée. %1</translation>
         </message>
     </context>
 </TS>

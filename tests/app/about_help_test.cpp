@@ -1,22 +1,28 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <functional>
 
-#include "app/about_window.h"
-#include "app/help_window.h"
-#include "app/main_window.h"
-#include "app/message_box.h"
-#include "app/option_widgets.h"
-#include "app/settings_store.h"
-#include "app/shell_open.h"
-#include "app/web_addresses.h"
+#include "app/about/about_window.h"
+#include "app/help/help_window.h"
+#include "app/help/web_addresses.h"
+#include "app/main/main_window.h"
+#include "app/pages/contact_page.h"
+#include "app/settings/settings_store.h"
+#include "app/widgets/message_box.h"
+#include "app/widgets/option_widgets.h"
+#include "app/widgets/shell_open.h"
 #include "app_test_support.h"
 #include "common/paths.h"
 
@@ -104,6 +110,98 @@ class AboutHelpTest : public QObject {
     for (QWidget* window : QApplication::topLevelWidgets()) helpWindows += qobject_cast<THelpWindow*>(window) ? 1 : 0;
     QCOMPARE(helpWindows, 1);
     help->close();
+  }
+
+  // With nothing on the desktop to open an address, a folder or a mail, a message box says so.
+  void NothingToOpenWithIsSaid() {
+    for (const char* scheme : {"mailto", "http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+    QTemporaryDir folder;
+    const QString missing = QDir(folder.path()).filePath("gone");
+    TPlorvaneMainForm form;
+    form.ShowAboutWindow();
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[&] { form.PopupSupport->trigger(); },
+         "No mail program is set up on this computer. Please write to support@brackwaterlabs.com."},
+        {[&] { form.PopupWebSite->trigger(); },
+         "No web browser is set up on this computer. Please open https://www.brackwaterlabs.com/ yourself."},
+        {[&] { emit form.ContactPage->cxImage1->Released(); },
+         "No mail program is set up on this computer. Please write to support@brackwaterlabs.com."},
+        {[&] { form.AboutForm->AdvGlowButton_TellAFriend->click(); }, "No mail program is set up on this computer."},
+        {[&] {
+           form.JvDirectoryEdit1->setText(folder.path());
+           form.JvXPButton1->click();
+         },
+         "No program on this computer opens " + QDir::toNativeSeparators(folder.path()) + "."},
+        {[&] {
+           form.JvDirectoryEdit1->setText(missing);
+           form.JvXPButton1->click();
+         },
+         QDir::toNativeSeparators(missing) + " cannot be opened: it does not exist."},
+    };
+    for (const auto& [act, said] : cases) {
+      TMessageBox::ResetPreparedAnswers();
+      TMessageBox::PrepareAnswer(QMessageBox::Ok);
+      act();
+      QCOMPARE(TMessageBox::AnsweredTexts().size(), size_t{1});
+      QCOMPARE(TMessageBox::AnsweredTexts().front(), said);
+    }
+    for (const char* scheme : {"mailto", "http", "https", "file"})
+      QDesktopServices::setUrlHandler(scheme, &FOpened, "Open");
+    // With a handler nothing is said.
+    TMessageBox::ResetPreparedAnswers();
+    form.JvDirectoryEdit1->setText(folder.path());
+    form.JvXPButton1->click();
+    QCOMPARE(LastOpened(), QUrl::fromLocalFile(folder.path()).toString(QUrl::FullyEncoded));
+    QVERIFY(TMessageBox::AnsweredTexts().empty());
+    form.AboutForm->CloseWindow();
+  }
+
+  // Pictures wider than the help window are drawn to its width; "Find" says when nothing is found.
+  void HelpPicturesFitAndFindSaysWhenNothingIsFound() {
+    QTemporaryDir folder;
+    QImage wide(1600, 200, QImage::Format_RGB32);
+    wide.fill(Qt::darkCyan);
+    QDir(folder.path()).mkdir("images");
+    QVERIFY(wide.save(QDir(folder.path()).filePath("images/wide.png")));
+    QImage small(120, 40, QImage::Format_RGB32);
+    small.fill(Qt::darkRed);
+    QVERIFY(small.save(QDir(folder.path()).filePath("small.png")));
+    QFile page(QDir(folder.path()).filePath("index.html"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write(
+        "<html><head><style>body{margin:1em auto}img{max-width:100%;border:1px solid #ccd}</style></head>"
+        "<body><p>Select images.</p>"
+        "<p><img src=\"images/wide.png\" alt=\"wide\"></p><img src=\"small.png\"></body></html>");
+    page.close();
+    THelpWindow help(page.fileName());
+    help.resize(820, 620);
+    help.show();
+    QCoreApplication::processEvents();
+    const auto pictureWidths = [&help] {
+      QList<int> widths;
+      for (QTextBlock block = help.Browser()->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+          if (it.fragment().charFormat().isImageFormat())
+            widths << qRound(it.fragment().charFormat().toImageFormat().width());
+      return widths;
+    };
+    const int room = help.Browser()->viewport()->width();
+    QCOMPARE(pictureWidths().size(), 2);
+    // Drawn inside the page's margins, narrower than the window.
+    QVERIFY2(pictureWidths()[0] > room / 2 && pictureWidths()[0] <= room - 16,
+             qPrintable(QString("%1 in %2").arg(pictureWidths()[0]).arg(room)));
+    QCOMPARE(pictureWidths()[1], 120);
+    help.resize(1800, 620);
+    QCoreApplication::processEvents();
+    QCOMPARE(pictureWidths(), (QList<int>{1600, 120}));
+
+    auto* find = help.findChild<QLineEdit*>("FindText");
+    find->setText("nowhere at all");
+    QVERIFY(!help.FindNext());
+    QCOMPARE(help.FindResult()->text(), QString("Not found"));
+    find->setText("Select");
+    QVERIFY(help.FindNext());
+    QVERIFY(help.FindResult()->text().isEmpty());
   }
 
   void MenuEntriesAct() {

@@ -1,16 +1,20 @@
-#include "app/analyzer_page.h"
+#include "app/analyzer/analyzer_page.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QtEndian>
 
-#include "app/application.h"
-#include "app/message_box.h"
+#include "app/analyzer/report_view.h"
+#include "app/main/application.h"
+#include "app/widgets/message_box.h"
 #include "icon_fixture.h"
 
 using namespace plorvane;
@@ -35,9 +39,8 @@ class AnalyzerPageTest : public QObject {
     QWidget host;
     TIconAnalyzerPage page(&host);
     QCOMPARE(IndexText(page), QString("0"));
-    QVERIFY(page.cxMemo1->toPlainText().isEmpty());
+    QVERIFY(page.cxMemo1->Text().isEmpty());
     QVERIFY(page.cxImage5->Picture().isNull());
-    QVERIFY(page.cxMemo1->isReadOnly());
     QCOMPARE(page.cxMemo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(page.cxMemo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   }
@@ -75,7 +78,7 @@ class AnalyzerPageTest : public QObject {
     QCOMPARE(picture.size(), QSize(256, 256));
     QCOMPARE(qAlpha(picture.pixel(0, 0)), 128);
     QCOMPARE(qAlpha(picture.pixel(0, 1)), 255);
-    QVERIFY(page.cxMemo1->toPlainText().contains("[Icon #1 PNG image]"));
+    QVERIFY(page.cxMemo1->Text().contains("[Icon #1 PNG image]"));
     page.JvBitmapButton4->click();
     QCOMPARE(page.cxLabel11->text(), QString("(16 x 16 x 32 bit)"));
   }
@@ -84,7 +87,7 @@ class AnalyzerPageTest : public QObject {
     QWidget host;
     TIconAnalyzerPage page(&host);
     page.LoadIconForAnalysis(Write("report.ico", {16, 24, 32, 48}));
-    const QStringList lines = page.cxMemo1->toPlainText().split('\n');
+    const QStringList lines = page.cxMemo1->Text().split('\n');
     QCOMPARE(lines.mid(0, 7), QStringList({"Icons in file : 4", "", "[ICON HEADER]", "idReserved : 0", "idType : 1",
                                            "idCount : 4", ""}));
     for (int i = 0; i < 4; ++i) {
@@ -135,32 +138,200 @@ class AnalyzerPageTest : public QObject {
     QCOMPARE(QImage(FFolder.filePath("color.png")).size(), QSize(32, 32));
   }
 
-  // A damaged file raises the loader's error (the application's error box shows it) and the page
-  // keeps the icon it showed.
-  void DamagedFileKeepsThePageAndShowsTheError() {
+  QString WriteBytes(const QString& name, const QByteArray& bytes) {
+    QFile file(FFolder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+      qFatal("cannot write %s", qPrintable(name));
+    return file.fileName();
+  }
+
+  QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  // A file that cannot be read or is not an icon raises its reason (the application's error box
+  // shows it) and the page keeps the icon it showed.
+  void FilesThatAreNotIconsAreRejectedAndThePageKept() {
     QWidget host;
     TIconAnalyzerPage page(&host);
     page.LoadIconForAnalysis(Write("good.ico", {16, 32, 48}));
     page.ShowAnalyzedImage(1);
-    const QString report = page.cxMemo1->toPlainText();
+    const QString report = page.cxMemo1->Text();
 
-    QFile damaged(FFolder.filePath("damaged.ico"));
-    QVERIFY(damaged.open(QIODevice::WriteOnly));
-    damaged.write(QByteArray("\0\0\2\0\3\0", 6) + QByteArray(10, 'x'));  // type 2, cut short
-    damaged.close();
-    QFile truncated(FFolder.filePath("truncated.ico"));
-    QFile::copy(FFolder.filePath("good.ico"), FFolder.filePath("whole.ico"));
-    QFile whole(FFolder.filePath("whole.ico"));
-    QVERIFY(whole.open(QIODevice::ReadOnly) && truncated.open(QIODevice::WriteOnly));
-    truncated.write(whole.read(whole.size() / 2));
-    truncated.close();
-
-    for (const QString& name : {QString("damaged.ico"), QString("truncated.ico")}) {
-      QVERIFY_THROWS_EXCEPTION(std::exception, page.LoadIconForAnalysis(FFolder.filePath(name)));
+    QByteArray cursor = ReadBytes(FFolder.filePath("good.ico"));
+    cursor[2] = 2;
+    QByteArray typeZero = cursor;
+    typeZero[2] = 0;
+    const struct {
+      QString Name;
+      QByteArray Bytes;
+      QString Message;  // after the file's path
+    } cases[] = {
+        {"cursor.ico", cursor, " is not an icon file: its type word is 2, an icon's is 1."},
+        {"zero.ico", typeZero, " is not an icon file: its type word is 0, an icon's is 1."},
+        {"notes.ico", "Some notes that were renamed by mistake.\n", " is not an icon file."},
+        {"short.ico", QByteArray("\0\0\1", 3), " is not an icon file."},
+    };
+    for (const auto& c : cases) {
+      const QString path = WriteBytes(c.Name, c.Bytes);
+      QString message;
+      try {
+        page.LoadIconForAnalysis(path);
+      } catch (const std::exception& error) {
+        message = QString::fromUtf8(error.what());
+      }
+      QCOMPARE(message, QDir::toNativeSeparators(path) + c.Message);
       QCOMPARE(IndexText(page), QString("2 / 3"));
-      QCOMPARE(page.cxMemo1->toPlainText(), report);
+      QCOMPARE(page.cxMemo1->Text(), report);
       QCOMPARE(page.cxImage5->Picture().size(), QSize(32, 32));
     }
+    QVERIFY_THROWS_EXCEPTION(std::exception, page.LoadIconForAnalysis(FFolder.filePath("missing.ico")));
+    QCOMPARE(IndexText(page), QString("2 / 3"));
+  }
+
+  // A damaged icon loads: the report covers every entry read, the damage is said above it, and an
+  // image that cannot be drawn says why in place of its picture while the others are drawn.
+  void DamagedIconIsReportedAndItsSoundImagesShown() {
+    QWidget host;
+    TIconAnalyzerPage page(&host);
+    const QByteArray whole = ReadBytes(Write("whole.ico", {16, 32, 48}));
+    const auto offset = [&whole](int image) {
+      return static_cast<qsizetype>(qFromLittleEndian<quint32>(whole.constData() + 6 + image * 16 + 12));
+    };
+    // Image 1's rows cut short by a byte in place; image 2's bitmap header cut off by the end.
+    QByteArray bytes = whole.left(offset(2) + 20);
+    bytes[6 + 16 + 8] = 0;  // image 1: Bytes in Res no longer its layout
+    const QByteArray rowsShort = whole.left(offset(1) + 40 + 32 * 32 * 4 - 1);
+    page.LoadIconForAnalysis(WriteBytes("cut.ico", bytes));
+    QVERIFY(!page.damageLabel->isHidden());
+    QCOMPARE(page.damageLabel->text(), QString("This icon file is damaged: Icon image 2: its bitmap header at offset "
+                                               "%1 needs 40 bytes, but the file has %2")
+                                           .arg(offset(2))
+                                           .arg(bytes.size()));
+    const QStringList lines = page.cxMemo1->Text().split('\n');
+    for (const char* heading : {"** ICON #0", "** ICON #1", "** ICON #2", "[Icon #2 DirEntry]"})
+      QVERIFY2(lines.contains(heading), qPrintable(heading));
+    QVERIFY(lines.contains("Layout size   :  1128, matches Bytes in Res"));
+    QVERIFY(lines.filter(QRegularExpression("^Layout size   :  4264, does not match Bytes in Res$")).size() == 1);
+    QCOMPARE(lines.filter(QRegularExpression("^Not read       : its bitmap header at offset")).size(), 1);
+    QCOMPARE(IndexText(page), QString("1 / 3"));
+    QCOMPARE(page.cxImage5->Picture().size(), QSize(16, 16));
+
+    page.JvBitmapButton7->click();
+    QCOMPARE(IndexText(page), QString("3 / 3"));
+    QVERIFY(page.cxImage5->Picture().isNull());
+    QVERIFY(page.cxImage4->Picture().isNull());
+    QCOMPARE(page.cxImage5->Message(), QString("This image cannot be drawn: its bitmap header at offset %1 needs 40 "
+                                               "bytes, but the file has %2")
+                                           .arg(offset(2))
+                                           .arg(bytes.size()));
+    QCOMPARE(page.cxLabel11->text(), QString());
+    page.JvBitmapButton5->click();
+    QCOMPARE(page.cxImage5->Picture().size(), QSize(32, 32));
+    QVERIFY(page.cxImage5->Message().isEmpty());
+
+    // Rows cut short: the headers are whole, the image says why it cannot be drawn.
+    page.LoadIconForAnalysis(WriteBytes("rows.ico", rowsShort));
+    page.ShowAnalyzedImage(1);
+    QVERIFY(page.cxImage5->Message().startsWith("This image cannot be drawn: its 32 x 32 pixels at 32 bits need"));
+    QCOMPARE(page.cxLabel11->text(), QString("(32 x 32 x 32 bit)"));
+
+    // A sound icon after a damaged one says nothing of damage.
+    page.LoadIconForAnalysis(FFolder.filePath("whole.ico"));
+    QVERIFY(page.damageLabel->isHidden());
+  }
+
+  // The largest directory an icon can have, every entry pointing at one 256 x 256 image: each
+  // entry is reported and only the image shown is drawn (its time is measured in bench/).
+  void LargestDirectoryIsReportedWhole() {
+    constexpr int count = 65535;
+    QByteArray bytes = ReadBytes(Write("one256.ico", {256}));
+    const QByteArray entry = bytes.mid(6, 16);
+    const QByteArray image = bytes.mid(6 + 16);
+    QByteArray many("\0\0\1\0\xff\xff", 6);
+    QByteArray pointing = entry;
+    qToLittleEndian<quint32>(6 + 16 * count, pointing.data() + 12);
+    for (int i = 0; i < count; ++i) many += pointing;
+    many += image;
+    QWidget host;
+    TIconAnalyzerPage page(&host);
+    page.LoadIconForAnalysis(WriteBytes("many.ico", many));
+    QCOMPARE(IndexText(page), QString("1 / 65535"));
+    QVERIFY(page.damageLabel->isHidden());
+    const TReportView& report = *page.cxMemo1;
+    QCOMPARE(report.LineCount(), size_t{7 + 39 * count});
+    QCOMPARE(report.Line(report.LineCount() - 37), QString("** ICON #65534"));
+    QCOMPARE(page.cxImage5->Picture().size(), QSize(256, 256));
+    page.JvBitmapButton7->click();
+    QCOMPARE(IndexText(page), QString("65535 / 65535"));
+    QVERIFY(page.cxTextEdit1->fontMetrics().horizontalAdvance(IndexText(page)) + 8 <= page.cxTextEdit1->width());
+    QCOMPARE(page.cxImage5->Picture().size(), QSize(256, 256));
+  }
+
+  // "Save as..." opens in the icon's folder with a name made from the icon's, and a name typed
+  // without an extension gets the one of the chosen type.
+  void SaveAsOpensInTheIconsFolderAndAddsTheChosenExtension() {
+    QWidget host;
+    TIconAnalyzerPage page(&host);
+    QDir(FFolder.path()).mkpath("icons");
+    page.LoadIconForAnalysis(Write("icons/app.ico", {16, 32}));
+    page.ShowAnalyzedImage(1);
+    const struct {
+      TAnalyzerPicture* Picture;
+      QString Offered;
+      QString Typed;
+      int Type;  // 0 PNG, 1 Bitmap
+      QString Saved;
+    } cases[] = {
+        {page.cxImage5, "app_1_color", "", 0, "app_1_color.png"},
+        {page.cxImage4, "app_1_mask", "", 1, "app_1_mask.bmp"},
+        {page.cxImage5, "app_1_color", "typed", 1, "typed.bmp"},
+        {page.cxImage5, "app_1_color", "typed", 0, "typed.png"},
+        {page.cxImage5, "app_1_color", "typed.own", 1, "typed.own"},
+    };
+    for (const auto& c : cases) {
+      const std::unique_ptr<QFileDialog> dialog = c.Picture->CreateSaveDialog();
+      dialog->setOption(QFileDialog::DontUseNativeDialog);
+      dialog->show();
+      QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(FFolder.filePath("icons")).canonicalPath());
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      auto* type = dialog->findChild<QComboBox*>("fileTypeCombo");
+      QVERIFY(name != nullptr && type != nullptr);
+      QCOMPARE(name->text(), c.Offered);
+      // Chosen as a user does (the dialog follows the combo box's activation).
+      if (c.Type == 1) QTest::keyClick(type, Qt::Key_Down);
+      QCOMPARE(type->currentIndex(), c.Type);
+      if (!c.Typed.isEmpty()) name->setText(c.Typed);
+      QMetaObject::invokeMethod(dialog.get(), "accept");
+      QCOMPARE(dialog->result(), int(QDialog::Accepted));
+      QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), c.Saved);
+    }
+  }
+
+  // The report is read-only text that a user selects by lines with the mouse (Shift extends) or
+  // Ctrl+A and copies with Ctrl+C.
+  void ReportLinesAreSelectedAndCopied() {
+    QWidget host;
+    TIconAnalyzerPage page(&host);
+    page.LoadIconForAnalysis(Write("copy.ico", {16, 32}));
+    TReportView* view = page.cxMemo1;
+    view->resize(400, 300);
+    QCOMPARE(view->SelectedText(), QString());
+    const int lineHeight = view->fontMetrics().lineSpacing();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(20, 4 + 2 * lineHeight + lineHeight / 2));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(20, 4 + 5 * lineHeight + 1));
+    QCOMPARE(view->SelectedText(), QString("[ICON HEADER]\nidReserved : 0\nidType : 1\nidCount : 2"));
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), view->SelectedText());
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), view->Text());
+    QVERIFY(view->Text().startsWith("Icons in file : 2\n\n[ICON HEADER]"));
+    // Scrolled to the end, the last line is in sight.
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    const int rows = (view->viewport()->height() - 4) / lineHeight;
+    QCOMPARE(view->TopLine() + rows, int(view->LineCount()));
   }
 
   // An exception that escapes any event handler is shown in the program's message box with its

@@ -11,12 +11,12 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-#include "app/busy_animation.h"
-#include "app/conversion_page.h"
-#include "app/main_window.h"
-#include "app/message_box.h"
-#include "app/open_picture_dialog.h"
-#include "app/option_widgets.h"
+#include "app/main/main_window.h"
+#include "app/pages/conversion_page.h"
+#include "app/pages/open_picture_dialog.h"
+#include "app/widgets/busy_animation.h"
+#include "app/widgets/message_box.h"
+#include "app/widgets/option_widgets.h"
 #include "app_test_support.h"
 #include "engine/direct_icon.h"
 #include "queue_test_support.h"
@@ -42,6 +42,16 @@ class UrlCatcher : public QObject {
 
  public slots:
   void Open(const QUrl& url) { Opened << url; }
+};
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+ public:
+  int Paints = 0;
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++Paints;
+    return false;
+  }
 };
 
 class ConversionRunTest : public QObject {
@@ -200,8 +210,46 @@ class ConversionRunTest : public QObject {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "Open");
     form->JvXPButton1->click();
+    // "Click here to open this directory." is a link to it.
+    QCOMPARE(form->Label19->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(form->Label19, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("file");
-    QCOMPARE(catcher.Opened, QList<QUrl>{QUrl::fromLocalFile(output.path())});
+    QCOMPARE(catcher.Opened, QList<QUrl>(2, QUrl::fromLocalFile(output.path())));
+  }
+
+  // Stopped, the animation is drawn again at rest: the last turning picture would look busy.
+  void AnimationIsDrawnAgainWhenItStops() {
+    TBusyAnimation animation;
+    animation.resize(56, 56);
+    animation.show();
+    animation.Start();
+    QTest::qWait(250);
+    PaintCounter counter;
+    animation.installEventFilter(&counter);
+    animation.Stop();
+    QCoreApplication::processEvents();
+    QVERIFY(!animation.Animating());
+    QVERIFY(counter.Paints > 0);
+  }
+
+  // An icon converted beside itself is kept byte for byte: the new icon takes the next name.
+  void ASourceIconBesideItselfIsKept() {
+    QTemporaryDir folder;
+    auto form = OpenQueueWindow();
+    form->RadioButton1->setChecked(true);
+    const QString icon = QDir(folder.path()).filePath("app.ico");
+    QVERIFY(QFile::copy(QString::fromStdString(FixturePath("ico/multi.ico")), icon));
+    const auto bytes = [](const QString& path) {
+      QFile file(path);
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray original = bytes(icon);
+    QVERIFY(!original.isEmpty());
+    QVERIFY(form->AddFileToQueue(icon));
+    form->AdvGlowButton22->click();
+    QCOMPARE(bytes(icon), original);
+    QCOMPARE(IconsIn(folder.path()), QStringList({"app (1).ico", "app.ico"}));
+    QCOMPARE(form->Label15->text(), QString("1"));
   }
 
   void EmptyQueueOpensThePickerAndCancelStillShowsViewResults() {

@@ -1,4 +1,4 @@
-#include "app/file_queue.h"
+#include "app/pages/file_queue.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -11,8 +11,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-#include "app/main_window.h"
-#include "app/open_picture_dialog.h"
+#include "app/main/main_window.h"
+#include "app/pages/open_picture_dialog.h"
 #include "app_test_support.h"
 #include "queue_test_support.h"
 #include "tools/preview_builder.h"
@@ -124,6 +124,71 @@ class FileQueueTest : public QObject {
     QCOMPARE(form->QueueFiles, QStringList{"/x/three.png"});
   }
 
+  // Exactly the selected rows go, wherever they stand: deleting a row moves the selection to a
+  // neighbour, which must stay.
+  void RemovingTakesExactlyTheSelectedRows_data() {
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("first") << QList<int>{0} << QStringList{"b", "c", "d"};
+    QTest::newRow("middle") << QList<int>{2} << QStringList{"a", "b", "d"};
+    QTest::newRow("last") << QList<int>{3} << QStringList{"a", "b", "c"};
+    QTest::newRow("several") << QList<int>{0, 2, 3} << QStringList{"b"};
+    QTest::newRow("all") << QList<int>{0, 1, 2, 3} << QStringList{};
+  }
+  void RemovingTakesExactlyTheSelectedRows() {
+    QFETCH(QList<int>, selected);
+    QFETCH(QStringList, kept);
+    QStringList expected;
+    for (const QString& name : kept) expected << "/q/" + name + ".png";
+    auto form = OpenQueueWindow();
+    // By the button and by the Delete key alike.
+    for (int way = 0; way < 2; ++way) {
+      form->ClearQueue();
+      for (const char* name : {"/q/a.png", "/q/b.png", "/q/c.png", "/q/d.png"}) form->AddFileToQueue(name);
+      SelectRow(*form, selected.first());
+      for (int row : selected) form->ListView1->topLevelItem(row)->setSelected(true);
+      if (way == 0)
+        form->AdvGlowButton17->click();
+      else
+        ReleaseDelete(form->ListView1);
+      QCOMPARE(form->QueueFiles, expected);
+      QCOMPARE(RowCaptions(form->ListView1), expected);
+      // The removed files can be queued again.
+      for (int row : selected) QVERIFY(form->AddFileToQueue(QString("/q/%1.png").arg(QChar('a' + row))));
+    }
+  }
+
+  void PreviewIsEmptiedWhenItsFileLeavesTheQueue() {
+    auto form = OpenQueueWindow();
+    const QString first = WritePicture(QDir(FPictures.path()), "leaving.png", 10, 10);
+    const QString second = WritePicture(QDir(FPictures.path()), "staying.png", 12, 12);
+    form->AddFileToQueue(first);
+    SelectRow(*form, 0);
+    ShowFinishedPreview(*form);
+    QVERIFY(!form->cxImage6->pixmap().isNull());
+    form->AdvGlowButton18->click();
+    ShowFinishedPreview(*form);
+    QVERIFY(form->cxImage6->pixmap().isNull());
+    QVERIFY(form->cxImage6->text().isEmpty());
+
+    // Removing the shown file empties the picture too; queued again, it is shown again.
+    form->AddFileToQueue(first);
+    form->AddFileToQueue(second);
+    SelectRow(*form, 0);
+    ShowFinishedPreview(*form);
+    form->ListView1->clearSelection();
+    form->ListView1->topLevelItem(0)->setSelected(true);
+    form->AdvGlowButton17->click();
+    ShowFinishedPreview(*form);
+    QCOMPARE(form->QueueFiles, QStringList{second});
+    // Empty, or the picture of the row the selection moved to; never the removed file's.
+    QVERIFY(form->cxImage6->pixmap().size() != QSize(10, 10));
+    form->AddFileToQueue(first);
+    SelectRow(*form, 1);
+    ShowFinishedPreview(*form);
+    QCOMPARE(form->cxImage6->pixmap().size(), QSize(10, 10));
+  }
+
   void ClearListEmptiesBothHalves() {
     auto form = OpenQueueWindow();
     form->AdvGlowButton18->click();
@@ -159,8 +224,8 @@ class FileQueueTest : public QObject {
     for (const QAction* action : form->AdvPopupMenu1->actions()) {
       if (action->isVisible()) shown << (action->isSeparator() ? QString("-") : action->text());
     }
-    QCOMPARE(shown, QStringList({"&Add Image(s)", "Add Images from &Folder", "&Delete Image", "&Clear List", "-", "View",
-                                 "-", "Start Plorvane Convertion"}));
+    QCOMPARE(shown, QStringList({"&Add Image(s)", "Add Images from &Folder", "&Delete Image", "&Clear List", "-",
+                                 "View", "-", "Start Plorvane Convertion"}));
   }
 
   void PreviewOfASmallImageIsShownAtItsOwnSize() {

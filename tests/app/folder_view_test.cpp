@@ -14,11 +14,11 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
-#include "app/folder_tree_model.h"
-#include "app/folder_walker.h"
-#include "app/images_from_folder_form.h"
-#include "app/main_window.h"
-#include "app/shell_tree_view.h"
+#include "app/folders/folder_tree_model.h"
+#include "app/folders/folder_walker.h"
+#include "app/folders/images_from_folder_form.h"
+#include "app/folders/shell_tree_view.h"
+#include "app/main/main_window.h"
 #include "app_test_support.h"
 #include "queue_test_support.h"
 

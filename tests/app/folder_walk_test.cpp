@@ -1,6 +1,6 @@
 // The folder walk, the extension rows of the image filter and the gathering of checked files,
 // all without a window.
-#include "app/folder_walk.h"
+#include "app/folders/folder_walk.h"
 
 #include <unistd.h>
 
@@ -8,14 +8,14 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <QTest>
+#include <cstdio>
 
-#include "app/checked_files.h"
-#include "app/extension_rows.h"
-#include "app/folder_tree_model.h"
-#include "app/folder_walker.h"
-#include "app/mounted_volumes.h"
+#include "app/folders/checked_files.h"
+#include "app/folders/extension_rows.h"
+#include "app/folders/folder_tree_model.h"
+#include "app/folders/folder_walker.h"
+#include "app/folders/mounted_volumes.h"
 
 using namespace plorvane;
 

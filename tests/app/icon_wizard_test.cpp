@@ -1,4 +1,4 @@
-#include "app/icon_wizard.h"
+#include "app/wizard/icon_wizard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,10 +14,13 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
+#include <QTreeWidget>
 
-#include "app/main_window.h"
-#include "app/message_box.h"
-#include "app/option_widgets.h"
+#include "app/help/contact_window.h"
+#include "app/language/language.h"
+#include "app/main/main_window.h"
+#include "app/widgets/message_box.h"
+#include "app/widgets/option_widgets.h"
 #include "app_test_support.h"
 #include "engine/direct_icon.h"
 #include "queue_test_support.h"
@@ -349,6 +352,116 @@ class IconWizardTest : public QObject {
     QVERIFY(!wizard.isVisible());
     QVERIFY(form->isVisible());
     QCOMPARE(QDir(output.path()).entryList({"*.ico"}, QDir::Files).size(), 3);
+  }
+
+  // Created while the main window shows its folder view, the wizard shows the queue as a list with
+  // its buttons and preview, and so does the main window afterwards.
+  void CreatedFromTheFolderViewShowsTheList() {
+    auto form = OpenQueueWindow();
+    form->ShowFolderView();
+    QCOMPARE(form->cxPageControl1->currentWidget(), form->tsFolderView);
+    QVERIFY(form->Panel3->isHidden());
+    TIconWizard& wizard = OpenWizard(*form);
+    wizard.AdvGlowButton2->click();
+    QCOMPARE(wizard.CurrentPage(), wizard.tsFileList);
+    QCOMPARE(form->cxPageControl1->currentWidget(), form->tsList);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{form->Panel3, form->AdvGlowButton13, form->AdvGlowButton17,
+                                         form->AdvGlowButton18, form->AddFolderButton, form->cxImage6})
+      QVERIFY2(control->isVisibleTo(&wizard), qPrintable(control->objectName()));
+    wizard.AdvGlowButton6->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(form->cxPageControl1->currentWidget(), form->tsList);
+    QVERIFY(!form->Panel3->isHidden());
+  }
+
+  // Enter closes the wizard on its last page, where " &Close Wizard" is the default button; on the
+  // other pages it changes nothing.
+  void EnterClosesTheWizardOnItsLastPage() {
+    QTemporaryDir output;
+    auto form = WindowWithQueue(output.path());
+    TIconWizard& wizard = OpenWizard(*form);
+    const auto pressEnter = [&wizard] {
+      QWidget* target = wizard.focusWidget() != nullptr ? wizard.focusWidget() : &wizard;
+      QTest::keyClick(target, Qt::Key_Return);
+      QCoreApplication::processEvents();
+    };
+    AdvanceTo(wizard, wizard.tsRes);
+    pressEnter();
+    QVERIFY(wizard.isVisible());
+    QCOMPARE(wizard.CurrentPage(), wizard.tsRes);
+    QVERIFY(!wizard.AdvGlowButton6->isDefault());
+    AdvanceTo(wizard, wizard.tsProcess);
+    QVERIFY(wizard.AdvGlowButton6->isDefault());
+    pressEnter();
+    QVERIFY(!wizard.isVisible());
+    QVERIFY(form->isVisible());
+  }
+
+  // "Contact Us" of the borrowed About & Help menu shows the page over the wizard, not on the
+  // hidden main window.
+  void ContactUsShowsThePageOverTheWizard() {
+    auto form = OpenQueueWindow();
+    TIconWizard& wizard = OpenWizard(*form);
+    form->PopupContactUs->trigger();
+    QVERIFY(form->ContactWindow != nullptr);
+    QVERIFY(form->ContactWindow->isVisible());
+    QCOMPARE(form->ContactWindow->parentWidget(), &wizard);
+    QVERIFY(form->ContactWindow->findChild<TClickImage*>("cxImage1")->isVisible());
+    QVERIFY(wizard.isVisible() && !form->isVisible());
+    wizard.close();
+    // On the main window the entry shows its own page.
+    form->PopupContactUs->trigger();
+    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsContactUs);
+  }
+
+  // After a run with a file that is not converted, with and without its details, every part of
+  // the processing page lies inside the page and its text fits its control, in each language.
+  void ProcessingPageIsWhollyVisible_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 1033;
+    QTest::newRow("German") << 1031;
+    QTest::newRow("French") << 1036;
+  }
+  void ProcessingPageIsWhollyVisible() {
+    QFETCH(int, language);
+    QTemporaryDir output;
+    auto form = WindowWithQueue(output.path());
+    TLanguageManager::Instance().ScanForLangFiles(QStringLiteral(PLORVANE_BINARY_DIR) + "/app/data/lang");
+    TLanguageManager::Instance().Select(language);
+    QCoreApplication::processEvents();
+    QCOMPARE(TLanguageManager::Instance().Current(), language);
+    const QString notAPicture = QDir(output.path()).filePath("notes.png");
+    QFile file(notAPicture);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("no picture");
+    file.close();
+    form->AddFileToQueue(notAPicture);
+    TIconWizard& wizard = OpenWizard(*form);
+    AdvanceTo(wizard, wizard.tsProcess);
+    QCoreApplication::processEvents();
+    QVERIFY(form->LabelNotConverted->isVisible() && form->JvXPButton1->isVisible());
+    for (const bool details : {false, true}) {
+      if (details) form->ButtonShowDetails->click();
+      QCOMPARE(form->ListRunDetails->isVisible(), details);
+      const QRect page = wizard.tsProcess->rect();
+      for (QWidget* control : wizard.JvPanel3->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisible()) continue;
+        const QString name = control->objectName();
+        QVERIFY2(page.contains(QRect(control->mapTo(wizard.tsProcess, QPoint(0, 0)), control->size())),
+                 qPrintable(name));
+        if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && !label->text().isEmpty()) {
+          if (label->wordWrap())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(name));
+          else
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name + ": " + label->text()));
+        }
+        if (auto* button = qobject_cast<QPushButton*>(control))
+          QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(name + ": " + button->text()));
+      }
+    }
+    wizard.close();
+    TLanguageManager::Instance().Select(-1);
   }
 
   void StartWithTheWizardSwitch_data() {

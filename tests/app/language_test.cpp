@@ -1,4 +1,4 @@
-#include "app/language.h"
+#include "app/language/language.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -7,8 +7,8 @@
 #include <QSettings>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/settings_store.h"
+#include "app/main/main_window.h"
+#include "app/settings/settings_store.h"
 #include "app_test_support.h"
 
 using namespace plorvane;
@@ -27,18 +27,20 @@ class LanguageTest : public QObject {
   QTemporaryDir& FSettingsFolder = UseTemporarySettings();
   QString FProgramLanguages = QCoreApplication::applicationDirPath() + "/data/lang";
 
-  void StoreLanguageID(const QVariant& value) {
+  // The choice is kept beside the window's other values; `name` "LanguageID" is where earlier
+  // versions kept it.
+  void StoreLanguageID(const QVariant& value, const QString& name = "Form2/LanguageID") {
     QSettings settings(TSettingsStore::kOrganization, TSettingsStore::kApplication);
     if (value.isValid())
-      settings.setValue("LanguageID", value);
+      settings.setValue(name, value);
     else
-      settings.remove("LanguageID");
+      settings.remove(name);
     settings.sync();
   }
 
-  QVariant StoredLanguageID() {
+  QVariant StoredLanguageID(const QString& name = "Form2/LanguageID") {
     const QSettings settings(TSettingsStore::kOrganization, TSettingsStore::kApplication);
-    return settings.value("LanguageID");
+    return settings.value(name);
   }
 
  private slots:
@@ -118,6 +120,7 @@ class LanguageTest : public QObject {
     form.LangCombo->setCurrentIndex(form.LangCombo->findText("Français"));
     form.ApplyLanguageChoice();
     QCOMPARE(StoredLanguageID().toInt(), 1036);
+    QVERIFY(!StoredLanguageID("LanguageID").isValid());
     QCOMPARE(form.AdvGlowButton22->text(), QString("Convertir"));
     QCOMPARE(form.PopupAbout->text(), QString("À propos de Plorvane Pro"));
     QCOMPARE(form.HintOf(form.AdvGlowButton22), QString("Cliquez ici pour <b>convertir</b> les images choisies."));
@@ -143,6 +146,32 @@ class LanguageTest : public QObject {
       QCOMPARE(form.LangCombo->currentIndex(), c.Index);
       TLanguageManager::Instance().Select(-1);
     }
+  }
+
+  // A choice stored at the old place (the settings' root) is used and moved into the group once;
+  // one stored in the group wins over an old one.
+  void ChoiceLeftAtTheOldPlaceIsMovedOnce() {
+    StoreLanguageID(1036, "LanguageID");
+    {
+      TPlorvaneMainForm form;
+      QCOMPARE(form.AdvGlowButton22->text(), QString("Convertir"));
+      TLanguageManager::Instance().Select(-1);
+    }
+    QCOMPARE(StoredLanguageID().toInt(), 1036);
+    QVERIFY(!StoredLanguageID("LanguageID").isValid());
+    {
+      TPlorvaneMainForm form;
+      QCOMPARE(form.AdvGlowButton22->text(), QString("Convertir"));
+      TLanguageManager::Instance().Select(-1);
+    }
+
+    StoreLanguageID(1031, "LanguageID");
+    StoreLanguageID(1033);
+    TPlorvaneMainForm form;
+    QCOMPARE(form.AdvGlowButton22->text(), QString("Convert"));
+    QCOMPARE(StoredLanguageID().toInt(), 1033);
+    QVERIFY(!StoredLanguageID("LanguageID").isValid());
+    TLanguageManager::Instance().Select(-1);
   }
 };
 

@@ -1,25 +1,28 @@
-#include "app/main_window.h"
+#include "app/main/main_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
 
-#include "app/command_line.h"
-#include "app/converter_factory.h"
-#include "app/converter_options.h"
-#include "app/option_widgets.h"
-#include "app/screenshot_tour.h"
-#include "app/settings_store.h"
-#include "app/version_info.h"
+#include "app/main/command_line.h"
+#include "app/main/screenshot_tour.h"
+#include "app/main/version_info.h"
+#include "app/pages/converter_factory.h"
+#include "app/pages/converter_options.h"
+#include "app/settings/settings_store.h"
+#include "app/update/update_dialog.h"
+#include "app/widgets/option_widgets.h"
 #include "app_test_support.h"
 #include "common/paths.h"
 
@@ -60,6 +63,43 @@ std::unique_ptr<TPlorvaneMainForm> OpenWindow() {
 void CloseWindow(std::unique_ptr<TPlorvaneMainForm>& form) {
   form->close();
   form.reset();
+}
+
+// The window of a new start as it is once the stored values are applied (at its first show).
+std::unique_ptr<TPlorvaneMainForm> RestartedWindow() {
+  auto form = std::make_unique<TPlorvaneMainForm>();
+  form->show();
+  return form;
+}
+
+QVariant StateOf(const TStoredValue& value) { return value.Control->property(value.QtProperty); }
+
+// A value of the stored state other than `current`.
+QVariant OtherValue(const TStoredValue& value, const QVariant& current) {
+  switch (value.Kind) {
+    case TStoredKind::Boolean:
+      return !current.toBool();
+    case TStoredKind::Integer:
+      return current.toInt() == value.Min + 1 ? value.Min : value.Min + 1;
+    case TStoredKind::Text:
+      return current.toString() + "elsewhere/";
+  }
+  return {};
+}
+
+// Gives the control the state; a radio button is unchecked by checking another of its group.
+void SetState(const TStoredValue& value, const QVariant& state) {
+  auto* radio = qobject_cast<QRadioButton*>(value.Control);
+  if (radio != nullptr && !state.toBool()) {
+    for (QRadioButton* other : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+      if (other != radio) {
+        other->setChecked(true);
+        break;
+      }
+    }
+    return;
+  }
+  value.Control->setProperty(value.QtProperty, state);
 }
 
 }  // namespace
@@ -387,6 +427,70 @@ class MainWindowTest : public QObject {
     QVERIFY(form->JvSpinEdit1->isEnabled());
     QCOMPARE(form->Image3->property("ImageIndex").toInt(), 4);
     CloseWindow(form);
+  }
+
+  // The table holds each control itself: the update page's proxy choice carries the same object
+  // names as the destination choice and must not be taken for it.
+  void EveryStoredNameBindsToExactlyOneControl() {
+    auto form = OpenWindow();
+    QSet<QString> names;
+    QSet<const QObject*> controls;
+    for (const TStoredValue& value : TSettingsStore::StoredValues(*form)) {
+      const QString name = QString("%1_%2").arg(value.Component, value.Property);
+      QVERIFY2(value.Control != nullptr, qPrintable(name));
+      QCOMPARE(value.Control->objectName(), QString(value.Component));
+      QVERIFY2(StateOf(value).isValid(), qPrintable(name));
+      QVERIFY2(!names.contains(name), qPrintable(name));
+      QVERIFY2(!controls.contains(value.Control), qPrintable(name));
+      names.insert(name);
+      controls.insert(value.Control);
+    }
+    QVERIFY(form->qmxSmartUpdate != nullptr);
+    const QObject* proxyChoice = form->qmxSmartUpdate->findChild<QRadioButton*>("RadioButton1");
+    QVERIFY(proxyChoice != nullptr);
+    QVERIFY(!controls.contains(proxyChoice));
+    CloseWindow(form);
+  }
+
+  // Each stored value, at its default and changed, is what a new start shows. The values are
+  // changed together where they can be; one that a later change undid (another radio button of its
+  // group, say) is changed again in a round of its own.
+  void EveryStoredValueSurvivesASaveAndANewStart() {
+    auto form = OpenWindow();
+    QList<QVariant> defaults;
+    for (const TStoredValue& value : TSettingsStore::StoredValues(*form)) defaults << StateOf(value);
+    CloseWindow(form);
+    form = RestartedWindow();
+    QList<QVariant> restored;
+    for (const TStoredValue& value : TSettingsStore::StoredValues(*form)) restored << StateOf(value);
+    QCOMPARE(restored, defaults);
+    CloseWindow(form);
+
+    QList<qsizetype> remaining;
+    for (qsizetype i = 0; i < defaults.size(); ++i) remaining << i;
+    while (!remaining.isEmpty()) {
+      ForgetSettings();
+      form = OpenWindow();
+      std::vector<TStoredValue> values = TSettingsStore::StoredValues(*form);
+      QHash<qsizetype, QVariant> changed;
+      for (const qsizetype i : remaining) {
+        changed[i] = OtherValue(values[static_cast<size_t>(i)], defaults[i]);
+        SetState(values[static_cast<size_t>(i)], changed[i]);
+      }
+      QList<qsizetype> held;
+      for (const qsizetype i : remaining)
+        if (StateOf(values[static_cast<size_t>(i)]) == changed[i]) held << i;
+      QVERIFY(!held.isEmpty());
+      CloseWindow(form);
+      form = RestartedWindow();
+      values = TSettingsStore::StoredValues(*form);
+      for (const qsizetype i : held) {
+        const TStoredValue& value = values[static_cast<size_t>(i)];
+        QVERIFY2(StateOf(value) == changed[i], qPrintable(QString("%1_%2").arg(value.Component, value.Property)));
+        remaining.removeOne(i);
+      }
+      CloseWindow(form);
+    }
   }
 
   void BadSettingsFileLeavesTheDefaults() {

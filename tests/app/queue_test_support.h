@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "app/main_window.h"
+#include "app/main/main_window.h"
 #include "tools/preview_builder.h"
 
 namespace plorvane::test {

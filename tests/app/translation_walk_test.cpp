@@ -16,10 +16,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/about_window.h"
-#include "app/help_window.h"
-#include "app/language.h"
-#include "app/main_window.h"
+#include "app/about/about_window.h"
+#include "app/help/help_window.h"
+#include "app/language/language.h"
+#include "app/main/main_window.h"
 #include "app_test_support.h"
 
 using namespace plorvane;

@@ -25,18 +25,18 @@
 #include <mutex>
 #include <thread>
 
-#include "app/main_window.h"
-#include "app/message_box.h"
-#include "app/settings_store.h"
-#include "app/update_hooks.h"
+#include "app/main/main_window.h"
+#include "app/settings/settings_store.h"
+#include "app/update/update_dialog.h"
+#include "app/update/update_hooks.h"
+#include "app/update/update_panel_logic.h"
+#include "app/widgets/message_box.h"
 #include "app_test_support.h"
 #include "common/ini_file.h"
 #include "common/version_resource.h"
 #include "tests/update/program_file_test_support.h"
 #include "update/mkupdate/archive_writer.h"
 #include "update/signature.h"
-#include "update/ui/update_dialog.h"
-#include "update/ui/update_panel_logic.h"
 #include "update/update_agent.h"
 
 using namespace plorvane;
@@ -217,13 +217,17 @@ class UpdatePageTest : public QObject {
 
   void PublishRelease(TUpdateServer& server, const std::string& scheme, const std::string& version) {
     server.Publish("/plorvane_pro.dat", Text(FArchive));
-    server.Publish("/plorvane_pro.dat.sig", Text(SignDetached(SignedMessage(FArchive, version), FKeys.secret_key)));
+    server.Publish(
+        "/plorvane_pro.dat.sig",
+        Text(SignDetached(SignedMessage(update::TSignedKind::Archive, FArchive, version), FKeys.secret_key)));
     const std::string manifest = "[update]\r\nnewversion=" + version +
                                  "\r\nlocalversion=plorvane\r\nupdateurl=" + server.Url(scheme, "/plorvane_pro.dat") +
                                  "\r\n";
     server.Publish(kManifestPath, manifest);
     server.Publish(std::string(kManifestPath) + ".sig",
-                   Text(SignDetached(std::vector<uint8_t>(manifest.begin(), manifest.end()), FKeys.secret_key)));
+                   Text(SignDetached(SignedMessage(update::TSignedKind::Manifest,
+                                                   std::vector<uint8_t>(manifest.begin(), manifest.end()), ""),
+                                     FKeys.secret_key)));
   }
 
   // A panel set up as the main window sets it up, answering the automatic run's question.
@@ -435,7 +439,8 @@ class UpdatePageTest : public QObject {
     QVERIFY(RestartRequested());
     panel.reset();
     UpdateExitHook();
-    QCOMPARE(ReadBytes(Folder("data/big.bin")).size(), size_t{200 * 1024});
+    // The release goes into the program's folder, not the shared update folder.
+    QCOMPARE(ReadBytes(QDir(FRoot.path()).filePath("app/data/big.bin")).size(), size_t{200 * 1024});
     QCOMPARE(FStarted.size(), size_t{1});
     // The new instance's start cleans up.
     UpdateStartHook();
@@ -481,9 +486,11 @@ class UpdatePageTest : public QObject {
       const char* name;
       std::string url;
       QString logged;
+      QString first = "Connection to server failed";
     } cases[] = {
         {"connection refused", "http://127.0.0.1:" + std::to_string(closedPort) + kManifestPath, "onnect"},
-        {"not a web address", "www.brackwaterlabs.com/update.inf", "only http and https"},
+        {"not a web address", "www.brackwaterlabs.com/update.inf", "only http and https",
+         "The server's address or its redirect to another address was refused."},
         {"stops in the middle", stops.Url(kManifestPath), "transfer closed"},
         {"gzip body that never ends", endless.Url(kManifestPath), "larger than"},
     };
@@ -493,16 +500,14 @@ class UpdatePageTest : public QObject {
       QVERIFY2(WaitIdle(*panel, 30000), c.name);
       QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsCustom));
       QCOMPARE(panel->AdvPanel10->title(), QString("Update Failed"));
-      QVERIFY2(
-          panel->PageCustomMsgHtmLabel->text().startsWith("Connection to server failed<br>Click below for details."),
-          c.name);
+      QVERIFY2(panel->PageCustomMsgHtmLabel->text().startsWith(c.first + "<br>Click below for details."), c.name);
       QVERIFY(panel->PageCustomMsgHtmLabel->text().contains("href=\"https://example.invalid/product\""));
       QCOMPARE(panel->Log().back(), QString("Connection Error"));
       // A language switch fills the failure texts again and keeps the page.
       QEvent change(QEvent::LanguageChange);
       QCoreApplication::sendEvent(panel.get(), &change);
       QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsCustom));
-      QVERIFY(panel->PageCustomMsgHtmLabel->text().startsWith("Connection to server failed"));
+      QVERIFY(panel->PageCustomMsgHtmLabel->text().startsWith(c.first));
       QVERIFY2(LogMentions(*panel, c.logged), qPrintable(panel->Log().join("\n")));
       emit panel->JvLinkLabel2->linkActivated("#details");
       QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsDebug));
@@ -512,6 +517,29 @@ class UpdatePageTest : public QObject {
       QCOMPARE(panel->AdvEdit1->text(), panel->Log().at(1));
       panel->AdvGlowButton5->click();
       QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsStartUpdate));
+    }
+  }
+
+  void aSignatureThatDoesNotMatchSaysSo() {
+    const struct {
+      const char* name;
+      std::string path;
+    } cases[] = {
+        {"manifest", std::string(kManifestPath) + ".sig"},
+        {"archive", "/plorvane_pro.dat.sig"},
+    };
+    for (const auto& c : cases) {
+      PublishRelease(*FHttp, "http", "2.0.0.0");
+      FHttp->Publish(c.path, std::string(64, 'x'));
+      auto panel = NewPanel(FHttp->Url("http", kManifestPath));
+      panel->UPDATENOW_Button->click();
+      QVERIFY2(WaitIdle(*panel, 30000), c.name);
+      QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsCustom));
+      QVERIFY2(panel->PageCustomMsgHtmLabel->text().startsWith(
+                   "The update could not be verified and was discarded.<br>Click below for details."),
+               qPrintable(panel->PageCustomMsgHtmLabel->text()));
+      QVERIFY2(LogMentions(*panel, "does not match"), qPrintable(panel->Log().join("\n")));
+      QVERIFY2(!LogMentions(*panel, "tarnwheel"), qPrintable(panel->Log().join("\n")));
     }
   }
 

@@ -1,4 +1,4 @@
-#include "app/version_info.h"
+#include "app/main/version_info.h"
 
 #include <QTemporaryDir>
 #include <QTest>

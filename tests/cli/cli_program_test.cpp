@@ -1,14 +1,18 @@
 // Runs the built plorvane-cli as a user would and checks its exit status and messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "common/file_names.h"
 #include "common/paths.h"
 #include "run_program.h"
+#include "engine/direct_icon.h"
+#include "engine/icon_report.h"
 #include "test_paths.h"
 
 namespace {
@@ -104,10 +108,6 @@ TEST_F(CliProgramTest, UnwritableOutputFailsTheRun) {
   const TRun blocked = Run("convert -q -o " + file + "/out " + Sample("logo.png"));
   EXPECT_EQ(blocked.Status, 3);
   EXPECT_NE(blocked.Err.find("cannot create output folder '" + file + "/out'"), std::string::npos) << blocked.Err;
-  fs::create_directories(FFolder / "dir.ico");
-  const TRun clash = Run("convert -q " + Write("dir.png", Read(Sample("logo.png"))));
-  EXPECT_EQ(clash.Status, 3) << "an icon name taken by a folder cannot be written";
-  EXPECT_NE(clash.Err.find("dir.ico"), std::string::npos) << clash.Err;
 }
 
 TEST_F(CliProgramTest, WrongUsageAndAnalyzerFailures) {
@@ -160,7 +160,9 @@ TEST_F(CliProgramTest, CommandLineCasesOfANewUser) {
       {"-r on a folder without pictures", "convert -q -r -o " + out + " " + (FFolder / "empty").string(), 1,
        "no picture of a supported kind below this folder", ""},
       {"sizes above 255", "convert -q --sizes 300,256,16 -o " + out + " " + logo, 0,
-       "note: sizes above 255 are written as 255 x 255, the classic icon limit\n", ""},
+       "note: a side above 255 is written as 255, the classic icon limit: 300x300 becomes 255x255, 256x256 becomes "
+       "255x255\n",
+       ""},
       {"-o creates the folder with its parents", "convert -q -o " + out + "/new/deeper " + logo, 0, "", ""},
 #ifndef _WIN32  // cmd.exe takes no command line longer than 8,191 characters
       {"an icon the writer refused",
@@ -186,7 +188,7 @@ TEST_F(CliProgramTest, CommandLineCasesOfANewUser) {
 
   // Said once, however many sizes are above 255.
   const TRun sizes = Run("convert -q --sizes 300,256 -o " + out + " " + logo);
-  EXPECT_EQ(sizes.Err.find("note: sizes"), sizes.Err.rfind("note: sizes")) << sizes.Err;
+  EXPECT_EQ(sizes.Err.find("note: "), sizes.Err.rfind("note: ")) << sizes.Err;
   EXPECT_TRUE(fs::exists(fs::path(out) / "logo.ico"));
   // -r in name order: a/logo.bmp, b/deeper/logo.jpg, b/logo.png.
   const TRun walk = Run("convert -q -r -o " + out + " " + tree.string());
@@ -200,6 +202,82 @@ TEST_F(CliProgramTest, CommandLineCasesOfANewUser) {
                           out + sep + "logo (2).ico"),
             std::string::npos)
       << walk.Err;
+}
+
+// What a run says and leaves where a size, a folder or a name is not what the user meant: each
+// case with its exit status, its message on stderr and what it leaves in the folder.
+TEST_F(CliProgramTest, SizesFoldersAndTakenNamesAreToldAsTheyAre) {
+  const fs::path out = FFolder / "made";
+  const std::string logo = Write("pic.png", Read(Sample("logo.png")));
+  const std::string icons = (FFolder / "icons").string();
+  fs::create_directories(icons);
+  const auto entries = [](const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  struct TCase {
+    const char* Name;
+    std::function<std::string()> Prepare;  // the arguments, after making what the case needs
+    int Status;
+    std::string Message;
+    std::function<void()> Check;
+  };
+  const TCase cases[] = {
+      {"a size above the limit on one side only",
+       [&] { return "convert -q --sizes 300x20 -o " + out.string() + " " + logo; }, 0,
+       "plorvane-cli: note: a side above 255 is written as 255, the classic icon limit: 300x20 becomes 255x20\n",
+       [&] {
+         const std::string report = Run("analyze " + (out / "pic.ico").string()).Out;
+         EXPECT_NE(report.find("Width         : 255\nHeight        : 20\n"), std::string::npos) << report;
+       }},
+      {"a size with its height missing", [&] { return "convert -q --sizes 16x -o " + out.string() + " " + logo; }, 2,
+       "invalid size '16x' (use asis, a number or WxH)", [&] { EXPECT_FALSE(fs::exists(out)); }},
+      {"a folder without -r", [&] { return "convert -q -o " + out.string() + " " + icons; }, 1, icons + ": is a folder",
+       [&] { EXPECT_FALSE(fs::exists(out)) << "nothing to convert, no folder made"; }},
+      {"a folder with the icon's name",
+       [&] {
+         fs::create_directories(out / "pic.ico");
+         return "convert -q -o " + out.string() + " " + logo + " " + Sample("stripes.bmp");
+       },
+       1, "warning: " + logo + ": Cannot write \"" + (out / "pic.ico").string() + "\": a folder has that name",
+       [&] {
+         EXPECT_TRUE(fs::is_directory(out / "pic.ico"));
+         EXPECT_TRUE(fs::exists(out / "stripes.ico")) << "the run goes on";
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    fs::remove_all(out);
+    const TRun run = Run(c.Prepare());
+    EXPECT_EQ(run.Status, c.Status) << run.Err;
+    EXPECT_NE(run.Err.find(c.Message), std::string::npos) << run.Err;
+    c.Check();
+  }
+
+  // An icon converted beside itself is kept byte for byte, overwriting or not, and the new icon
+  // takes the next name; so is a later source whose name an earlier one's icon would take.
+  const std::string icon = (FFolder / "icons" / "app.ico").string();
+  fs::copy_file(FixturePath("ico/multi.ico"), icon);
+  const std::string original = Read(icon);
+  for (const char* overwrite : {"", "--no-overwrite "}) {
+    SCOPED_TRACE(overwrite);
+    fs::remove(FFolder / "icons" / "app (1).ico");
+    const TRun run = Run(std::string("convert ") + overwrite + icon);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(run.Err.find("note: " + icon + ": " + icon + " is a source of this run and is kept; writing " + icons +
+                           "/app (1).ico"),
+              std::string::npos)
+        << run.Err;
+    EXPECT_EQ(Read(icon), original);
+    EXPECT_EQ(entries(icons), (std::vector<std::string>{"app (1).ico", "app.ico"}));
+  }
+  fs::copy_file(logo, FFolder / "icons" / "app.png");
+  const TRun both = Run("convert -q -j 2 " + icons + "/app.png " + icon);
+  EXPECT_EQ(both.Status, 0) << both.Err;
+  EXPECT_EQ(Read(icon), original);
+  EXPECT_EQ(entries(icons), (std::vector<std::string>{"app (1).ico", "app (2).ico", "app.ico", "app.png"}));
 }
 
 // Sources that share a base name each keep their icon: the later ones take " (n)" names in the
@@ -269,6 +347,51 @@ TEST_F(CliProgramTest, SoftEdgesAndTrue256EntriesAreReadBackByOthersAndByTheAnal
   const TRun formats = Run("formats");
   EXPECT_NE(formats.Out.find("Scalable vector graphics"), std::string::npos);
   EXPECT_NE(formats.Out.find("svg, svgz"), std::string::npos);
+}
+
+// "analyze" prints the report the analyzer page shows, line for line: of a damaged icon as far as
+// it was read, with the fault on stderr; a file that is not an icon gets no report.
+TEST_F(CliProgramTest, AnalyzeReportsWhatWasReadAndRefusesFilesThatAreNotIcons) {
+  std::string multi = Read(FixturePath("ico/multi.ico"));
+  std::string cursor = multi;
+  cursor[2] = 2;
+  std::string damaged = multi;
+  damaged.replace(6 + 16 + 12, 4, "\xF0\xFF\xFF\x7F");  // the second image starts far past the end
+  const struct {
+    const char* Name;
+    std::string Bytes;
+    int Status;
+    std::string Message;
+  } cases[] = {
+      {"sound.ico", multi, 0, ""},
+      {"damaged.ico", damaged, 1, "damaged.ico: Icon image 1: its bitmap header at offset 2147483632 needs 40 bytes"},
+      {"cursor.ico", cursor, 1, "cursor.ico: not an icon file (its type word is 2, an icon's is 1)\n"},
+      {"notes.ico", "Some notes that were renamed by mistake.\n", 1, "notes.ico: not an icon file\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string path = Write(c.Name, c.Bytes);
+    const TRun run = Run("analyze " + path);
+    EXPECT_EQ(run.Status, c.Status) << run.Err;
+    if (c.Message.empty()) {
+      EXPECT_EQ(run.Err, "");
+    } else {
+      EXPECT_NE(run.Err.find(c.Message), std::string::npos) << run.Err;
+    }
+    if (c.Status == 1 && c.Bytes != damaged) {
+      EXPECT_EQ(run.Out, "");
+      continue;
+    }
+    plorvane::TDirectIcon icon;
+    try {
+      icon.OpenIconFile(path);
+    } catch (const std::exception&) {
+    }
+    std::string expected;
+    for (const std::string& line : plorvane::IconAnalysisReport(icon)) expected += line + "\n";
+    EXPECT_EQ(run.Out, expected);
+    EXPECT_NE(run.Out.find("[Icon #1 DirEntry]"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -65,5 +65,40 @@ TEST(ConvertOptions, WrongUsageGivesOneLineReasons) {
   }
 }
 
+// A size that cannot be read is named whole, as it was given.
+TEST(ConvertOptions, ABadSizeIsNamedWhole) {
+  for (const char* value : {"16x", "x16", "0x16", "16x0", "16x16x16", "-16", "big"}) {
+    SCOPED_TRACE(value);
+    try {
+      ParseSizes(std::string("32,") + value);
+      ADD_FAILURE() << "accepted";
+    } catch (const EUsageError& error) {
+      EXPECT_EQ(std::string(error.what()), std::string("invalid size '") + value + "' (use asis, a number or WxH)");
+    }
+  }
+}
+
+// The note tells what each size above the limit is written as, each once.
+TEST(ConvertOptions, SizeLimitNoteSaysWhatIsWritten) {
+  const struct {
+    const char* Sizes;
+    bool Png256;
+    std::string Note;
+  } cases[] = {
+      {"asis,16,255,100x75", false, ""},
+      {"300x20", false, "a side above 255 is written as 255, the classic icon limit: 300x20 becomes 255x20"},
+      {"20x300,256,300x20,256", false,
+       "a side above 255 is written as 255, the classic icon limit: 20x300 becomes 20x255, 256x256 becomes 255x255, "
+       "300x20 becomes 255x20"},
+      {"256,128", true, ""},
+      {"300x20,256x257", true,
+       "a side above 256 is written as 256, the largest icon size: 300x20 becomes 256x20, 256x257 becomes 256x256"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sizes);
+    EXPECT_EQ(SizeLimitNote(ParseSizes(c.Sizes), c.Png256), c.Note);
+  }
+}
+
 }  // namespace
 }  // namespace plorvane::cli

@@ -459,8 +459,10 @@ TEST_F(ConverterTest, SameBaseNamesTakeNumberedNamesInListOrder) {
       converter->SetJobs(jobs);
       std::mutex lock;
       std::vector<std::string> renames;
-      converter->SetOnRename([&](const std::string& file, const std::string& wanted, const std::string& written) {
+      converter->SetOnRename([&](const std::string& file, const std::string& wanted, const std::string& written,
+                                 TPlorvaneConverter::TRenameReason reason) {
         const std::lock_guard guard(lock);
+        EXPECT_EQ(reason, TPlorvaneConverter::TRenameReason::WrittenEarlier);
         renames.push_back(ExtractFileName(file) + ": " + ExtractFileName(wanted) + " -> " + ExtractFileName(written));
       });
       converter->Execute();
@@ -472,6 +474,130 @@ TEST_F(ConverterTest, SameBaseNamesTakeNumberedNamesInListOrder) {
                 (std::vector<std::string>{"logo.bmp: logo.ico -> logo (2).ico", "logo.jpg: logo.ico -> logo (1).ico"}));
     }
   }
+}
+
+// A file that is a source of the run is never replaced by an icon, whatever the overwrite setting
+// and however its path is spelt: the icon takes the next " (n)" name, and the rename says why.
+TEST_F(ConverterTest, SourcesOfTheRunAreNeverReplaced) {
+  fs::create_directories(FFolder / "src");
+  const std::string icon = Path("src/app.ico");
+  fs::copy_file(FixturePath("ico/multi.ico"), icon);
+  const std::string original = ReadBytes(icon);
+  const std::string picture = Source("src/app.png", 20, 20, pf24bit, Gradient);
+  fs::create_directory_symlink(FFolder / "src", FFolder / "linked");
+  using TReason = TPlorvaneConverter::TRenameReason;
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> Files;
+    std::string DefPath;
+    bool Overwrite;
+    std::vector<std::string> Written;  // in the order of writing, relative to the test folder
+    std::vector<std::string> Renames;
+  };
+  const std::string source = " is a source; ";
+  const std::string earlier = " was written earlier; ";
+  const std::vector<TCase> cases = {
+      {"an icon beside itself", {icon}, "", true, {"src/app (1).ico"}, {"app.ico" + source + "app (1).ico"}},
+      {"the same without overwriting", {icon}, "", false, {"src/app (1).ico"}, {"app.ico" + source + "app (1).ico"}},
+      {"a picture whose icon would replace a later source",
+       {picture, icon},
+       "",
+       true,
+       {"src/app (1).ico", "src/app (2).ico"},
+       {"app.ico" + source + "app (1).ico", "app.ico" + source + "app (2).ico"}},
+      {"the source's folder spelt through a link",
+       {icon},
+       Path("linked"),
+       true,
+       {"linked/app (1).ico"},
+       {"app.ico" + source + "app (1).ico"}},
+      {"the source spelt with \"..\"",
+       {Path("src/../src/app.ico")},
+       Path("src"),
+       true,
+       {"src/app (1).ico"},
+       {"app.ico" + source + "app (1).ico"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    for (const char* made : {"app (1).ico", "app (2).ico"}) fs::remove(FFolder / "src" / made);
+    auto converter =
+        Make(c.Files, {{16, 16}}, DepthBit(dp32bit), {trLeftTop, clBlack}, false, true, c.Overwrite, true, c.DefPath);
+    std::vector<std::string> renames;
+    converter->SetOnRename(
+        [&](const std::string&, const std::string& wanted, const std::string& written, TReason reason) {
+          renames.push_back(ExtractFileName(wanted) + (reason == TReason::SourceOfRun ? source : earlier) +
+                            ExtractFileName(written));
+        });
+    converter->Execute();
+    EXPECT_EQ(ReadBytes(icon), original) << "the source icon is kept byte for byte";
+    std::vector<std::string> expected;
+    for (const std::string& name : c.Written) expected.push_back(Path(name));
+    EXPECT_EQ(converter->WrittenFiles(), expected);
+    EXPECT_EQ(renames, c.Renames);
+  }
+}
+
+// Two images of one source that get one name (one size after the size limit, one depth) are the
+// same picture: while overwriting it is written once; without overwriting each has a name.
+TEST_F(ConverterTest, ImagesOfOneNameAreWrittenOnceWhileOverwriting) {
+  const std::string large = Source("photo.png", 300, 280, pf24bit, Gradient);
+  const std::string small = Source("small.png", 29, 29, pf24bit, Gradient);
+  struct TCase {
+    const char* Name;
+    std::string File;
+    TSizeArray Sizes;
+    bool Overwrite;
+    std::vector<std::string> Written;
+  } cases[] = {
+      {"the source's own size and 256 both made 255",
+       large,
+       {{-1, -1}, {24, 24}, {256, 256}},
+       true,
+       {"photo_255x255x32b.ico", "photo_24x24x32b.ico"}},
+      {"the source's own size given again", small, {{-1, -1}, {29, 29}}, true, {"small_29x29x32b.ico"}},
+      {"without overwriting every name is claimed",
+       large,
+       {{-1, -1}, {24, 24}, {256, 256}},
+       false,
+       {"photo_255x255x32b.ico", "photo_24x24x32b.ico", "photo_255x255x32b (1).ico"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    fs::remove_all(FFolder / "out");
+    fs::create_directories(FFolder / "out");
+    auto converter =
+        Make({c.File}, c.Sizes, DepthBit(dp32bit), {trLeftTop, clBlack}, true, false, c.Overwrite, true, Path("out"));
+    converter->Execute();
+    std::vector<std::string> expected;
+    for (const std::string& name : c.Written) expected.push_back(Path("out/" + name));
+    EXPECT_EQ(converter->WrittenFiles(), expected);
+    EXPECT_EQ(std::distance(fs::directory_iterator(FFolder / "out"), {}), static_cast<long>(expected.size()));
+    EXPECT_EQ(converter->Summary().IconFilesWritten, static_cast<int>(expected.size()));
+  }
+}
+
+// While overwriting, an icon whose name a folder has cannot be written: its source fails with
+// the reason, the folder stays, and the run goes on.
+TEST_F(ConverterTest, AFolderWithTheIconsNameFailsItsSourceAndTheRunGoesOn) {
+  const std::string first = Source("first.png", 16, 16, pf24bit, Gradient);
+  const std::string second = Source("second.png", 16, 16, pf24bit, Gradient);
+  fs::create_directories(FFolder / "out" / "first.ico");
+  auto converter =
+      Make({first, second}, {{16, 16}}, DepthBit(dp24bit), {trLeftTop, clBlack}, false, true, true, true, Path("out"));
+  std::vector<std::string> warnings;
+  converter->SetOnWarning(
+      [&](const std::string& file, const std::string& message) { warnings.push_back(file + ": " + message); });
+  EXPECT_NO_THROW(converter->Execute());
+  const std::string reason = "Cannot write \"" + Path("out/first.ico") + "\": a folder has that name";
+  EXPECT_EQ(warnings, std::vector<std::string>{first + ": " + reason});
+  const TConversionSummary summary = converter->Summary();
+  EXPECT_EQ(summary.Converted, 1);
+  EXPECT_EQ(summary.Failed, 1);
+  ASSERT_EQ(summary.NotConverted.size(), 1u);
+  EXPECT_EQ(summary.NotConverted[0].Reason, reason);
+  EXPECT_TRUE(fs::is_directory(FFolder / "out" / "first.ico"));
+  EXPECT_EQ(converter->WrittenFiles(), std::vector<std::string>{Path("out/second.ico")});
 }
 
 TEST_F(ConverterTest, WrittenIconsAreReadByAnIndependentReader) {

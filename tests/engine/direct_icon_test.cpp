@@ -89,6 +89,7 @@ TEST(DirectIcon, ReportsOfTheSixteenColourIcon) {
       "[Icon #0 Calc]",
       "Bytes in Res  :  296",
       "Calculated    :  264",
+      "Layout size   :  296, matches Bytes in Res",
       "No following Icon",
       "Calculated Pos :  286",
       "Current File Pos : 62",
@@ -122,11 +123,11 @@ TEST(DirectIcon, SizeCheckNamesTheNextImageAndThePositionFollowsTheReading) {
   icon.OpenIconData(WriteIcon({&a, &b}, TBitmap(16, 16, pf1bit)));
   std::vector<std::string> l;
   icon.WriteCalcToMemo(l, 0);
-  EXPECT_EQ(l[4], "Pos Next Icon  :  334");
-  EXPECT_EQ(l[6], "Current File Pos : 374");
+  EXPECT_EQ(l[5], "Pos Next Icon  :  334");
+  EXPECT_EQ(l[7], "Current File Pos : 374");
   l.clear();
   icon.WriteCalcToMemo(l, 1);
-  EXPECT_EQ(l[4], "No following Icon");
+  EXPECT_EQ(l[5], "No following Icon");
   icon.ShowIconUserRoutine(0, nullptr, nullptr);
   EXPECT_EQ(icon.Position(), 334u);
   EXPECT_THROW(icon.WriteDirEntryToMemo(l, 2), EEngineError);
@@ -224,7 +225,10 @@ TEST(DirectIcon, EmptyDirectory) {
   EXPECT_EQ(RebuildFailure(icon, 0), "The icon holds no images");
 }
 
-TEST(DirectIcon, DamagedFilesFailAndKeepOnlyTheRecordsReadWhole) {
+// A damaged file fails with its first fault after reading all it can: the directory entries inside
+// the file and every bitmap header inside the file, so that one bad entry hides none after it. An
+// entry without its bitmap header says why in its report and when it is rebuilt.
+TEST(DirectIcon, DamagedFilesFailWithTheFirstFaultAndKeepAllThatWasRead) {
   const std::vector<uint8_t> one = SixteenColourIcon();
   const TBitmap a(16, 16, pf4bit);
   const std::vector<uint8_t> two = WriteIcon({&a, &a}, TBitmap(16, 16, pf1bit));
@@ -246,47 +250,79 @@ TEST(DirectIcon, DamagedFilesFailAndKeepOnlyTheRecordsReadWhole) {
     std::string Message;
     bool Header;
     size_t Entries;
-    size_t BitmapHeaders;
+    std::vector<bool> HeadersRead;  // of the first entries read
   } cases[] = {
       {"header cut short",
        {0, 0, 1},
        "Unexpected end of file: 2 bytes needed at offset 2, but the file has 3",
        false,
        0,
-       0},
-      {"65535 entries in 318 bytes", withCount(one, 65535),
+       {}},
+      {"65535 entries in 318 bytes: the entries inside the file are read",
+       withCount(one, 65535),
        "Unexpected end of file: the icon directory of 65535 entries needs 1048560 bytes at offset 6, but the file "
        "has 318",
-       true, 19, 0},
-      {"second entry cut short", cut(two, 6 + 16 + 10),
-       "Unexpected end of file: the icon directory of 2 entries needs 32 bytes at offset 6, but the file has 32", true,
-       1, 0},
-      {"bitmap header cut short", withU32(one, 18, 300),
-       "Unexpected end of file: 4 bytes needed at offset 316, but the file has 318", true, 1, 0},
-      {"second bitmap header missing", cut(two, 100),
-       "Unexpected end of file: offset 334 is past the end of the file (100 bytes)", true, 2, 1},
-      {"negative offset", withU32(one, 18, 0x80000000u), "Icon image 0 starts at offset -2147483648, outside the file",
-       true, 1, 0},
-      {"offset past the end", withU32(one, 18, 400),
-       "Unexpected end of file: offset 400 is past the end of the file (318 bytes)", true, 1, 0},
+       true,
+       19,
+       {true}},
+      {"second entry cut short",
+       cut(two, 6 + 16 + 10),
+       "Unexpected end of file: the icon directory of 2 entries needs 32 bytes at offset 6, but the file has 32",
+       true,
+       1,
+       {false}},
+      {"bitmap header cut short",
+       withU32(one, 18, 300),
+       "Icon image 0: its bitmap header at offset 300 needs 40 bytes, but the file has 318",
+       true,
+       1,
+       {false}},
+      {"second bitmap header missing",
+       cut(two, 100),
+       "Icon image 1: its bitmap header at offset 334 needs 40 bytes, but the file has 100",
+       true,
+       2,
+       {true, false}},
+      {"first entry outside the file, second whole",
+       withU32(two, 18, 0x7FFFFFF0u),
+       "Icon image 0: its bitmap header at offset 2147483632 needs 40 bytes, but the file has 630",
+       true,
+       2,
+       {false, true}},
+      {"negative offset",
+       withU32(one, 18, 0x80000000u),
+       "Icon image 0: it starts at offset -2147483648, outside the file",
+       true,
+       1,
+       {false}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     TDirectIcon icon;
     EXPECT_EQ(OpenFailure(c.Data, icon), c.Message);
     EXPECT_EQ(icon.PIconHeader() != nullptr, c.Header);
-    EXPECT_EQ(icon.PIconDirEntry().size(), c.Entries);
-    EXPECT_EQ(icon.BitMapInfoHeader().size(), c.BitmapHeaders);
+    ASSERT_EQ(icon.PIconDirEntry().size(), c.Entries);
+    ASSERT_EQ(icon.BitMapInfoHeader().size(), c.Entries);
     std::vector<std::string> l;
-    if (c.Entries > 0) {
-      EXPECT_NO_THROW(icon.WriteDirEntryToMemo(l, static_cast<int>(c.Entries) - 1));
-    }
     EXPECT_THROW(icon.WriteDirEntryToMemo(l, static_cast<int>(c.Entries)), EEngineError);
-    EXPECT_THROW(icon.WriteBitMapInfoToMemo(l, static_cast<int>(c.BitmapHeaders)), EEngineError);
-    EXPECT_THROW(icon.WriteCalcToMemo(l, static_cast<uint16_t>(c.BitmapHeaders)), EEngineError);
-    if (c.Header && icon.Count() > c.BitmapHeaders) {
-      EXPECT_EQ(RebuildFailure(icon, static_cast<uint16_t>(c.BitmapHeaders)),
-                fmt::format("Icon image {}: its headers were not read", c.BitmapHeaders));
+    for (size_t i = 0; i < c.HeadersRead.size(); ++i) {
+      EXPECT_EQ(icon.BitMapInfoHeader()[i].has_value(), c.HeadersRead[i]) << i;
+      l.clear();
+      EXPECT_NO_THROW(icon.WriteDirEntryToMemo(l, static_cast<int>(i)));
+      if (c.HeadersRead[i]) {
+        if (c.Data.size() == two.size()) {  // the other image of a whole file is drawn
+          EXPECT_EQ(RebuildFailure(icon, static_cast<uint16_t>(i)), "(rebuilt)");
+        }
+        continue;
+      }
+      // The reason, without the image's number that the report's heading gives.
+      const std::string reason = RebuildFailure(icon, static_cast<uint16_t>(i));
+      EXPECT_EQ(reason.rfind(fmt::format("Icon image {}: ", i), 0), 0u) << reason;
+      l.clear();
+      icon.WriteBitMapInfoToMemo(l, static_cast<int>(i));
+      EXPECT_EQ(l, (std::vector<std::string>{" ", fmt::format("[Icon #{} BitMapInfo]", i),
+                                             "Not read       : " + reason.substr(reason.find(": ") + 2), " "}));
+      EXPECT_THROW(icon.WriteCalcToMemo(l, static_cast<uint16_t>(i)), EEngineError);
     }
   }
 }
@@ -343,7 +379,7 @@ TEST(DirectIcon, ADamagedPngEntryIsReportedAndFailsCleanly) {
   data.resize(22 + 48, 0);
   TDirectIcon icon;
   icon.OpenIconData(data);
-  EXPECT_EQ(icon.BitMapInfoHeader()[0].biSize, 0x474E5089);
+  EXPECT_EQ(icon.BitMapInfoHeader()[0]->biSize, 0x474E5089);
   EXPECT_TRUE(icon.IsPngEntry(0));
   std::vector<std::string> l;
   icon.WriteBitMapInfoToMemo(l, 0);

@@ -26,6 +26,20 @@ TEST(FuzzFindings, EachFailsWithItsMessage) {
       // libpng allocated the 2 GB the text chunk claims before finding the bytes missing.
       {"png/text_chunk_claims_2gb.png", "Cannot read PNG image: the file is truncated"},
       {"ico/png_entry_text_chunk_claims_2gb.ico", "Cannot read PNG image: the file is truncated"},
+      // Pictures that do not use their colour map still declared one with entries of 0 or 13
+      // bits, which were read as 0 or 2 bytes and decoded as 3.
+      {"tga/rgb32_with_map_of_0_bit_entries.tga", "Invalid Targa image: colour map type 1 with 0-bit entries"},
+      {"tga/rgb32_with_map_of_0_bit_entries_cut_short.tga",
+       "Invalid Targa image: colour map type 1 with 0-bit entries"},
+      {"tga/rgb32_wide_with_map_of_0_bit_entries.tga", "Invalid Targa image: colour map type 1 with 0-bit entries"},
+      {"tga/gray_with_map_of_0_bit_entries.tga", "Invalid Targa image: colour map type 1 with 0-bit entries"},
+      {"tga/gray_rle_with_map_of_0_bit_entries.tga", "Invalid Targa image: colour map type 1 with 0-bit entries"},
+      {"tga/gray_with_map_of_13_bit_entries.tga", "Invalid Targa image: colour map type 1 with 13-bit entries"},
+      // The drawing library read past the file while converting a description of no characters
+      // placed at the end of the file, outside the header record.
+      {"metafile/emf_empty_description_at_end_of_file.emf",
+       "Enhanced metafile is damaged: its description (0 characters at offset 248) lies outside its header record "
+       "of 108 bytes"},
   };
   for (const auto& finding : findings) {
     SCOPED_TRACE(finding.File);
@@ -42,13 +56,14 @@ TEST(FuzzFindings, AnalyzerRebuildsOnlyImagesWhoseHeadersWereRead) {
                                                "/fuzz/direct_icon/seeds/rebuild_without_bitmap_header.ico")),
                EInvalidGraphic);
   ASSERT_EQ(icon.PIconDirEntry().size(), 5u);
-  ASSERT_EQ(icon.BitMapInfoHeader().size(), 4u);
+  ASSERT_EQ(icon.BitMapInfoHeader().size(), 5u);
+  EXPECT_FALSE(icon.BitMapInfoHeader()[4].has_value());
   TBitmap color;
   try {
     icon.ShowIconUserRoutine(4, &color, nullptr);
     ADD_FAILURE() << "rebuilt";
   } catch (const EInvalidGraphic& error) {
-    EXPECT_STREQ(error.what(), "Icon image 4: its headers were not read");
+    EXPECT_STREQ(error.what(), "Icon image 4: it starts at offset -1, outside the file");
   }
 }
 

@@ -143,6 +143,7 @@ std::string ConvertAndHash(const fs::path& source, const TOptionSet& set, const 
   return text.str();
 }
 
+#ifdef PLORVANE_NO_DRAWINGS
 // A build without the drawing libraries (the Windows build) reads no drawing: each drawing is
 // skipped with its reason, and every other picture gives the recorded bytes.
 bool IsDrawing(const std::string& name) {
@@ -151,6 +152,7 @@ bool IsDrawing(const std::string& name) {
   }
   return false;
 }
+#endif
 
 std::string Expected(const std::string& key, const std::string& recorded) {
 #ifdef PLORVANE_NO_DRAWINGS

@@ -53,12 +53,12 @@ TEST(MetafileReader, PublicSamples) {
     int Width;
     int Height;
   } cases[] = {
-      {"wmf/arrow01.wmf", 169, 158},    // 1764 x 1647 at 1000 per inch
-      {"wmf/2doorvan.wmf", 318, 116},   // 1905 x 692 at 575 per inch
-      {"wmf/drawing.wmf", 110, 110},    // 1369 x 1369 at 1200 per inch
-      {"wmf/formula1.wmf", 222, 41},    // 222 x 41 at 96 per inch
-      {"wmf/fulltest.wmf", 1056, 816},  // a US letter page
-      {"wmf/sample2.wmf", 300, 129},    // negative origin
+      {"wmf/arrow01.wmf", 169, 158},     // 1764 x 1647 at 1000 per inch
+      {"wmf/2doorvan.wmf", 318, 116},    // 1905 x 692 at 575 per inch
+      {"wmf/drawing.wmf", 110, 110},     // 1369 x 1369 at 1200 per inch
+      {"wmf/formula1.wmf", 222, 41},     // 222 x 41 at 96 per inch
+      {"wmf/fulltest.wmf", 1056, 816},   // a US letter page
+      {"wmf/sample2.wmf", 300, 129},     // negative origin
       {"wmf/p0000001.wmf", 4800, 1792},  // no placeable header: the window extent
       {"emf/drawing.emf", 110, 110},     // frame 0..2899 hundredths of a millimetre
       {"emf/test_libuemf_p_ref.emf", 1122, 794},
@@ -78,9 +78,9 @@ TEST(MetafileReader, PublicSamples) {
   // Records the Windows metafile library cannot play: a clean failure.
   EXPECT_FALSE(LoadGraphicFile(RealWorldPath("wmf/test_libuemf_ref.wmf"), graphic, error));
   EXPECT_EQ(error, "Windows metafile cannot be drawn: its records cannot be read");
-  // The enhanced metafile library writes a document that does not parse: a clean failure.
-  EXPECT_FALSE(LoadGraphicFile(RealWorldPath("emf/test_libuemf_ref.emf"), graphic, error));
-  EXPECT_EQ(error.rfind("Enhanced metafile cannot be read: ", 0), 0u) << error;
+  // The enhanced metafile library's document with name space prefixes did not parse for this
+  // sample; its plain document does.
+  EXPECT_TRUE(LoadGraphicFile(RealWorldPath("emf/test_libuemf_ref.emf"), graphic, error)) << error;
   EXPECT_FALSE(LoadGraphicFile(RealWorldPath("wmf/text.wmf"), graphic, error));
   EXPECT_NE(error.find("size is unknown"), std::string::npos) << error;
 }
@@ -112,6 +112,28 @@ TEST(MetafileReader, DamagedFilesFailWithAMessage) {
       {"emf cut short", "metafile/enhanced.emf", [](auto& b) { b.resize(b.size() - 20); }, "cut short"},
       {"emf record past the end", "metafile/enhanced.emf", [](auto& b) { PutU32LE(b, 112, 4000); }, "wrong size"},
       {"emf header cut", "metafile/enhanced.emf", [](auto& b) { b.resize(60); }, "end of file"},
+      {"emf description past its header record", "metafile/enhanced.emf",
+       [](auto& b) {
+         PutU32LE(b, 60, 4);
+         PutU32LE(b, 64, 104);
+       },
+       "its description (4 characters at offset 104) lies outside its header record of 108 bytes"},
+      {"emf description inside the fixed header fields", "metafile/enhanced.emf", [](auto& b) { PutU32LE(b, 64, 40); },
+       "its description (0 characters at offset 40)"},
+      {"emf pixel format past its header record", "metafile/enhanced.emf",
+       [](auto& b) {
+         PutU32LE(b, 88, 40);
+         PutU32LE(b, 92, 100);
+       },
+       "its pixel format (40 bytes at offset 100) lies outside"},
+      {"emf palette past its end record", "metafile/enhanced.emf",
+       [](auto& b) {
+         PutU32LE(b, 116, 2);
+         PutU32LE(b, 120, 16);
+       },
+       "its palette (2 entries at offset 16) lies outside its end record"},
+      {"emf end record too short for its fields", "metafile/enhanced.emf", [](auto& b) { PutU32LE(b, 112, 12); },
+       "the end record at offset 108 has a wrong size"},
       {"emf empty frame and bounds", "metafile/enhanced.emf",
        [](auto& b) {
          for (size_t i = 8; i < 40; ++i) b[i] = 0;

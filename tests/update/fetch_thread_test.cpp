@@ -136,6 +136,9 @@ TEST_F(FetchTest, FailuresKeepTheOldFile) {
     response.set_content("<html>plain text</html>", "text/html");
     response.set_header("Content-Encoding", "gzip");
   });
+  http.server.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
+    response.set_redirect("https://elsewhere.example/plorvane_pro.dat");
+  });
   http.server.Get("/bomb", [](const httplib::Request&, httplib::Response& response) {
     response.set_content(GzipMember(std::string(8 << 20, 'z')), "text/plain");
     response.set_header("Content-Encoding", "gzip");
@@ -144,14 +147,16 @@ TEST_F(FetchTest, FailuresKeepTheOldFile) {
   struct TCase {
     std::string url;
     std::string message;
+    uint8_t kind;
   } cases[] = {
-      {http.Url("/missing"), "HTTP/1.1 404 Not Found"},
-      {http.Url("/not-gzip"), "not gzip data"},
-      {http.Url("/bomb"), "decodes to more than 1048576 bytes"},
-      {"ftp://127.0.0.1/file", "only http and https"},
-      {"file:///etc/passwd", "only http and https"},
+      {http.Url("/missing"), "HTTP/1.1 404 Not Found", fekConnection},
+      {http.Url("/not-gzip"), "not gzip data", fekConnection},
+      {http.Url("/bomb"), "decodes to more than 1048576 bytes", fekConnection},
+      {http.Url("/moved"), "(https://elsewhere.example/plorvane_pro.dat); redirects are not followed", fekRefused},
+      {"ftp://127.0.0.1/file", "only http and https", fekRefused},
+      {"file:///etc/passwd", "only http and https", fekRefused},
       // Nothing listens on port 1 of this machine.
-      {"http://127.0.0.1:1/", "127.0.0.1"},
+      {"http://127.0.0.1:1/", "127.0.0.1", fekConnection},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.url);
@@ -165,9 +170,83 @@ TEST_F(FetchTest, FailuresKeepTheOldFile) {
     Run(*fetch);
     EXPECT_FALSE(events.success);
     EXPECT_NE(events.error.find(c.message), std::string::npos) << events.error;
-    EXPECT_EQ(events.error_kind, 0);
+    EXPECT_EQ(events.error_kind, c.kind);
     EXPECT_EQ(ReadFile(target), "the old file");
     EXPECT_FALSE(fs::exists(target + ".tmp"));
+  }
+}
+
+TEST_F(FetchTest, APlantedLinkAtTheTemporaryNameIsReplacedNotFollowed) {
+  THttpServer http;
+  http.server.Get("/file", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("the archive", "application/octet-stream");
+  });
+  http.Start();
+  const std::string outside = FileName(sandbox, "victim");
+  WriteFile(outside, "someone else's file");
+  const std::string target = FileName(sandbox, "plorvane_pro.dat");
+  fs::create_symlink(outside, target + ".tmp");
+  auto fetch = NewFetch(http.Url("/file"));
+  fetch->SetContentDestination(cdFile);
+  fetch->SetContentFile(target);
+  Run(*fetch);
+  EXPECT_TRUE(events.success) << events.error;
+  EXPECT_EQ(ReadFile(outside), "someone else's file");
+  EXPECT_EQ(ReadFile(target), "the archive");
+  EXPECT_FALSE(fs::is_symlink(target));
+}
+
+// A server that sends its head and `first` bytes of a larger body, then a byte every `pause`
+// (or nothing more when `pause` is 0) until the client goes.
+TSocketServer::TServe Trickle(size_t first, std::chrono::milliseconds pause) {
+  return [first, pause](int client, const std::atomic<bool>& stopping) {
+    TSocketServer::ReadHead(client);
+    TSocketServer::SendAll(client, "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + std::string(first, 'a'));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!stopping && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(pause.count() > 0 ? pause : std::chrono::milliseconds(50));
+      if (pause.count() > 0 && send(client, "a", 1, MSG_NOSIGNAL) != 1) return;
+    }
+  };
+}
+
+TEST_F(FetchTest, AStalledOrTricklingTransferEndsSoon) {
+  enum class TEnd { Stop, LowSpeed, TimeLimit };
+  struct TCase {
+    std::string name;
+    std::chrono::milliseconds pause;
+    TEnd end;
+    std::string message;
+    uint8_t kind;
+  } cases[] = {
+      {"stop during a stall", std::chrono::milliseconds(0), TEnd::Stop, "stopped", fekConnection},
+      {"a byte a second is below the low-speed limit", std::chrono::milliseconds(1000), TEnd::LowSpeed, "too slow",
+       fekTooSlow},
+      {"a steady trickle passes the time limit", std::chrono::milliseconds(100), TEnd::TimeLimit, "timed out",
+       fekTooSlow},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    events = {};
+    TSocketServer server(Trickle(100, c.pause));
+    auto fetch = NewFetch(server.Url("/plorvane_pro.dat"));
+    fetch->SetContentDestination(cdFile);
+    fetch->SetContentFile(FileName(sandbox, "plorvane_pro.dat"));
+    if (c.end == TEnd::LowSpeed) fetch->SetLowSpeedLimit(1000, 2);
+    if (c.end == TEnd::TimeLimit) fetch->SetTimeLimit(2);
+    const auto started = std::chrono::steady_clock::now();
+    fetch->Start();
+    if (c.end == TEnd::Stop) {
+      loop.RunUntil([&] { return !events.progress.empty(); });
+      fetch->Stop();
+    }
+    ASSERT_TRUE(loop.RunUntil([&] { return fetch->Finished(); }));
+    // Without the limits these transfers would run for the server's 30 seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15));
+    EXPECT_FALSE(events.success);
+    EXPECT_NE(events.error.find(c.message), std::string::npos) << events.error;
+    EXPECT_EQ(events.error_kind, c.kind);
+    EXPECT_FALSE(fs::exists(FileName(sandbox, "plorvane_pro.dat")));
   }
 }
 

@@ -78,8 +78,10 @@ TEST(Mkupdate, SignaturesCoverTheFileAndTheVersion) {
       << "an existing secret key is never overwritten";
 
   const fs::path archive = sandbox.Root() / "plorvane_pro.dat";
-  WriteFile(archive, "archive bytes");
-  ASSERT_EQ(RunTool("sign " + Quote(archive) + " --version " + plorvane::test::ShellQuote(" 1.2.0 ") +
+  // The archive ends in "1": appended to the bytes, "2.1.0.1" would read as "12.1.0.1" for the
+  // archive less its last byte.
+  WriteFile(archive, "archive bytes 1");
+  ASSERT_EQ(RunTool("sign " + Quote(archive) + " --version " + plorvane::test::ShellQuote(" 2.1.0.1 ") +
                     " --secret-key " + Quote(secret))
                 .status,
             0);
@@ -90,22 +92,30 @@ TEST(Mkupdate, SignaturesCoverTheFileAndTheVersion) {
     int status;
   };
   const std::vector<TCase> cases = {
-      {"same version, key file", "--version 1.2.0 --public-key " + Quote(public_key), 0},
-      {"same version, key as hex", "--version 1.2.0 --public-key " + public_hex, 0},
-      {"other version", "--version 1.3.0 --public-key " + Quote(public_key), 1},
-      {"no version", "--public-key " + Quote(public_key), 1},
+      {"same version, key file", "--version 2.1.0.1 --public-key " + Quote(public_key), 0},
+      {"same version, key as hex", "--version 2.1.0.1 --public-key " + public_hex, 0},
+      {"other version", "--version 2.1.0.2 --public-key " + Quote(public_key), 1},
+      {"no version: read as a manifest", "--public-key " + Quote(public_key), 1},
   };
   for (const TCase& c : cases) {
     EXPECT_EQ(RunTool("verify " + Quote(archive) + " " + c.arguments).status, c.status) << c.what;
   }
-  WriteFile(archive, "archive bytes!");
-  EXPECT_EQ(RunTool("verify " + Quote(archive) + " --version 1.2.0 --public-key " + Quote(public_key)).status, 1)
+  const std::string signature = ReadFile(archive.string() + ".sig");
+  const fs::path shorter = sandbox.Root() / "shorter.dat";
+  WriteFile(shorter, "archive bytes ");
+  WriteFile(shorter.string() + ".sig", signature);
+  EXPECT_EQ(RunTool("verify " + Quote(shorter) + " --version 12.1.0.1 --public-key " + Quote(public_key)).status, 1)
+      << "the archive less its last byte as release 12.1.0.1";
+  WriteFile(archive, "archive bytes 2");
+  EXPECT_EQ(RunTool("verify " + Quote(archive) + " --version 2.1.0.1 --public-key " + Quote(public_key)).status, 1)
       << "changed file";
 
   const fs::path manifest = sandbox.Root() / "manifest.ini";
   WriteFile(manifest, "[Update]\nnewversion=1.2.0\n");
   ASSERT_EQ(RunTool("sign " + Quote(manifest) + " --secret-key " + Quote(secret)).status, 0);
   EXPECT_EQ(RunTool("verify " + Quote(manifest) + " --public-key " + Quote(public_key)).status, 0);
+  EXPECT_EQ(RunTool("verify " + Quote(manifest) + " --version 1.2.0.0 --public-key " + Quote(public_key)).status, 1)
+      << "a manifest's signature never passes for an archive's";
 }
 
 TEST(Mkupdate, UsageErrorsAreOneLineWithExitStatusTwo) {

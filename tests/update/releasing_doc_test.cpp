@@ -6,12 +6,14 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "common/ini_file.h"
 #include "test_paths.h"
 #include "update/archive_test_support.h"
 #include "update/manifest.h"
+#include "update/test_program_support.h"
 #include "update/update_agent.h"
 
 namespace plorvane::update::test {
@@ -44,8 +46,8 @@ TEST(ReleasingGuide, EveryCommandRunsAndMakesAReleaseTheProgramAccepts) {
   std::string log;
   for (const std::string& command : commands) {
     SCOPED_TRACE(command);
-    const std::string script = "cd '" + sandbox.Root().string() + "' && PATH='" + tool_folder + "':\"$PATH\"; { " + command +
-                               "\n} >> guide.log 2>&1";
+    const std::string script = "cd '" + sandbox.Root().string() + "' && PATH='" + tool_folder + "':\"$PATH\"; { " +
+                               command + "\n} >> guide.log 2>&1";
     const int status = std::system(script.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(sandbox.Root() / "guide.log");
   }
@@ -57,13 +59,65 @@ TEST(ReleasingGuide, EveryCommandRunsAndMakesAReleaseTheProgramAccepts) {
   const std::string key = Trim(ReadFile(sandbox.Root() / "plorvane-update.pub"));
   std::string problem;
   const auto manifest = ReadVerified((sandbox.Root() / "update.inf").string(), kMaxManifestSize,
-                                     (sandbox.Root() / "update.inf.sig").string(), "", key, problem);
+                                     (sandbox.Root() / "update.inf.sig").string(), key, problem);
   ASSERT_TRUE(manifest) << problem;
   const TManifest parsed = ParseManifest(std::string(manifest->begin(), manifest->end()));
   EXPECT_EQ(parsed.localversion, "plorvane");
-  EXPECT_TRUE(ReadVerified((sandbox.Root() / "plorvane_pro.dat").string(), kDefaultMaxContentSize,
-                           (sandbox.Root() / "plorvane_pro.dat.sig").string(), parsed.newversion, key, problem))
+  EXPECT_TRUE(OpenVerifiedArchive((sandbox.Root() / "plorvane_pro.dat").string(), kDefaultMaxContentSize,
+                                  (sandbox.Root() / "plorvane_pro.dat.sig").string(), parsed.newversion, key, problem))
       << problem;
+}
+
+// Runs the guide's commands in `folder`; false (with the log) when one fails.
+::testing::AssertionResult RunGuide(const fs::path& folder) {
+  const std::string tool_folder = plorvane::test::BinaryPath("update");
+  for (const std::string& command : GuideCommands()) {
+    const std::string script =
+        "cd '" + folder.string() + "' && PATH='" + tool_folder + "':\"$PATH\"; { " + command + "\n} >> guide.log 2>&1";
+    const int status = std::system(script.c_str());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      return ::testing::AssertionFailure() << command << "\n" << ReadFile(folder / "guide.log");
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The guide's release, downloaded as the program does, installed by the start hook of the
+// installed program, which then starts the new one.
+TEST(ReleasingGuide, TheReleaseInstallsThroughTheStartHookAndTheNewProgramRuns) {
+  TSandbox sandbox;
+  const fs::path app = sandbox.Root() / "app";
+  WriteTestProgram(app / "plorvane", {1, 0, 0, 0});
+  WriteFile(app / "docs" / "help" / "index.html", "<html>old</html>");
+  // The release: the program, a help page and a script that the installed program lacks.
+  WriteFile(sandbox.Root() / "release" / "plorvane", TestProgramBytes({2, 1, 0, 0}));
+  WriteFile(sandbox.Root() / "release" / "docs" / "help" / "index.html", "<html>new</html>");
+  WriteFile(sandbox.Root() / "release" / "tools" / "convert-all", "#!/bin/sh\nexit 0\n");
+  ASSERT_TRUE(RunGuide(sandbox.Root()));
+
+  // What a finished download leaves in the update folder (here the program's own).
+  fs::copy_file(sandbox.Root() / "plorvane_pro.dat", app / "plorvane_pro.dat");
+  fs::copy_file(sandbox.Root() / "plorvane_pro.dat.sig", app / "plorvane_pro.dat.sig");
+  WriteFile(app / "nfo_plorvane_pro.update", "[update]\r\nready=1\r\ninstalled=0\r\nversion=2.1.0.0\r\n");
+
+  const fs::path report = sandbox.Root() / "report";
+  const int status = RunProgram(app / "plorvane",
+                                {{"PLORVANE_TEST_REPORT", report.string()},
+                                 {"PLORVANE_TEST_DATA_DIR", (sandbox.Root() / "share").string()},
+                                 {"PLORVANE_TEST_PUBLIC_KEY", Trim(ReadFile(sandbox.Root() / "plorvane-update.pub"))}});
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(WaitForRuns(report, 1), std::vector<std::string>{"ran 2.1.0.0"}) << ReadFile(report);
+  EXPECT_TRUE(IsExecutable(app / "plorvane")) << "a replaced file keeps its permissions";
+  EXPECT_TRUE(IsExecutable(app / "tools" / "convert-all")) << "a new script is executable";
+  EXPECT_FALSE(IsExecutable(app / "docs" / "help" / "index.html"));
+  EXPECT_EQ(ReadFile(app / "docs" / "help" / "index.html"), "<html>new</html>");
+  // Nothing of the update stays behind.
+  std::set<std::string> names;
+  for (const auto& item : fs::recursive_directory_iterator(app)) {
+    names.insert(item.path().lexically_relative(app).generic_string());
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"docs", "docs/help", "docs/help/index.html", "plorvane", "tools",
+                                          "tools/convert-all"}));
 }
 
 }  // namespace

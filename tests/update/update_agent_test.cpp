@@ -41,7 +41,7 @@ class UpdateAgentTest : public ::testing::Test {
       return true;
     };
     host.EndProcess = [this] { ++ended; };
-    host.ShowMessage = [this](const std::string& message) { messages.push_back(message); };
+    host.ShowMessage = [this](const TUpdateMessage& message) { messages.push_back(EnglishText(message)); };
     host.CloseMainWindow = [this] { ++closed; };
     UpdateExitHook();  // forgets the paths of an earlier test
     UpdateStartHook();
@@ -60,7 +60,8 @@ class UpdateAgentTest : public ::testing::Test {
     http.Start();
     archive = BuildArchive({Entry("plorvane", "the new program"), Entry("lang/english.lng", "LANGID=9\n")}, 1);
     Publish("/plorvane_pro.dat", Text(archive));
-    Publish("/plorvane_pro.dat.sig", Text(SignDetached(SignedMessage(archive, "2.0.0.0"), keys.secret_key)));
+    Publish("/plorvane_pro.dat.sig",
+            Text(SignDetached(SignedMessage(TSignedKind::Archive, archive, "2.0.0.0"), keys.secret_key)));
     PublishManifest("[update]\r\nnewversion=2.0.0.0\r\nlocalversion=plorvane\r\nupdateurl=" +
                     http.Url("/plorvane_pro.dat") + "\r\n");
   }
@@ -71,7 +72,8 @@ class UpdateAgentTest : public ::testing::Test {
   }
   void PublishManifest(const std::string& text) {
     Publish(kManifestUrlPath, text);
-    Publish(std::string(kManifestUrlPath) + ".sig", Text(SignDetached(Bytes(text), keys.secret_key)));
+    Publish(std::string(kManifestUrlPath) + ".sig",
+            Text(SignDetached(SignedMessage(TSignedKind::Manifest, Bytes(text), ""), keys.secret_key)));
   }
 
   // Runs a check; the result is Found and the URL of OnCheckDone.
@@ -142,9 +144,12 @@ TEST_F(UpdateAgentTest, CheckDownloadAndInstallAtTheNextStart) {
   EXPECT_TRUE(started.empty());
   // The next start installs into the update folder and starts the program again.
   UpdateStartHook();
-  EXPECT_EQ(ReadFile(Folder("plorvane")), "the new program");
-  EXPECT_EQ(ReadFile(Folder("lang/english.lng")), "LANGID=9\n");
-  EXPECT_EQ(TIniFile(UpdatePaths().UpdateStateFile).ReadString("update", "installed", ""), "1");
+  EXPECT_EQ(ReadFile(program), "the new program");
+  EXPECT_EQ(ReadFile(program.parent_path() / "lang/english.lng"), "LANGID=9\n");
+  EXPECT_FALSE(fs::exists(Folder("plorvane"))) << "the release goes into the program's folder";
+  // Nothing of the update stays behind once it is installed.
+  EXPECT_FALSE(fs::exists(UpdatePaths().UpdateArchiveFile));
+  EXPECT_FALSE(fs::exists(UpdatePaths().UpdateStateFile));
   EXPECT_EQ(started, std::vector<std::string>{program.string() + " in " + program.parent_path().string() + "/"});
   EXPECT_EQ(ended, 1);
   // The start after that removes archive and state.
@@ -163,7 +168,7 @@ TEST_F(UpdateAgentTest, RestartRequestInstallsAtExit) {
   EXPECT_TRUE(RestartRequested());
   agent.reset();
   UpdateExitHook();
-  EXPECT_EQ(ReadFile(Folder("plorvane")), "the new program");
+  EXPECT_EQ(ReadFile(program), "the new program");
   EXPECT_EQ(started.size(), 1u);
   EXPECT_EQ(ended, 1);
 }
@@ -227,10 +232,11 @@ TEST_F(UpdateAgentTest, ABadArchiveSignatureLeavesNothingInstalled) {
     std::string signature;
     std::string error;
   } cases[] = {
-      {"signed as another release", Text(SignDetached(SignedMessage(archive, "1.0.0.0"), keys.secret_key)),
-       "does not match"},
+      {"signed as another release",
+       Text(SignDetached(SignedMessage(TSignedKind::Archive, archive, "1.0.0.0"), keys.secret_key)), "does not match"},
       {"wrong length", std::string(63, 's'), "has 63 bytes instead of 64"},
-      {"signed by another key", Text(SignDetached(SignedMessage(archive, "2.0.0.0"), GenerateKeyPair().secret_key)),
+      {"signed by another key",
+       Text(SignDetached(SignedMessage(TSignedKind::Archive, archive, "2.0.0.0"), GenerateKeyPair().secret_key)),
        "does not match"},
       {"no signature on the server", "", "404"},
   };
@@ -248,14 +254,16 @@ TEST_F(UpdateAgentTest, ABadArchiveSignatureLeavesNothingInstalled) {
     EXPECT_FALSE(fs::exists(UpdatePaths().UpdateStateFile));
     agent.reset();
     UpdateStartHook();
-    EXPECT_FALSE(fs::exists(Folder("plorvane")));
+    EXPECT_NE(ReadFile(program), "the new program");
     EXPECT_TRUE(started.empty());
   }
 }
 
 TEST_F(UpdateAgentTest, StartHookByState) {
-  const std::string signature_2 = Text(SignDetached(SignedMessage(archive, "2.0.0.0"), keys.secret_key));
-  const std::string signature_none = Text(SignDetached(SignedMessage(archive, ""), keys.secret_key));
+  const std::string signature_2 =
+      Text(SignDetached(SignedMessage(TSignedKind::Archive, archive, "2.0.0.0"), keys.secret_key));
+  const std::string signature_none =
+      Text(SignDetached(SignedMessage(TSignedKind::Archive, archive, ""), keys.secret_key));
   struct TCase {
     std::string name;
     bool archive;
@@ -265,12 +273,12 @@ TEST_F(UpdateAgentTest, StartHookByState) {
     bool archive_stays;
   } cases[] = {
       {"none", false, "", "", false, false},
-      {"downloaded", true, "[update]\r\nready=1\r\ninstalled=0\r\nversion=2.0.0.0\r\n", signature_2, true, true},
+      {"downloaded", true, "[update]\r\nready=1\r\ninstalled=0\r\nversion=2.0.0.0\r\n", signature_2, true, false},
       {"archive without state: no release named", true, "", signature_none, false, false},
       {"older signed release with its state", true, "[update]\r\nready=1\r\ninstalled=0\r\nversion=1.0.0.0\r\n",
-       Text(SignDetached(SignedMessage(archive, "1.0.0.0"), keys.secret_key)), false, false},
+       Text(SignDetached(SignedMessage(TSignedKind::Archive, archive, "1.0.0.0"), keys.secret_key)), false, false},
       {"the installed release again", true, "[update]\r\nready=1\r\ninstalled=0\r\nversion=1.9.99.99\r\n",
-       Text(SignDetached(SignedMessage(archive, "1.9.99.99"), keys.secret_key)), false, false},
+       Text(SignDetached(SignedMessage(TSignedKind::Archive, archive, "1.9.99.99"), keys.secret_key)), false, false},
       {"installed", true, "[update]\r\nready=1\r\ninstalled=1\r\n", signature_2, false, false},
       {"stuck", true, "[update]\r\nready=0\r\ninstalled=0\r\n", signature_2, false, true},
       {"downloaded, tampered", true, "[update]\r\nready=1\r\ninstalled=0\r\nversion=2.0.0.1\r\n", signature_2, false,
@@ -279,12 +287,12 @@ TEST_F(UpdateAgentTest, StartHookByState) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     started.clear();
-    fs::remove(Folder("plorvane"));
+    WriteProgram(program, {1, 9, 99, 99});
     if (c.archive) WriteFile(UpdatePaths().UpdateArchiveFile, Text(archive));
     if (!c.signature.empty()) WriteFile(UpdatePaths().UpdateArchiveFile + ".sig", c.signature);
     if (!c.state.empty()) WriteFile(UpdatePaths().UpdateStateFile, c.state);
     UpdateStartHook();
-    EXPECT_EQ(fs::exists(Folder("plorvane")), c.installs);
+    EXPECT_EQ(ReadFile(program) == "the new program", c.installs);
     EXPECT_EQ(started.size(), c.installs ? 1u : 0u);
     EXPECT_EQ(fs::exists(UpdatePaths().UpdateArchiveFile), c.archive_stays);
     fs::remove(UpdatePaths().UpdateArchiveFile);
@@ -296,16 +304,18 @@ TEST_F(UpdateAgentTest, StartHookByState) {
 TEST_F(UpdateAgentTest, InstallsTheBytesThatWereVerifiedNotTheFileOnDisk) {
   WriteFile(UpdatePaths().UpdateArchiveFile, Text(archive));
   WriteFile(UpdatePaths().UpdateArchiveFile + ".sig",
-            Text(SignDetached(SignedMessage(archive, "2.0.0.0"), keys.secret_key)));
+            Text(SignDetached(SignedMessage(TSignedKind::Archive, archive, "2.0.0.0"), keys.secret_key)));
   WriteFile(UpdatePaths().UpdateStateFile, "[update]\r\nready=1\r\ninstalled=0\r\nversion=2.0.0.0\r\n");
-  // Another local user swaps the archive once its signature has been checked.
+  // Another local user puts another archive in its place once its signature has been checked.
   int swaps = 0;
   UpdateHost().ProcessMessages = [&] {
-    if (swaps++ == 0) WriteFile(UpdatePaths().UpdateArchiveFile, Text(BuildArchive({Entry("plorvane", "evil")}, 0)));
+    if (swaps++ > 0) return;
+    WriteFile(Folder("evil.dat"), Text(BuildArchive({Entry("plorvane", "evil")}, 0)));
+    fs::rename(Folder("evil.dat"), UpdatePaths().UpdateArchiveFile);
   };
   UpdateStartHook();
   EXPECT_GT(swaps, 0);
-  EXPECT_EQ(ReadFile(Folder("plorvane")), "the new program");
+  EXPECT_EQ(ReadFile(program), "the new program");
   EXPECT_EQ(started.size(), 1u);
 }
 
@@ -357,14 +367,112 @@ TEST_F(UpdateAgentTest, CancelOrExitStopsBeforeTheNextFetchAndLeavesNothing) {
   }
 }
 
-TEST_F(UpdateAgentTest, LeftoverFilesAreDeleted) {
+TEST_F(UpdateAgentTest, CancelDuringAStalledDownloadEndsItAtOnce) {
+  // The archive's server sends a little and then nothing, holding the connection for 30 s.
+  TSocketServer stalled([](int client, const std::atomic<bool>& stopping) {
+    TSocketServer::ReadHead(client);
+    TSocketServer::SendAll(client, "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + std::string(100, 'a'));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!stopping && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  });
+  PublishManifest("[update]\r\nnewversion=2.0.0.0\r\nupdateurl=" + stalled.Url("/plorvane_pro.dat") + "\r\n");
+  auto agent = NewAgent();
+  bool receiving = false;
+  agent->SetOnFetchProgress([&](TAsyncUrl&, uint32_t position, uint32_t, bool&) { receiving |= position > 0; });
+  ASSERT_TRUE(Check(*agent).first);
+  agent->StartDownload(agent->UpdateURL(), [](TqmxLifeUpdate&, bool) {});
+  ASSERT_TRUE(loop.RunUntil([&] { return receiving; }));
+  // No progress event comes while the server is silent: the cancel must reach the fetch anyway.
+  const auto cancelled = std::chrono::steady_clock::now();
+  agent->SetCancelRequested(true);
+  ASSERT_TRUE(loop.RunUntil([&] { return agent->DownloadFinished(); }));
+  EXPECT_LT(std::chrono::steady_clock::now() - cancelled, std::chrono::seconds(5));
+  EXPECT_FALSE(fs::exists(UpdatePaths().UpdateArchiveFile));
+  EXPECT_FALSE(fs::exists(UpdatePaths().UpdateArchiveFile + ".tmp"));
+}
+
+TEST_F(UpdateAgentTest, LeftoverFilesAreDeletedOnlyInsideTheProgramAndUpdateFolders) {
   WriteFile(Folder("old.exe~.wupdbkp"), "old");
+  WriteFile(program.parent_path() / "lib.so~.wupdbkp", "old");
+  const fs::path outside = sandbox.Root() / "elsewhere" / "precious";
+  WriteFile(outside, "not the update's");
+  fs::create_symlink(outside.parent_path(), update_folder / "link");
   TIniFile list(UpdatePaths().LeftoverListFile);
   list.WriteString("FILES", "file0", Folder("old.exe~.wupdbkp"));
   list.WriteString("FILES", "file1", Folder("gone-already"));
+  list.WriteString("FILES", "file2", (program.parent_path() / "lib.so~.wupdbkp").string());
+  list.WriteString("FILES", "file3", outside.string());
+  list.WriteString("FILES", "file4", Folder("../../elsewhere/precious"));
+  list.WriteString("FILES", "file5", Folder("link/precious"));
   UpdateExitHook();
   EXPECT_FALSE(fs::exists(Folder("old.exe~.wupdbkp")));
+  EXPECT_FALSE(fs::exists(program.parent_path() / "lib.so~.wupdbkp"));
+  EXPECT_EQ(ReadFile(outside), "not the update's");
   EXPECT_FALSE(fs::exists(Folder("001_plorvane_pro.update")));
+}
+
+TEST_F(UpdateAgentTest, WhatKilledProcessesLeftIsSweptAtStart) {
+  const std::vector<std::string> leftovers = {
+      "plorvane_pro.dat.tmp",          "plorvane_pro.dat.sig.tmp",      "0001A2B3_tarnwheel.update",
+      "0001A2B3_tarnwheel.update.sig", "0001A2B3_tarnwheel.update.tmp", "nfo_plorvane_pro.update.0123456789abcdef.tmp"};
+  for (const std::string& name : leftovers) WriteFile(Folder(name), "left");
+  WriteFile(Folder("notes.tmp"), "the user's");
+  UpdateStartHook();
+  for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(Folder(name))) << name;
+  EXPECT_TRUE(fs::exists(Folder("notes.tmp")));
+}
+
+TEST_F(UpdateAgentTest, AnInstallThatEndsTheProcessLeavesNoManifestBehind) {
+  auto agent = NewAgent();
+  ASSERT_TRUE(Check(*agent).first);
+  ASSERT_TRUE(Download(*agent));
+  agent->RequestRestart();
+  // The process ends in the exit hook while the dialog still holds its agent.
+  UpdateExitHook();
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(fs::exists(agent->ManifestFile()));
+  EXPECT_FALSE(fs::exists(agent->ManifestFile() + ".sig"));
+  EXPECT_EQ(Snapshot(update_folder), (std::map<std::string, std::string>{}));
+}
+
+TEST_F(UpdateAgentTest, FailuresSayWhatFailed) {
+  struct TCase {
+    std::string name;
+    std::function<void()> arrange;
+    bool in_download;
+    std::string message;
+    uint8_t kind;
+  } cases[] = {
+      {"manifest signature", [&] { Publish(std::string(kManifestUrlPath) + ".sig", std::string(64, 'x')); }, false,
+       "The signature of update.inf does not match", fekNotVerified},
+      {"archive signature", [&] { Publish("/plorvane_pro.dat.sig", std::string(64, 'x')); }, true,
+       "The signature of plorvane_pro.dat does not match", fekNotVerified},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.arrange();
+    std::vector<uint8_t> kinds;
+    errors.clear();
+    auto agent = NewAgent();
+    agent->SetOnFetchError([&](TAsyncUrl&, const std::string& message, uint8_t kind) {
+      errors.push_back(message);
+      kinds.push_back(kind);
+    });
+    const bool found = Check(*agent).first;
+    EXPECT_EQ(found, c.in_download);
+    if (found) {
+      EXPECT_FALSE(Download(*agent));
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].find("tarnwheel"), std::string::npos) << errors[0];
+    EXPECT_EQ(kinds[0], c.kind);
+    Publish("/plorvane_pro.dat.sig",
+            Text(SignDetached(SignedMessage(TSignedKind::Archive, archive, "2.0.0.0"), keys.secret_key)));
+    PublishManifest("[update]\r\nnewversion=2.0.0.0\r\nlocalversion=plorvane\r\nupdateurl=" +
+                    http.Url("/plorvane_pro.dat") + "\r\n");
+  }
 }
 
 TEST(UpdateFolder, ProgramFolderWhenTheSharedFolderIsMissing) {

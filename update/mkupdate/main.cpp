@@ -1,6 +1,7 @@
 // plorvane-mkupdate: the maintainer's tool for update archives and their signatures.
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <map>
@@ -140,6 +141,26 @@ int Keygen(const TArguments& arguments) {
   return 0;
 }
 
+// What the signature of FILE covers: an archive with --version, a manifest without; the file
+// is read once, in pieces.
+std::vector<uint8_t> FileSignedMessage(const std::string& file, const TArguments& arguments) {
+  const bool archive = arguments.options.count("version") > 0;
+  const std::string version = arguments.Option("version", "");
+  if (archive && !ParseReleaseNumber(version)) {
+    throw TUsageError("--version needs a release of four numbers, such as 2.1.0.0");
+  }
+  std::FILE* handle = std::fopen(file.c_str(), "rb");
+  if (handle == nullptr) throw std::runtime_error(file + " cannot be read");
+  try {
+    auto message = SignedMessageOfFile(archive ? TSignedKind::Archive : TSignedKind::Manifest, handle, version, file);
+    std::fclose(handle);
+    return message;
+  } catch (...) {
+    std::fclose(handle);
+    throw;
+  }
+}
+
 int Sign(const TArguments& arguments) {
   ExpectPositional(arguments, 1, "sign");
   const std::string file = arguments.positional[0];
@@ -148,7 +169,7 @@ int Sign(const TArguments& arguments) {
   if (!key_bytes) throw std::runtime_error(key_path + " holds no secret key");
   TSecretKey secret{};
   std::copy(key_bytes->begin(), key_bytes->end(), secret.begin());
-  const std::vector<uint8_t> message = SignedMessage(ReadWholeFile(file), arguments.Option("version", ""));
+  const std::vector<uint8_t> message = FileSignedMessage(file, arguments);
   const TSignature signature = SignDetached(message, secret);
   WriteFileWhole(file + ".sig", signature, true);
   std::cout << "signed " << file << " into " << file << ".sig\n";
@@ -168,7 +189,7 @@ int Verify(const TArguments& arguments) {
   ExpectPositional(arguments, 1, "verify");
   const std::string file = arguments.positional[0];
   const TPublicKey key = LoadPublicKey(arguments.Option("public-key", kDefaultPublicKey));
-  const std::vector<uint8_t> message = SignedMessage(ReadWholeFile(file), arguments.Option("version", ""));
+  const std::vector<uint8_t> message = FileSignedMessage(file, arguments);
   const std::vector<uint8_t> signature = ReadWholeFile(file + ".sig");
   if (VerifyDetached(message, signature, key)) {
     std::cout << "signature of " << file << " is valid\n";

@@ -1,0 +1,45 @@
+// The interface language of the main window: the list on the "Settings" page and the choice.
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QRegularExpression>
+
+#include "app/language/language.h"
+#include "app/main/main_window.h"
+#include "app/main/version_info.h"
+#include "app/settings/settings_store.h"
+
+namespace plorvane {
+
+void TPlorvaneMainForm::SetupLanguages() {
+  TLanguageManager& manager = TLanguageManager::Instance();
+  manager.ScanForLangFiles(TLanguageManager::DefaultFolder());
+  const QList<int> ids = manager.LanguageIDs();
+  const TLanguageChoice choice =
+      ChooseStartLanguage(TSettingsStore::StoredLanguageID(), LanguageIDOfLocale(QLocale::system()), ids);
+  LangCombo->clear();
+  for (const int id : ids) LangCombo->addItem(LanguageDisplayName(id), id);
+  LangCombo->setCurrentIndex(choice.ComboIndex);
+  manager.Select(choice.Selected);
+}
+
+void TPlorvaneMainForm::ApplyLanguageChoice() {
+  const int index = std::max(0, LangCombo->currentIndex());
+  const int id = LangCombo->itemData(index).toInt();
+  TLanguageManager::Instance().Select(id);
+  TSettingsStore::StoreLanguageID(id);
+  ShowPage(tsStartPage);
+  ShowPage(tsSettings);
+  cxLabel3->setText(QString::fromStdString(ProgramVersionText()));
+  RefreshTranslatedTexts();
+}
+
+void TPlorvaneMainForm::RefreshTranslatedTexts() {
+  // A translated caption may name the program by the placeholder "$AppName".
+  PopupAbout->setText(PopupAbout->text().replace(
+      QRegularExpression(QStringLiteral("\\$AppName"), QRegularExpression::CaseInsensitiveOption),
+      QStringLiteral("Plorvane Pro")));
+}
+
+}  // namespace plorvane

@@ -1,0 +1,411 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+#include <QWidget>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/conversion_summary.h"
+#include "engine/types.h"
+
+class QAbstractButton;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+
+namespace plorvane {
+
+class TClickImage;
+class TContactPage;
+class TContactWindow;
+class TIconAnalyzerPage;
+class TqmxAboutForm;
+class TBusyAnimation;
+class TColorButton;
+class TDirectoryEdit;
+class TDropFileHandler;
+class TIconWizard;
+class TImagesFromFolderForm;
+class TShellTreeView;
+class TPreviewBuilder;
+class TqmxFormDrag;
+class TqmxSmartUpdate;
+
+// The hint box's font: `font`, made smaller step by step (down to kSmallestHintPointSize) until the
+// hint's text fits the box.
+constexpr double kSmallestHintPointSize = 6.5;
+QFont HintFontToFit(const QString& html, QFont font, QSize box);
+
+// The program's one main window: the skinned, shaped body with the side column, the hint box
+// and the page control that hosts every page of the program.
+class TPlorvaneMainForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TPlorvaneMainForm(QWidget* parent = nullptr);
+  ~TPlorvaneMainForm() override;
+
+  bool PreviewVisible() const { return FPreviewVisible; }
+  void SetPreviewVisible(bool value);
+  bool ShrinkToFit() const;
+  bool ZoomToFit() const;
+  TStretchFilter ResamplingFilter() const;
+  QPixmap Logo() const;
+  int PreviewBuilder_ID = 0;
+
+  // Puts `<P align="center">` + text + `</P>` into the hint box unless the text is the last one.
+  void ShowHintText(const QString& text);
+  // The hint a control shows in the hint box, in the interface language ("" for none).
+  QString HintOf(const QObject* control) const;
+  // Presses the given one of the eight highlightable buttons and releases the others.
+  void HighlightSideButton(QAbstractButton* button);
+
+  // The icon options as the converter takes them.
+  TSizeArray CollectSizes() const;
+  TDstPixels CollectDepths() const;
+  TTransparency GetTransparency() const;
+  std::string GetDestinationDir() const;
+  // Before a run: with neither output choice checked, "one ico file" is checked.
+  void EnsureOutputChoice();
+  void RefreshCornerImages();
+  // The hint of the 256x256 size tells whether it is written as 255 x 255 or as a PNG image.
+  void UpdateSize256Hint();
+
+  // The update page (update_page.cpp): the panel is embedded at the first activation.
+  void CreateUpdatePanel();
+  // Shows the "Life Update" page and highlights "&Updates".
+  void ShowUpdatePage();
+  TqmxSmartUpdate* qmxSmartUpdate = nullptr;
+
+  // Language, help and contact (language_choice.cpp, help_menu.cpp).
+  // Registers the language files, picks the language at start and fills the language list.
+  void SetupLanguages();
+  // The language list's pick: selects it, stores it as "LanguageID" and redraws the settings page.
+  void ApplyLanguageChoice();
+  // Texts that carry placeholders or belong to embedded panels, redone after each language change.
+  void RefreshTranslatedTexts();
+  // Shows the "Contact Us" page: on this window, or in a window of its own over the wizard while
+  // the wizard is shown.
+  void ShowContactPage();
+  // Shows the about window, created on first use and kept in AboutForm.
+  void ShowAboutWindow();
+  void CloseSecondaryWindows();
+
+  // The file queue (file_queue.cpp).
+  // Adds a file to the queue unless it is there already (letter case ignored).
+  bool AddFileToQueue(const QString& path);
+  // Adds each file not queued yet, in order, with one update of the list view; answers how
+  // many were added.
+  int AddFilesToQueue(const QStringList& paths);
+  void AddImagesFromDialog();
+  void AddQueueRow(const QString& path);
+  void RemoveSelectedFiles();
+  void ClearQueue();
+  void ShowListView();
+  void ShowQueuePage(QWidget* page);
+
+  // The queue's folder view and the images-from-folder dialog (queue_views.cpp).
+  void ShowFolderView();
+  // Replaces the queue by the supported files the folder view's check marks select. Answers
+  // false, leaving the queue as it was, when the user stopped the gathering.
+  bool SyncQueueFromFolderView();
+  void ShowImagesFromFolder();
+  TShellTreeView* FolderView = nullptr;
+  TImagesFromFolderForm* ImagesFromFolderForm = nullptr;
+
+  // The conversion run and its display on the processing page (conversion_page.cpp).
+  void ConvertOrPick(QAbstractButton* clicked);
+  void QuickConvert();
+  void ConvertQueue();
+  void RunConversion(const QStringList& files);
+  void BeginRunDisplay();
+  void EndRunDisplay();
+  void ReportProgress(const std::string& FileName, int FileIndex, int SizeIndex, int DepthIndex, int FileCount,
+                      int SizeCount, int DepthCount, uint8_t Stage);
+  void OpenOutputDirectory();
+  void ToggleRunDetails();
+  // How far the result hints stand lower for the line of files not converted; a window that gives
+  // the progress display back at the places it took it from sets the shift those places have.
+  int ResultLineShift() const { return FResultLineShift; }
+  void SetResultLineShift(int shift) { FResultLineShift = shift; }
+  bool RunInProgress() const { return FRunInProgress; }
+  // Called after each progress report's event processing; the benchmark measures with it.
+  std::function<void()> OnProgressProcessed;
+
+  // The icon wizard (icon_wizard_launch.cpp): created on first use, then only hidden and shown.
+  TIconWizard* IconWizard();
+  TIconWizard* ExistingIconWizard() const { return FIconWizard; }
+  // Fades this window out and the wizard in; `highlight`, when given, becomes the pressed side button.
+  void LaunchIconWizard(QAbstractButton* highlight);
+  // Before the wizard shows this window's controls: the stored settings are restored and the
+  // first activation's work is done, also when this window has never been shown.
+  void PrepareForWizard();
+
+  // The preview of the selected queue item (preview_pane.cpp).
+  void RequestPreview(const QString& path);
+  // Empties the preview picture and forgets the file it showed (its file left the queue).
+  void ClearPreview();
+  void PreviewTimerTick();
+  // The builder of the newest request, if any (for tests: to wait for its pass).
+  TPreviewBuilder* CurrentPreviewBuilder() const { return CurrentBuilder.get(); }
+
+  // Called every 250 ms by Timer2 to hand a finished preview to the preview pane.
+  std::function<void()> OnPreviewTimer;
+
+  QStringList QueueFiles;
+  QStringList FolderSelection;
+  QStringList SupportedExtensions;
+  QString OpenPictureFilter;
+  TqmxFormDrag* FormDrag = nullptr;
+  TDropFileHandler* DropHandler = nullptr;
+  bool FirstActivation = true;
+  bool ListViewSwitchAllowed = true;
+  QString LastHintText;
+  QImage DragmaskPicture;
+  QImage WindowMaskPicture;
+  QPixmap Image6Picture;
+
+  // Window-level controls.
+  QTabWidget* cxPageControl4;
+  QWidget* tsProcessing;
+  QWidget* tsIconAnalyzer;
+  QWidget* tsIconOptions;
+  QWidget* tsFileList;
+  QWidget* tsStartPage;
+  QWidget* tsLifeUpdate;
+  QWidget* tsContactUs;
+  QWidget* tsSettings;
+  QPushButton* AdvGlowButton7;
+  QPushButton* AdvGlowButton2;
+  QPushButton* AdvGlowButton3;
+  QPushButton* AdvGlowButton22;
+  QPushButton* AdvGlowButton4;
+  QPushButton* AdvGlowButton5;
+  QPushButton* AdvGlowButton6;
+  QPushButton* AdvGlowButton1;
+  QPushButton* AdvGlowButton8;
+  QLabel* HTMLabel1;
+  QWidget* JvPanel7;
+  TClickImage* Image8;
+  TClickImage* JvLabel2;
+  QMenu* JvPopupMenu1;
+  QAction* PopupQuickStart;
+  QAction* PopupSupport;
+  QAction* PopupWebSite;
+  QAction* PopupContactUs;
+  QAction* PopupAbout;
+  TIconAnalyzerPage* IconAnalyzerPage = nullptr;
+  TContactPage* ContactPage = nullptr;
+  TqmxAboutForm* AboutForm = nullptr;
+  QPointer<TContactWindow> ContactWindow;
+  QToolButton* JvBitmapButton1;
+  QToolButton* JvBitmapButton2;
+  QToolButton* JvBitmapButton3;
+  QTimer* Timer2;
+  // Start page.
+  QLabel* Image5;
+  QLabel* cxLabel3;
+  QToolButton* AdvGlowButton14;
+  QToolButton* AdvGlowButton15;
+  // File queue page.
+  QTabWidget* cxPageControl1;
+  QWidget* cxTabSheet1;
+  QWidget* tsList;
+  QWidget* tsFolderView;
+  QTreeWidget* AdvCardList2;
+  QTreeWidget* ListView1;
+  QWidget* ToolBar1;
+  QPushButton* AdvGlowButton10;
+  QPushButton* AdvGlowButton11;
+  QWidget* Panel3;
+  QPushButton* AdvGlowButton13;
+  QPushButton* AdvGlowButton17;
+  QPushButton* AdvGlowButton18;
+  QPushButton* AddFolderButton;
+  QWidget* Panel4;
+  QLabel* cxImage6;
+  QToolButton* AdvGlowButton12;
+  QMenu* AdvPopupMenu1;
+  QAction* PopupAddImages;
+  QAction* PopupAddFromFolder;
+  QAction* PopupDeleteImage;
+  QAction* PopupClearList;
+  QAction* PopupView;
+  QAction* PopupViewList;
+  QAction* PopupViewFolder;
+  QAction* PopupViewSeparator;
+  QAction* PopupStartConversion;
+  // Processing page.
+  QWidget* JvPanel6;
+  QLabel* Label3;
+  QLabel* Label5;
+  QLabel* Label4;
+  QLabel* Label6;
+  QLabel* Label11;
+  QLabel* Label12;
+  QLabel* Label21;
+  QLabel* Label22;
+  TBusyAnimation* JvGIFAnimator1;
+  QProgressBar* Gauge1;
+  QLabel* Label14;
+  QLabel* Label15;
+  QLabel* Label16;
+  QLabel* Label17;
+  QLabel* Label20;
+  QLabel* Label18;
+  QLabel* Label19;
+  QPushButton* JvXPButton1;
+  QPushButton* cxButton4;
+  // Below the count of converted files: how many were skipped or failed, and the list of them.
+  QLabel* LabelNotConverted;
+  QPushButton* ButtonShowDetails;
+  QTreeWidget* ListRunDetails;
+  // What became of the sources of the last run.
+  TConversionSummary RunSummary;
+  uint32_t RunStartTick = 0;
+  // Preview state: `Tag` is the newest request number that builders compare with.
+  std::atomic<int> Tag{0};
+  QString LastPreviewFile;
+  std::atomic<bool> PreviewReady{false};
+  std::atomic<TPreviewBuilder*> PreviewResult{nullptr};
+  // Tab-like buttons of the options and settings pages.
+  QPushButton* AdvGlowButton23;
+  QPushButton* AdvGlowButton24;
+  QPushButton* AdvGlowButton20;
+  QPushButton* AdvGlowButton21;
+  // Resolution.
+  QCheckBox* CheckBox1;
+  QCheckBox* CheckBox2;
+  QCheckBox* CheckBox3;
+  QCheckBox* CheckBox4;
+  QCheckBox* CheckBox5;
+  QCheckBox* CheckBox6;
+  QCheckBox* cxCheckBox10;
+  QCheckBox* cxCheckBox11;
+  QCheckBox* CheckBox7;
+  QLabel* Label1;
+  QLabel* Label2;
+  QSpinBox* JvSpinEdit1;
+  QSpinBox* JvSpinEdit2;
+  TClickImage* JvImage1;
+  QLabel* Label13;
+  QComboBox* cxComboBox1;
+  QCheckBox* CheckBox10;
+  QCheckBox* CheckBox11;
+  // Transparency.
+  QRadioButton* RadioButton3;
+  QRadioButton* RadioButton4;
+  TColorButton* JvOfficeColorButton1;
+  QRadioButton* RadioButton5;
+  QWidget* Panel1;
+  TClickImage* Image1;
+  TClickImage* Image2;
+  TClickImage* Image3;
+  TClickImage* Image4;
+  QImage ImageList1;
+  // Color depth.
+  QCheckBox* cxCheckBox1;
+  QCheckBox* cxCheckBox2;
+  QCheckBox* cxCheckBox7;
+  QCheckBox* cxCheckBox8;
+  QCheckBox* cxCheckBox3;
+  QCheckBox* cxCheckBox5;
+  QCheckBox* cxCheckBox6;
+  // Destination.
+  QRadioButton* RadioButton1;
+  QRadioButton* RadioButton2;
+  TDirectoryEdit* JvDirectoryEdit1;
+  QCheckBox* cxCheckBox4;
+  QCheckBox* CheckBox8;
+  QCheckBox* cxCheckBox12;
+  // Beyond the classic layout: soft edges in 32-bit images and a true 256 x 256 PNG image.
+  QCheckBox* CheckBoxSoftAlpha;
+  QCheckBox* CheckBoxPng256;
+  QCheckBox* CheckBox9;
+  // Settings page.
+  QComboBox* LangCombo;
+  QCheckBox* cxCheckBox9;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum class THintRule { ClearOnLeave, SetOnMove };
+  struct THint {
+    const char* Text;
+    THintRule Rule;
+  };
+
+  void LoadSkin();
+  void CreateWindowControls();
+  void CreateStartPage();
+  void CreateFileListPage();
+  void CreateProcessingPage();
+  void SetRunCommandsEnabled(bool enabled);
+  void PreviewBuilt(TPreviewBuilder& builder);
+  // Waits for the newest builder's pass, withdraws its result if not yet shown and releases it.
+  void ReleasePreviewBuilder();
+  void CreateIconOptionsPage();
+  void CreateSettingsPage();
+  void CreateHelpMenu();
+  void CreateFrameTexts();
+  // Sets a text of the window's own context that follows the interface language.
+  void TrText(QObject* target, const char* source, const char* property = "text");
+  QPushButton* MakeSideButton(const char* name, const char* caption, const char* hint, int top);
+  void AddHint(QWidget* control, const char* text, THintRule rule);
+  void ConnectOptionRules();
+  void FormActivate();
+  void RestoreSettingsOnce();
+
+  void ShowPage(QWidget* page);
+  void OneFileClicked();
+  void SeparateFilesClicked();
+  void CustomSizeClicked();
+  void SpinChanged(QSpinBox* changed, QSpinBox* other);
+  void AspectPictureClicked();
+  void CornerReleased(int corner);
+  void UpdateAspectPicture();
+
+  // The queued paths in letter-case-folded form, so that adding stays fast in a long queue.
+  QSet<QString> FQueuedKeys;
+  QHash<QObject*, THint> FHints;
+  QList<QObject*> FHintClearers;
+  bool FPreviewVisible = false;
+  bool FRunInProgress = false;
+  bool FCloseAfterRun = false;
+  int FResultLineShift = 0;  // how far the result hints stand lower for the line of skipped files
+  QString FCurrentFileShown;
+  // Declared last: destroyed (and its thread waited for) before the state its handlers touch.
+  std::unique_ptr<TPreviewBuilder> CurrentBuilder;
+  bool FSettingsRestored = false;
+  bool FSettingsSaved = false;
+  QPixmap FAspectLinked;
+  QPixmap FAspectFree;
+  TIconWizard* FIconWizard = nullptr;
+};
+
+}  // namespace plorvane

@@ -1,0 +1,31 @@
+#include "app/pages/converter_factory.h"
+
+#include <QDir>
+
+#include "app/main/main_window.h"
+#include "app/pages/converter_options.h"
+#include "app/settings/default_destination.h"
+#include "app/widgets/message_box.h"
+
+namespace plorvane {
+
+std::unique_ptr<TPlorvaneConverter> CreateConverter(TPlorvaneMainForm& form, std::vector<std::string> Files,
+                                                    TConvertProgressEvent OnProgress) {
+  const TConverterOptions options = CollectConverterOptions(form);
+  // The user's Icons folder (the default destination of an installed program) is made when the
+  // first run writes into it; any other folder must exist.
+  const QString destination = QString::fromStdString(options.DefPath);
+  if (!destination.isEmpty() && destination == UserIconsFolder()) QDir().mkpath(destination);
+  auto converter = std::make_unique<TPlorvaneConverter>(
+      std::move(Files), std::move(OnProgress), options.DefPath, options.Depths, options.Sizes, options.SizeCount,
+      options.Transparency, options.SeparateFiles, options.OneFile, options.Overwrite, options.ShrinkToFit,
+      options.ZoomToFit, options.Filter);
+  converter->SetSoftAlpha(options.SoftAlpha);
+  converter->SetPng256(options.Png256);
+  converter->SetOnWarning([&form](const std::string& /*fileName*/, const std::string& text) {
+    TMessageBox::Warning(&form, QString::fromStdString(text));
+  });
+  return converter;
+}
+
+}  // namespace plorvane
