@@ -106,7 +106,8 @@ std::FILE* CreateExclusiveStream(const std::string& path) {
     std::filesystem::remove(PathFromUtf8(path), error);
   }
 #ifdef _WIN32
-  const int descriptor = _wopen(PathFromUtf8(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+  const int descriptor =
+      _wopen(PathFromUtf8(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
   std::FILE* file = descriptor < 0 ? nullptr : _fdopen(descriptor, "wb");
 #else
   const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);

@@ -10,9 +10,9 @@
 
 #include "common/file_names.h"
 #include "common/paths.h"
-#include "run_program.h"
 #include "engine/direct_icon.h"
 #include "engine/icon_report.h"
+#include "run_program.h"
 #include "test_paths.h"
 
 namespace {
