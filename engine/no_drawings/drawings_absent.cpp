@@ -21,16 +21,22 @@ TVectorLimits GetVectorLimits() { return {}; }
 
 std::string CheckedSvgText(std::span<const uint8_t>, std::string_view kind) { Unavailable(kind); }
 
-struct TVectorGraphic::TDocument {};
-
 TVectorGraphic::TVectorGraphic() = default;
 TVectorGraphic::~TVectorGraphic() = default;
 
 void TVectorGraphic::LoadSvg(std::span<const uint8_t>, std::string_view kind, int, int) { Unavailable(kind); }
 
+void TVectorGraphic::LoadDrawing(std::string_view kind, const std::function<std::string()>&, int, int) {
+  Unavailable(kind);
+}
+
 bool TVectorGraphic::AssignTo(TBitmap&) const { Unavailable(FKind); }
 
 TBitmap TVectorGraphic::DrawAt(int, int) const { Unavailable(FKind); }
+
+void LoadWindowsMetafileLibrary() { Unavailable("Windows metafile"); }
+
+void LoadEnhancedMetafileLibrary() { Unavailable("Enhanced metafile"); }
 
 std::string WindowsMetafileToSvg(std::span<const uint8_t>, int, int) { Unavailable("Windows metafiles"); }
 
