@@ -64,6 +64,14 @@ bool NameTaken(const std::string& Name) {
 
 namespace {
 
+// A name as the system compares names: in any case, and on a system with two path delimiters
+// ("C:\icons/app" and "C:\icons\app") with either.
+std::string NameKey(const std::string& name) {
+  std::string key = ToLowerAscii(name);
+  std::replace_if(key.begin(), key.end(), IsPathDelimiter, '/');
+  return key;
+}
+
 // The path with links, "." and ".." resolved as far as it exists, in lower case; only icons can
 // be met by an output name, so every other file has no key.
 std::string IconKey(const std::string& path) {
@@ -106,7 +114,7 @@ std::vector<size_t> GroupsOfMeetingNames(const std::vector<std::string>& bases) 
   const size_t count = bases.size();
   std::vector<std::string> keys;
   keys.reserve(count);
-  for (const std::string& base : bases) keys.push_back(ToLowerAscii(base));
+  for (const std::string& base : bases) keys.push_back(NameKey(base));
   std::vector<size_t> sorted(count);
   std::iota(sorted.begin(), sorted.end(), size_t{0});
   std::sort(sorted.begin(), sorted.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
@@ -163,7 +171,7 @@ void TOutputNameClaims::Finish(size_t source) {
 
 bool TOutputNameClaims::Reserve(const std::string& name) {
   const std::lock_guard lock(FLock);
-  return FReserved.insert(ToLowerAscii(name)).second;
+  return FReserved.insert(NameKey(name)).second;
 }
 
 }  // namespace plorvane

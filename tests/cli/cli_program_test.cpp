@@ -267,7 +267,7 @@ TEST_F(CliProgramTest, SizesFoldersAndTakenNamesAreToldAsTheyAre) {
     const TRun run = Run(std::string("convert ") + overwrite + icon);
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_NE(run.Err.find("note: " + icon + ": " + icon + " is a source of this run and is kept; writing " + icons +
-                           "/app (1).ico"),
+                           std::string(1, plorvane::kPathDelimiter) + "app (1).ico"),
               std::string::npos)
         << run.Err;
     EXPECT_EQ(Read(icon), original);
