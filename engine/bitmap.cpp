@@ -1,8 +1,10 @@
 #include "engine/bitmap.h"
 
 #include <fmt/format.h>
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <array>

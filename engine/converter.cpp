@@ -10,6 +10,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "common/file_names.h"
 #include "common/file_writer.h"
 #include "common/paths.h"
 #include "engine/color_depth.h"
@@ -192,7 +193,7 @@ void TPlorvaneConverter::Execute() {
   sizes.reserve(count);
   for (const std::string& file : FFiles) {
     std::error_code code;
-    const uintmax_t size = std::filesystem::file_size(file, code);
+    const uintmax_t size = std::filesystem::file_size(PathFromUtf8(file), code);
     sizes.push_back(code ? 0 : static_cast<uint64_t>(size));
   }
   const std::vector<size_t> order = TakingOrder(sizes, FClaims->Groups());

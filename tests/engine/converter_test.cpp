@@ -38,7 +38,7 @@ class ConverterTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(FFolder); }
 
-  std::string Path(const std::string& name) const { return (FFolder / name).string(); }
+  std::string Path(const std::string& name) const { return (FFolder / fs::path(name).make_preferred()).string(); }
 
   // Writes a PNG source of the given format filled by `fill(x, y)`.
   std::string Source(const std::string& name, int w, int h, TPixelFormat format,
@@ -472,10 +472,16 @@ TEST_F(ConverterTest, RefusedIconFailsItsSourceAndTheRunGoesOn) {
 // as taken: the run ends, with the next " (n)" name.
 TEST_F(ConverterTest, FolderOrDanglingLinkTakesTheNameWithoutOverwriting) {
   const std::string source = Source("logo.png", 16, 16, pf24bit, Gradient);
-  const std::vector<std::pair<const char*, std::function<void()>>> takers = {
+  std::vector<std::pair<const char*, std::function<void()>>> takers = {
       {"folder", [&] { fs::create_directories(FFolder / "out" / "logo.ico"); }},
-      {"dangling link", [&] { fs::create_symlink(FFolder / "nowhere", FFolder / "out" / "logo.ico"); }},
   };
+  std::error_code linkError;  // where the system makes symbolic links (not on Windows without special rights)
+  fs::create_symlink(FFolder / "nowhere", FFolder / "probe", linkError);
+  if (!linkError) {
+    fs::remove(FFolder / "probe");
+    takers.emplace_back("dangling link",
+                        [&] { fs::create_symlink(FFolder / "nowhere", FFolder / "out" / "logo.ico"); });
+  }
   for (const auto& [name, take] : takers) {
     SCOPED_TRACE(name);
     fs::remove_all(FFolder / "out");
@@ -658,6 +664,9 @@ TEST_F(ConverterTest, AFolderWithTheIconsNameFailsItsSourceAndTheRunGoesOn) {
 }
 
 TEST_F(ConverterTest, WrittenIconsAreReadByAnIndependentReader) {
+#ifdef _WIN32
+  GTEST_SKIP() << "asks Debian's Python, which the Windows build cannot run";
+#endif
   const std::string source = Source("logo.png", 64, 48, pf32bit, Gradient);
   auto converter = Make({source}, {{48, 48}, {16, 16}, {100, 50}},
                         DepthBit(dp1bit) | DepthBit(dp4bit) | DepthBit(dpGray) | DepthBit(dp8bit) | DepthBit(dp24bit) |
