@@ -237,6 +237,12 @@ void TPlorvaneConverter::SettleUnfinished() {
   const size_t failedAt = FFailedAt;
   for (size_t i = 0; i < FResults.size(); ++i) {
     TSourceResult& result = FResults[i];
+    // A source after the failure that another job took meanwhile and that wrote nothing is told
+    // as one job would tell it: not reached. One whose icons were written stays as it went.
+    if (i > failedAt && result.Reached && result.Outcome != TSourceOutcome::Converted && result.IconFilesWritten == 0) {
+      result = {FFiles[i], TSourceOutcome::Failed, kNotReached, 0, false};
+      continue;
+    }
     if (result.Reached) continue;
     // After the failure: not reached, as with one job. Before it, only a stop left it undone.
     if (i > failedAt || !FStopRequested) {

@@ -435,10 +435,9 @@ TEST_F(ConverterTest, SummaryCountsConvertedSkippedAndFailedApart) {
         EXPECT_EQ(summary.NotConverted[i].FileName, c.Details[i].File);
         EXPECT_EQ(summary.NotConverted[i].Outcome, c.Details[i].Outcome);
         const std::string& reason = summary.NotConverted[i].Reason;
-        // With several jobs a source already under way when another failed meets the failure itself.
-        const bool sameFailure =
-            jobs > 1 && c.Details[i].Outcome == TSourceOutcome::Failed && reason.starts_with(c.Details[0].Reason);
-        EXPECT_TRUE(reason.starts_with(c.Details[i].Reason) || sameFailure) << reason;
+        // With several jobs a source already under way when another failed is told as one job
+        // tells it: not reached.
+        EXPECT_TRUE(reason.starts_with(c.Details[i].Reason)) << reason;
       }
     }
   }
