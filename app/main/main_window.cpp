@@ -36,6 +36,7 @@
 #include "app/language/retranslation.h"
 #include "app/main/version_info.h"
 #include "app/pages/contact_page.h"
+#include "app/pages/conversion_page.h"
 #include "app/pages/open_filter.h"
 #include "app/settings/default_destination.h"
 #include "app/settings/settings_store.h"
@@ -96,6 +97,7 @@ TPlorvaneMainForm::TPlorvaneMainForm(QWidget* parent) : QWidget(parent, Qt::Wind
   JvDirectoryEdit1->setText(DefaultDestinationDir());
   OpenPictureFilter = QtFileDialogFilter(GraphicFilter(true));
   LastHintText.clear();
+  RunClock = TickCount;
   DropHandler = new TDropFileHandler(ListView1, [this](QWidget*, const QString& name) { AddFileToQueue(name); });
   for (const std::string& extension : plorvane::SupportedExtensions())
     SupportedExtensions << QString::fromStdString(extension);

@@ -149,6 +149,8 @@ class TPlorvaneMainForm : public QWidget {
   int ResultLineShift() const { return FResultLineShift; }
   void SetResultLineShift(int shift) { FResultLineShift = shift; }
   bool RunInProgress() const { return FRunInProgress; }
+  // The milliseconds clock the elapsed time of a run is measured with (the screenshot tour stops it).
+  std::function<uint32_t()> RunClock;
   // Called after each progress report's event processing; the benchmark measures with it.
   std::function<void()> OnProgressProcessed;
 

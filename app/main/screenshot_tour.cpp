@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QtEndian>
@@ -346,9 +345,34 @@ bool SaveUpdatePages(TPlorvaneMainForm& form, const QDir& out, const QString& pr
   return allSaved;
 }
 
+namespace {
+
+// The tour's sample files, in a folder of fixed name inside the pictures' folder (so that the
+// paths the pages show are the same from run to run), removed at the end.
+class TSampleFolder {
+ public:
+  explicit TSampleFolder(const QString& pictures) : FPath(QDir(pictures).absoluteFilePath("tour-samples")) {
+    QDir(FPath).removeRecursively();
+    FValid = QDir().mkpath(FPath);
+  }
+  ~TSampleFolder() { QDir(FPath).removeRecursively(); }
+  TSampleFolder(const TSampleFolder&) = delete;
+  TSampleFolder& operator=(const TSampleFolder&) = delete;
+  bool isValid() const { return FValid; }
+  QString path() const { return FPath; }
+
+ private:
+  QString FPath;
+  bool FValid = false;
+};
+
+}  // namespace
+
 bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
   if (!QDir().mkpath(folder)) return false;
-  QTemporaryDir samples;
+  TSampleFolder samples(folder);
+  // The elapsed time of the sample runs reads the same in every run of the tour.
+  form.RunClock = [] { return uint32_t{0}; };
   if (samples.isValid()) FillQueueAndRun(form, QDir(samples.path()));
   const QDir out(folder);
   const int pages = form.cxPageControl4->count();

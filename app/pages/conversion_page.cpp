@@ -297,7 +297,7 @@ void TPlorvaneMainForm::RunConversion(const QStringList& files) {
   if (FRunInProgress) return;
   FRunInProgress = true;
   SetRunCommandsEnabled(false);
-  RunStartTick = TickCount();
+  RunStartTick = RunClock();
   Gauge1->setValue(0);
   Gauge1->show();
   BeginRunDisplay();
@@ -414,7 +414,7 @@ void TPlorvaneMainForm::ReportProgress(const std::string& FileName, int FileInde
   report.OneFile = cxCheckBox4->isChecked();
   const double value = ProgressValue(report);
   Label6->setText(QString::number(FileIndex + 1));
-  Label12->setText(FormatElapsedTime(SecondsBetween(RunStartTick, TickCount())));
+  Label12->setText(FormatElapsedTime(SecondsBetween(RunStartTick, RunClock())));
   Gauge1->setValue(NextBarPosition(Gauge1->value(), value));
   QApplication::processEvents();
   if (OnProgressProcessed) OnProgressProcessed();
