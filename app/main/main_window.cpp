@@ -37,8 +37,9 @@
 #include "app/main/version_info.h"
 #include "app/pages/contact_page.h"
 #include "app/pages/conversion_page.h"
+#include "app/pages/icon_options_page.h"
 #include "app/pages/open_filter.h"
-#include "app/settings/default_destination.h"
+#include "app/pages/settings_page.h"
 #include "app/settings/settings_store.h"
 #include "app/update/update_dialog.h"
 #include "app/widgets/option_widgets.h"
@@ -78,7 +79,6 @@ TPlorvaneMainForm::TPlorvaneMainForm(QWidget* parent) : QWidget(parent, Qt::Wind
   LoadSkin();
 
   CreateWindowControls();
-  ConnectOptionRules();
 
   FormDrag = new TqmxFormDrag(this);
   FormDrag->SetMask(DragmaskPicture);
@@ -94,9 +94,7 @@ TPlorvaneMainForm::TPlorvaneMainForm(QWidget* parent) : QWidget(parent, Qt::Wind
   setWindowTitle(version.isEmpty() ? QStringLiteral("Plorvane") : QStringLiteral("Plorvane v") + version);
 
   ShowPage(tsStartPage);
-  JvDirectoryEdit1->setText(DefaultDestinationDir());
   OpenPictureFilter = QtFileDialogFilter(GraphicFilter(true));
-  LastHintText.clear();
   RunClock = TickCount;
   DropHandler = new TDropFileHandler(ListView1, [this](QWidget*, const QString& name) { AddFileToQueue(name); });
   for (const std::string& extension : plorvane::SupportedExtensions())
@@ -119,9 +117,6 @@ void TPlorvaneMainForm::LoadSkin() {
   Image6Picture = QPixmap(":/skin/skin_background.png");
   DragmaskPicture = QImage(":/skin/drag_mask.png").convertToFormat(QImage::Format_RGB32);
   WindowMaskPicture = QImage(":/skin/skin_mask.png").convertToFormat(QImage::Format_RGB32);
-  ImageList1 = QImage(":/skin/corner_images.png");
-  FAspectLinked = QPixmap(":/skin/aspect_linked.png");
-  FAspectFree = QPixmap(":/skin/aspect_free.png");
   QFile style(":/skin/style.qss");
   if (style.open(QIODevice::ReadOnly)) setStyleSheet(QString::fromUtf8(style.readAll()));
 }
@@ -145,6 +140,19 @@ void TPlorvaneMainForm::CreateWindowControls() {
   cxPageControl4->setGeometry(191, 76, 407, 381);
   cxPageControl4->tabBar()->hide();
   cxPageControl4->setDocumentMode(true);
+
+  HTMLabel1 = new QLabel(this);
+  HTMLabel1->setObjectName("HTMLabel1");
+  HTMLabel1->setGeometry(24, 253, 129, 52);
+  HTMLabel1->setTextFormat(Qt::RichText);
+  HTMLabel1->setWordWrap(true);
+  HTMLabel1->setAlignment(Qt::AlignCenter);
+  HintBox = new THintBox(HTMLabel1);
+
+  IconOptionsPage = new TIconOptionsPage(*HintBox);
+  tsIconOptions = IconOptionsPage;
+  SettingsPage = new TSettingsPage(*HintBox);
+  tsSettings = SettingsPage;
   const std::pair<QWidget**, std::pair<const char*, const char*>> pages[] = {
       {&tsProcessing, {"tsProcessing", QT_TR_NOOP("Processing")}},
       {&tsIconAnalyzer, {"tsIconAnalyzer", QT_TR_NOOP("Icon Analyzer")}},
@@ -156,7 +164,7 @@ void TPlorvaneMainForm::CreateWindowControls() {
       {&tsSettings, {"tsSettings", QT_TR_NOOP("Settings")}},
   };
   for (const auto& [field, names] : pages) {
-    *field = new QWidget();
+    if (*field == nullptr) *field = new QWidget();
     (*field)->setObjectName(names.first);
     const int index = cxPageControl4->addTab(*field, QString());
     BindTr(*field, "caption", [this, index, source = names.second] { cxPageControl4->setTabText(index, tr(source)); });
@@ -179,16 +187,6 @@ void TPlorvaneMainForm::CreateWindowControls() {
   AdvGlowButton6 = MakeSideButton("AdvGlowButton6", QT_TR_NOOP("View &Results"),
                                   QT_TR_NOOP("Review <b>Results</b> from last conversion."), 394);
   AdvGlowButton6->hide();
-
-  HTMLabel1 = new QLabel(this);
-  HTMLabel1->setObjectName("HTMLabel1");
-  HTMLabel1->setGeometry(24, 253, 129, 52);
-  HTMLabel1->setTextFormat(Qt::RichText);
-  HTMLabel1->setWordWrap(true);
-  HTMLabel1->setAlignment(Qt::AlignCenter);
-  HTMLabel1->setMouseTracking(true);
-  HTMLabel1->installEventFilter(this);
-  FHintClearers << HTMLabel1;
 
   Image8 = new TClickImage(this);
   Image8->setObjectName("Image8");
@@ -238,7 +236,7 @@ void TPlorvaneMainForm::CreateWindowControls() {
   });
   connect(AdvGlowButton3, &QPushButton::clicked, this, [this] {
     ShowPage(tsIconOptions);
-    cxCheckBox12->setEnabled(CheckBox8->isChecked());
+    IconOptionsPage->EnableSeparateFolders();
     HighlightSideButton(AdvGlowButton3);
   });
   connect(AdvGlowButton22, &QPushButton::clicked, this, [this] { ConvertOrPick(AdvGlowButton22); });
@@ -254,8 +252,7 @@ void TPlorvaneMainForm::CreateWindowControls() {
 
   CreateStartPage();
   CreateFileListPage();
-  CreateIconOptionsPage();
-  CreateSettingsPage();
+  ConnectOptionTabs();
   CreateProcessingPage();
   IconAnalyzerPage = new TIconAnalyzerPage(tsIconAnalyzer);
   ContactPage = new TContactPage(tsContactUs);
@@ -320,11 +317,27 @@ void TPlorvaneMainForm::CreateStartPage() {
   cxLabel3->hide();
 }
 
+// The tab-like buttons of the icon options and settings pages switch between the two pages and
+// form one radio group.
+void TPlorvaneMainForm::ConnectOptionTabs() {
+  auto* group = new QButtonGroup(this);
+  for (QPushButton* button : {IconOptionsPage->iconOptionsTab, IconOptionsPage->programOptionsTab,
+                              SettingsPage->iconOptionsTab, SettingsPage->programOptionsTab})
+    group->addButton(button);
+  connect(IconOptionsPage, &TIconOptionsPage::ProgramOptionsRequested, this, [this] {
+    ShowPage(tsSettings);
+    SettingsPage->programOptionsTab->setChecked(true);
+  });
+  connect(SettingsPage, &TSettingsPage::IconOptionsRequested, this, [this] {
+    ShowPage(tsIconOptions);
+    IconOptionsPage->iconOptionsTab->setChecked(true);
+    HighlightSideButton(nullptr);
+  });
+  connect(SettingsPage, &TSettingsPage::LanguageChosen, this, &TPlorvaneMainForm::ApplyLanguageChoice);
+}
+
 void TPlorvaneMainForm::AddHint(QWidget* control, const char* text, THintRule rule) {
-  FHints.insert(control, THint{text, rule});
-  control->setToolTip(QString());
-  if (rule == THintRule::SetOnMove) control->setMouseTracking(true);
-  control->installEventFilter(this);
+  HintBox->Add(control, staticMetaObject.className(), text, rule);
 }
 
 QFont HintFontToFit(const QString& html, QFont font, QSize box) {
@@ -339,16 +352,13 @@ QFont HintFontToFit(const QString& html, QFont font, QSize box) {
   }
 }
 
+QPixmap TPlorvaneMainForm::Logo() const { return Image5->pixmap(); }
+
 void TPlorvaneMainForm::ShowPage(QWidget* page) { cxPageControl4->setCurrentWidget(page); }
 
-void TPlorvaneMainForm::ShowHintText(const QString& text) {
-  if (text == LastHintText) return;
-  LastHintText = text;
-  const QString html =
-      text.isEmpty() ? QString() : QStringLiteral("<P align=\"center\">") + text + QStringLiteral("</P>");
-  HTMLabel1->setFont(HintFontToFit(html, HTMLabel1->parentWidget()->font(), HTMLabel1->size()));
-  HTMLabel1->setText(html);
-}
+void TPlorvaneMainForm::ShowHintText(const QString& text) { HintBox->Show(text); }
+
+QString TPlorvaneMainForm::HintOf(const QObject* control) const { return HintBox->HintOf(control); }
 
 void TPlorvaneMainForm::HighlightSideButton(QAbstractButton* button) {
   for (QAbstractButton* candidate :
@@ -372,7 +382,7 @@ void TPlorvaneMainForm::RestoreSettingsOnce() {
   if (FSettingsRestored) return;
   FSettingsRestored = true;
   TSettingsStore::Restore(*this);
-  UpdateAspectPicture();
+  IconOptionsPage->UpdateAspectPicture();
 }
 
 void TPlorvaneMainForm::closeEvent(QCloseEvent* event) {
@@ -409,28 +419,13 @@ void TPlorvaneMainForm::FormActivate() {
   if (!FirstActivation) return;
   FirstActivation = false;
   CreateUpdatePanel();
-  RefreshCornerImages();
-  if (JvImage1->property("Tag").toInt() == 0 && JvSpinEdit1->value() != JvSpinEdit2->value())
-    JvSpinEdit2->setValue(JvSpinEdit1->value());
-  CustomSizeClicked();
+  IconOptionsPage->FollowRestoredValues();
   SetPreviewVisible(true);
   RefreshTranslatedTexts();
 }
 
 bool TPlorvaneMainForm::eventFilter(QObject* watched, QEvent* event) {
-  const auto hint = FHints.constFind(watched);
   switch (event->type()) {
-    case QEvent::Enter:
-      if (hint != FHints.constEnd() && hint->Rule == THintRule::ClearOnLeave) ShowHintText(tr(hint->Text));
-      if (FHintClearers.contains(watched) && watched != HTMLabel1) ShowHintText(QString());
-      break;
-    case QEvent::MouseMove:
-      if (hint != FHints.constEnd() && hint->Rule == THintRule::SetOnMove) ShowHintText(tr(hint->Text));
-      if (watched == HTMLabel1) ShowHintText(QString());
-      break;
-    case QEvent::Leave:
-      if (hint != FHints.constEnd() && hint->Rule == THintRule::ClearOnLeave) ShowHintText(QString());
-      break;
     case QEvent::KeyRelease:
       if (watched == ListView1 && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) RemoveSelectedFiles();
       break;
@@ -440,7 +435,6 @@ bool TPlorvaneMainForm::eventFilter(QObject* watched, QEvent* event) {
         HighlightSideButton(nullptr);
         return true;
       }
-      if (watched == Panel1) RadioButton5->setChecked(true);
       break;
     default:
       break;

@@ -24,6 +24,8 @@
 #include "app/help/help_window.h"
 #include "app/language/language.h"
 #include "app/main/main_window.h"
+#include "app/pages/icon_options_page.h"
+#include "app/pages/settings_page.h"
 #include "app/update/update_dialog.h"
 #include "app/widgets/option_widgets.h"
 #include "app/wizard/icon_wizard.h"
@@ -87,11 +89,11 @@ void FillQueueAndRun(TPlorvaneMainForm& form, const QDir& folder) {
   if (TPreviewBuilder* builder = form.CurrentPreviewBuilder()) builder->WaitFor();
   form.PreviewTimerTick();
 
-  const QString destination = form.JvDirectoryEdit1->text();
+  const QString destination = form.IconOptionsPage->destinationFolderEdit->text();
   QDir(folder).mkpath("icons");
-  form.JvDirectoryEdit1->setText(folder.filePath("icons"));
+  form.IconOptionsPage->destinationFolderEdit->setText(folder.filePath("icons"));
   form.ConvertOrPick(form.AdvGlowButton22);
-  form.JvDirectoryEdit1->setText(destination);
+  form.IconOptionsPage->destinationFolderEdit->setText(destination);
 }
 
 // Saves a picture of the window with the area outside its shape transparent.
@@ -114,8 +116,8 @@ bool SaveWindowShot(QWidget& window, const QImage& shapeMask, const QString& pat
 // saving each as "<prefix><n>-wizard-<page>.png", and closes it again.
 bool SaveWizardScreenshots(TPlorvaneMainForm& form, const QDir& out, int number, const QString& iconFolder,
                            const QString& prefix = QString()) {
-  const QString destination = form.JvDirectoryEdit1->text();
-  form.JvDirectoryEdit1->setText(iconFolder);
+  const QString destination = form.IconOptionsPage->destinationFolderEdit->text();
+  form.IconOptionsPage->destinationFolderEdit->setText(iconFolder);
   form.LaunchIconWizard(form.AdvGlowButton7);
   TIconWizard& wizard = *form.IconWizard();
   bool allSaved = true;
@@ -126,7 +128,7 @@ bool SaveWizardScreenshots(TPlorvaneMainForm& form, const QDir& out, int number,
     allSaved = SaveWindowShot(wizard, wizard.WindowMaskPicture, out.filePath(name)) && allSaved;
   }
   wizard.close();
-  form.JvDirectoryEdit1->setText(destination);
+  form.IconOptionsPage->destinationFolderEdit->setText(destination);
   return allSaved;
 }
 
@@ -433,11 +435,11 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
   }
   allSaved = SaveUpdatePages(form, out, QString()) && allSaved;
   // The same in German and in French.
-  const int listedLanguage = form.LangCombo->currentIndex();
+  const int listedLanguage = form.SettingsPage->languageCombo->currentIndex();
   for (const auto& [id, language] : {std::pair{1031, QString("de-")}, std::pair{1036, QString("fr-")}}) {
     if (!TLanguageManager::Instance().Knows(id)) continue;
     TLanguageManager::Instance().Select(id);
-    form.LangCombo->setCurrentIndex(form.LangCombo->findData(id));
+    form.SettingsPage->languageCombo->setCurrentIndex(form.SettingsPage->languageCombo->findData(id));
     form.RefreshTranslatedTexts();
     allSaved = SavePages(form, out, language) && allSaved;
     allSaved = SaveSecondaryWindows(form, out, language) && allSaved;
@@ -447,7 +449,7 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
           SaveWizardScreenshots(form, out, pages + 1, QDir(samples.path()).filePath("icons"), language) && allSaved;
   }
   TLanguageManager::Instance().Select(-1);
-  form.LangCombo->setCurrentIndex(listedLanguage);
+  form.SettingsPage->languageCombo->setCurrentIndex(listedLanguage);
   return allSaved;
 }
 

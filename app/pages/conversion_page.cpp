@@ -21,6 +21,7 @@
 #include "app/language/retranslation.h"
 #include "app/main/main_window.h"
 #include "app/pages/converter_factory.h"
+#include "app/pages/icon_options_page.h"
 #include "app/pages/open_picture_dialog.h"
 #include "app/widgets/busy_animation.h"
 #include "app/widgets/message_box.h"
@@ -267,7 +268,7 @@ void TPlorvaneMainForm::ConvertOrPick(QAbstractButton* clicked) {
 
 void TPlorvaneMainForm::QuickConvert() {
   if (FRunInProgress) return;
-  EnsureOutputChoice();
+  IconOptionsPage->EnsureOutputChoice();
   const QStringList files = TOpenPictureDialog::Execute(this, OpenPictureFilter);
   if (!files.isEmpty()) {
     ShowPage(tsProcessing);
@@ -280,7 +281,7 @@ void TPlorvaneMainForm::QuickConvert() {
 
 void TPlorvaneMainForm::ConvertQueue() {
   if (FRunInProgress) return;
-  EnsureOutputChoice();
+  IconOptionsPage->EnsureOutputChoice();
   const QStringList files = QueueFiles;
   RunConversion(files);
   AdvGlowButton6->show();
@@ -385,7 +386,7 @@ void TPlorvaneMainForm::EndRunDisplay() {
     control->move(control->x(), control->y() - FResultLineShift + shift);
   FResultLineShift = shift;
 
-  const bool besideSources = RadioButton1->isChecked();
+  const bool besideSources = IconOptionsPage->BesideSources();
   Label17->setVisible(besideSources);
   Label20->setVisible(besideSources);
   for (QWidget* control : std::initializer_list<QWidget*>{Label18, Label19, JvXPButton1})
@@ -410,8 +411,8 @@ void TPlorvaneMainForm::ReportProgress(const std::string& FileName, int FileInde
   report.SizeCount = SizeCount;
   report.DepthCount = DepthCount;
   report.Stage = Stage;
-  report.SeparateFiles = CheckBox8->isChecked();
-  report.OneFile = cxCheckBox4->isChecked();
+  report.SeparateFiles = IconOptionsPage->separateFilesCheck->isChecked();
+  report.OneFile = IconOptionsPage->oneFileCheck->isChecked();
   const double value = ProgressValue(report);
   Label6->setText(QString::number(FileIndex + 1));
   Label12->setText(FormatElapsedTime(SecondsBetween(RunStartTick, RunClock())));
@@ -433,6 +434,6 @@ void TPlorvaneMainForm::ToggleRunDetails() {
   SetGrowingCaption(ButtonShowDetails, show ? tr("Hide details") : tr("Show details"));
 }
 
-void TPlorvaneMainForm::OpenOutputDirectory() { OpenWithShell(JvDirectoryEdit1->text()); }
+void TPlorvaneMainForm::OpenOutputDirectory() { OpenWithShell(IconOptionsPage->destinationFolderEdit->text()); }
 
 }  // namespace plorvane

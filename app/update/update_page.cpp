@@ -7,6 +7,7 @@
 
 #include "app/language/retranslation.h"
 #include "app/main/main_window.h"
+#include "app/pages/settings_page.h"
 #include "app/settings/settings_store.h"
 #include "app/update/update_dialog.h"
 #include "app/widgets/message_box.h"
@@ -42,7 +43,7 @@ void ShowPackagedUpdateNote(QWidget* page, QCheckBox* autoCheck) {
 void TPlorvaneMainForm::CreateUpdatePanel() {
   if (qmxSmartUpdate != nullptr || tsLifeUpdate->findChild<QLabel*>("PackagedUpdateNote") != nullptr) return;
   if (RunsInstalled()) {
-    ShowPackagedUpdateNote(tsLifeUpdate, cxCheckBox9);
+    ShowPackagedUpdateNote(tsLifeUpdate, SettingsPage->autoUpdateCheck);
     return;
   }
   qmxSmartUpdate = new TqmxSmartUpdate(this);
@@ -54,7 +55,8 @@ void TPlorvaneMainForm::CreateUpdatePanel() {
   qmxSmartUpdate->SetupUpdatePanel(
       tsLifeUpdate, 0, 0, TSettingsStore::ProgramSetting("Addresses/UpdateManifest").toString().trimmed(),
       TSettingsStore::ProgramSetting("Addresses/ProductPage").toString().trimmed(), "Plorvane Pro",
-      cxCheckBox9->isChecked(), [this] { ShowUpdatePage(); }, nullptr, [this] { ShowUpdatePage(); }, nullptr);
+      SettingsPage->autoUpdateCheck->isChecked(), [this] { ShowUpdatePage(); }, nullptr, [this] { ShowUpdatePage(); },
+      nullptr);
   auto* layout = new QVBoxLayout(tsLifeUpdate);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(qmxSmartUpdate);

@@ -29,6 +29,7 @@
 #include <iterator>
 
 #include "app/main/main_window.h"
+#include "app/pages/icon_options_page.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/option_widgets.h"
 #include "tools/fade.h"
@@ -172,7 +173,7 @@ TIconWizard::TIconWizard(TPlorvaneMainForm& mainForm)
   ShowPage(tsStart);
   RetranslateUi();
 
-  connect(Main.cxComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {
+  connect(Main.IconOptionsPage->filterCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (isVisible()) ShowFilterDescription(index);
   });
 }
@@ -472,7 +473,7 @@ void TIconWizard::RetranslateUi() {
   NextCaption = lNEXT->text();
   FinishCaption = lFINISH->text();
   if (AdvGlowButton2->text().isEmpty()) AdvGlowButton2->setText(NextCaption);
-  ShowFilterDescription(Main.cxComboBox1->currentIndex());
+  ShowFilterDescription(Main.IconOptionsPage->filterCombo->currentIndex());
   UpdateButtons();
 }
 
@@ -619,8 +620,10 @@ void TIconWizard::BorrowControls() {
   BorrowInto(Main.cxPageControl1, FQueueGrid, 1, 0);
   BorrowInto(Main.Panel3, FQueueGrid, 1, 1);
 
-  const QCheckBox* sizes[] = {Main.CheckBox1, Main.CheckBox2, Main.CheckBox3,    Main.CheckBox4,
-                              Main.CheckBox5, Main.CheckBox6, Main.cxCheckBox10, Main.cxCheckBox11};
+  const QCheckBox* sizes[] = {Main.IconOptionsPage->sizeAsIsCheck, Main.IconOptionsPage->size16Check,
+                              Main.IconOptionsPage->size24Check,   Main.IconOptionsPage->size32Check,
+                              Main.IconOptionsPage->size48Check,   Main.IconOptionsPage->size64Check,
+                              Main.IconOptionsPage->size128Check,  Main.IconOptionsPage->size256Check};
   for (int row = 0; row < 8; ++row) BorrowInto(const_cast<QCheckBox*>(sizes[row]), FResolutionGrid, row, 0);
 
   // The preview travels with the queue buttons, below them.
@@ -628,16 +631,16 @@ void TIconWizard::BorrowControls() {
   static_cast<QBoxLayout*>(Main.Panel3->layout())->addWidget(Main.cxImage6, 4);
   Main.cxImage6->setVisible(!BorrowedControls.back()->HomeHidden);
 
-  BorrowInto(Main.CheckBox7, FResolutionGrid, 0, 1, 1, 2);
-  BorrowInto(Main.Label1, FResolutionGrid, 1, 1);
-  BorrowInto(Main.Label2, FResolutionGrid, 2, 1);
-  BorrowInto(Main.JvSpinEdit1, FResolutionGrid, 1, 2);
-  BorrowInto(Main.JvSpinEdit2, FResolutionGrid, 2, 2);
-  BorrowInto(Main.CheckBox10, FResolutionGrid, 4, 1, 1, 2);
-  BorrowInto(Main.CheckBox11, FResolutionGrid, 5, 1, 1, 2);
+  BorrowInto(Main.IconOptionsPage->customSizeCheck, FResolutionGrid, 0, 1, 1, 2);
+  BorrowInto(Main.IconOptionsPage->customWidthLabel, FResolutionGrid, 1, 1);
+  BorrowInto(Main.IconOptionsPage->customHeightLabel, FResolutionGrid, 2, 1);
+  BorrowInto(Main.IconOptionsPage->customWidthSpin, FResolutionGrid, 1, 2);
+  BorrowInto(Main.IconOptionsPage->customHeightSpin, FResolutionGrid, 2, 2);
+  BorrowInto(Main.IconOptionsPage->shrinkToFitCheck, FResolutionGrid, 4, 1, 1, 2);
+  BorrowInto(Main.IconOptionsPage->zoomToFitCheck, FResolutionGrid, 5, 1, 1, 2);
 
-  BorrowInto(Main.Label13, FFilterGrid, 0, 0);
-  BorrowInto(Main.cxComboBox1, FFilterGrid, 0, 1, 1, 2);
+  BorrowInto(Main.IconOptionsPage->filterLabel, FFilterGrid, 0, 0);
+  BorrowInto(Main.IconOptionsPage->filterCombo, FFilterGrid, 0, 1, 1, 2);
 
   FHomeResultLineShift = Main.ResultLineShift();
   const int gaugeTop = Main.Gauge1->y();
@@ -654,25 +657,25 @@ void TIconWizard::BorrowControls() {
     Qt::Alignment Alignment;
   };
   const TSlot places[] = {
-      {Main.RadioButton3, 0, 0, 1, 2, {}},
-      {Main.RadioButton4, 1, 0, 1, 1, {}},
-      {Main.JvOfficeColorButton1, 1, 1, 1, 1, Qt::AlignLeft},
-      {Main.RadioButton5, 2, 0, 1, 2, {}},
-      {Main.Panel1, 3, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop},
-      {Main.cxCheckBox1, 0, 0, 1, 1, {}},
-      {Main.cxCheckBox2, 0, 1, 1, 1, {}},
-      {Main.cxCheckBox7, 1, 0, 1, 1, {}},
-      {Main.cxCheckBox8, 1, 1, 1, 1, {}},
-      {Main.cxCheckBox3, 2, 0, 1, 1, {}},
-      {Main.cxCheckBox5, 2, 1, 1, 1, {}},
-      {Main.cxCheckBox6, 3, 0, 1, 1, {}},
-      {Main.RadioButton1, 0, 0, 1, 1, {}},
-      {Main.RadioButton2, 0, 1, 1, 1, {}},
-      {Main.JvDirectoryEdit1, 1, 0, 1, 2, {}},
-      {Main.cxCheckBox4, 2, 0, 1, 2, {}},
-      {Main.CheckBox8, 3, 0, 1, 2, {}},
-      {Main.cxCheckBox12, 4, 0, 1, 1, {}},
-      {Main.CheckBox9, 4, 1, 1, 1, {}},
+      {Main.IconOptionsPage->transparencyAsIsRadio, 0, 0, 1, 2, {}},
+      {Main.IconOptionsPage->fixedColorRadio, 1, 0, 1, 1, {}},
+      {Main.IconOptionsPage->transparencyColorButton, 1, 1, 1, 1, Qt::AlignLeft},
+      {Main.IconOptionsPage->byPixelRadio, 2, 0, 1, 2, {}},
+      {Main.IconOptionsPage->cornerPanel, 3, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop},
+      {Main.IconOptionsPage->depthAsIsCheck, 0, 0, 1, 1, {}},
+      {Main.IconOptionsPage->depth1BitCheck, 0, 1, 1, 1, {}},
+      {Main.IconOptionsPage->depth4BitCheck, 1, 0, 1, 1, {}},
+      {Main.IconOptionsPage->depthGrayCheck, 1, 1, 1, 1, {}},
+      {Main.IconOptionsPage->depth8BitCheck, 2, 0, 1, 1, {}},
+      {Main.IconOptionsPage->depth24BitCheck, 2, 1, 1, 1, {}},
+      {Main.IconOptionsPage->depth32BitCheck, 3, 0, 1, 1, {}},
+      {Main.IconOptionsPage->besideSourcesRadio, 0, 0, 1, 1, {}},
+      {Main.IconOptionsPage->destinationFolderRadio, 0, 1, 1, 1, {}},
+      {Main.IconOptionsPage->destinationFolderEdit, 1, 0, 1, 2, {}},
+      {Main.IconOptionsPage->oneFileCheck, 2, 0, 1, 2, {}},
+      {Main.IconOptionsPage->separateFilesCheck, 3, 0, 1, 2, {}},
+      {Main.IconOptionsPage->separateFoldersCheck, 4, 0, 1, 1, {}},
+      {Main.IconOptionsPage->overwriteCheck, 4, 1, 1, 1, {}},
   };
   // A group's controls without a slot of their own go one per row below the others (the depth
   // group's below both panels, where their longer texts fit).
@@ -681,9 +684,9 @@ void TIconWizard::BorrowControls() {
     QGridLayout* Grid;
     QGridLayout* SpareGrid;
     int SpareRow;
-  } groups[] = {{Main.RadioButton3->parentWidget(), FTransparencyGrid, FTransparencyGrid, 6},
-                {Main.cxCheckBox1->parentWidget(), FDepthGrid, FDepthOptionsGrid, 0},
-                {Main.RadioButton1->parentWidget(), FDestinationGrid, FDestinationGrid, 6}};
+  } groups[] = {{Main.IconOptionsPage->transparencyAsIsRadio->parentWidget(), FTransparencyGrid, FTransparencyGrid, 6},
+                {Main.IconOptionsPage->depthAsIsCheck->parentWidget(), FDepthGrid, FDepthOptionsGrid, 0},
+                {Main.IconOptionsPage->besideSourcesRadio->parentWidget(), FDestinationGrid, FDestinationGrid, 6}};
   for (const auto& group : groups) {
     int spareRow = group.SpareRow;
     for (QWidget* child : ChildrenLastFirst(group.Group)) {
@@ -731,7 +734,7 @@ void TIconWizard::showEvent(QShowEvent* event) {
     Main.AdvGlowButton1->hide();
     Main.AdvGlowButton8->hide();
     Image5->setPixmap(Main.Logo());
-    ShowFilterDescription(Main.cxComboBox1->currentIndex());
+    ShowFilterDescription(Main.IconOptionsPage->filterCombo->currentIndex());
     ShowPage(tsStart);
     UpdateButtons();
     move(Main.pos());

@@ -13,6 +13,7 @@
 
 #include "app/main/main_window.h"
 #include "app/pages/conversion_page.h"
+#include "app/pages/icon_options_page.h"
 #include "app/pages/open_picture_dialog.h"
 #include "app/widgets/busy_animation.h"
 #include "app/widgets/message_box.h"
@@ -62,7 +63,7 @@ class ConversionRunTest : public QObject {
 
   static std::unique_ptr<TPlorvaneMainForm> WindowWritingInto(const QString& folder) {
     auto form = OpenQueueWindow();
-    form->JvDirectoryEdit1->setText(folder);
+    form->IconOptionsPage->destinationFolderEdit->setText(folder);
     return form;
   }
 
@@ -236,7 +237,7 @@ class ConversionRunTest : public QObject {
   void ASourceIconBesideItselfIsKept() {
     QTemporaryDir folder;
     auto form = OpenQueueWindow();
-    form->RadioButton1->setChecked(true);
+    form->IconOptionsPage->besideSourcesRadio->setChecked(true);
     const QString icon = QDir(folder.path()).filePath("app.ico");
     QVERIFY(QFile::copy(QString::fromStdString(FixturePath("ico/multi.ico")), icon));
     const auto bytes = [](const QString& path) {
@@ -265,7 +266,7 @@ class ConversionRunTest : public QObject {
   void QuickConvertRunsOnPickedFilesWithoutQueueingThem() {
     QTemporaryDir folder;
     auto form = WindowWritingInto(folder.path());
-    form->RadioButton1->setChecked(true);
+    form->IconOptionsPage->besideSourcesRadio->setChecked(true);
     const QString picked = WritePicture(QDir(folder.path()), "picked.png", 40, 30);
     TOpenPictureDialog::PrepareAnswer({picked});
     form->PopupStartConversion->trigger();
