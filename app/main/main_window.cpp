@@ -41,7 +41,7 @@
 #include "app/pages/open_filter.h"
 #include "app/pages/settings_page.h"
 #include "app/settings/settings_store.h"
-#include "app/update/update_dialog.h"
+#include "app/update/update_page.h"
 #include "app/widgets/option_widgets.h"
 #include "app/widgets/shell_open.h"
 #include "app/wizard/icon_wizard.h"
@@ -106,8 +106,8 @@ TPlorvaneMainForm::TPlorvaneMainForm(QWidget* parent) : QWidget(parent, Qt::Wind
 TPlorvaneMainForm::~TPlorvaneMainForm() {
   CurrentBuilder.reset();
   delete FIconWizard;
-  // The panel waits for its running transfers, whose events still reach this window.
-  delete qmxSmartUpdate;
+  // The update panel waits for its running transfers, whose events still reach this window.
+  delete tsLifeUpdate;
   // Values that were read at the first show and not yet saved by a close are saved now.
   if (FSettingsRestored && !FSettingsSaved) TSettingsStore::Save(*this);
 }
@@ -150,24 +150,21 @@ void TPlorvaneMainForm::CreateWindowControls() {
   HintBox = new THintBox(HTMLabel1);
 
   IconOptionsPage = new TIconOptionsPage(*HintBox);
-  tsIconOptions = IconOptionsPage;
   SettingsPage = new TSettingsPage(*HintBox);
-  tsSettings = SettingsPage;
-  const std::pair<QWidget**, std::pair<const char*, const char*>> pages[] = {
-      {&tsProcessing, {"tsProcessing", QT_TR_NOOP("Processing")}},
-      {&tsIconAnalyzer, {"tsIconAnalyzer", QT_TR_NOOP("Icon Analyzer")}},
-      {&tsIconOptions, {"tsIconOptions", QT_TR_NOOP("Icon Options")}},
-      {&tsFileList, {"tsFileList", QT_TR_NOOP("File Queue")}},
-      {&tsStartPage, {"tsStartPage", QT_TR_NOOP("Welcome")}},
-      {&tsLifeUpdate, {"tsLifeUpdate", QT_TR_NOOP("Life Update")}},
-      {&tsContactUs, {"tsContactUs", QT_TR_NOOP("Contact Us")}},
-      {&tsSettings, {"tsSettings", QT_TR_NOOP("Settings")}},
+  const std::pair<QWidget*, std::pair<const char*, const char*>> pages[] = {
+      {tsProcessing = new QWidget(), {"tsProcessing", QT_TR_NOOP("Processing")}},
+      {tsIconAnalyzer = new QWidget(), {"tsIconAnalyzer", QT_TR_NOOP("Icon Analyzer")}},
+      {tsIconOptions = IconOptionsPage, {"tsIconOptions", QT_TR_NOOP("Icon Options")}},
+      {tsFileList = new QWidget(), {"tsFileList", QT_TR_NOOP("File Queue")}},
+      {tsStartPage = new QWidget(), {"tsStartPage", QT_TR_NOOP("Welcome")}},
+      {tsLifeUpdate = new TUpdatePage(), {"tsLifeUpdate", QT_TR_NOOP("Life Update")}},
+      {tsContactUs = new QWidget(), {"tsContactUs", QT_TR_NOOP("Contact Us")}},
+      {tsSettings = SettingsPage, {"tsSettings", QT_TR_NOOP("Settings")}},
   };
-  for (const auto& [field, names] : pages) {
-    if (*field == nullptr) *field = new QWidget();
-    (*field)->setObjectName(names.first);
-    const int index = cxPageControl4->addTab(*field, QString());
-    BindTr(*field, "caption", [this, index, source = names.second] { cxPageControl4->setTabText(index, tr(source)); });
+  for (const auto& [page, names] : pages) {
+    page->setObjectName(names.first);
+    const int index = cxPageControl4->addTab(page, QString());
+    BindTr(page, "caption", [this, index, source = names.second] { cxPageControl4->setTabText(index, tr(source)); });
   }
 
   AdvGlowButton7 =
@@ -245,6 +242,7 @@ void TPlorvaneMainForm::CreateWindowControls() {
     HighlightSideButton(AdvGlowButton4);
   });
   connect(AdvGlowButton5, &QPushButton::clicked, this, &TPlorvaneMainForm::ShowUpdatePage);
+  connect(tsLifeUpdate, &TUpdatePage::ShowRequested, this, &TPlorvaneMainForm::ShowUpdatePage);
   connect(AdvGlowButton6, &QPushButton::clicked, this, [this] {
     ShowPage(tsProcessing);
     HighlightSideButton(AdvGlowButton6);
@@ -360,6 +358,11 @@ void TPlorvaneMainForm::ShowHintText(const QString& text) { HintBox->Show(text);
 
 QString TPlorvaneMainForm::HintOf(const QObject* control) const { return HintBox->HintOf(control); }
 
+void TPlorvaneMainForm::ShowUpdatePage() {
+  ShowPage(tsLifeUpdate);
+  HighlightSideButton(AdvGlowButton5);
+}
+
 void TPlorvaneMainForm::HighlightSideButton(QAbstractButton* button) {
   for (QAbstractButton* candidate :
        std::initializer_list<QAbstractButton*>{AdvGlowButton2, AdvGlowButton3, AdvGlowButton4, AdvGlowButton5,
@@ -386,9 +389,10 @@ void TPlorvaneMainForm::RestoreSettingsOnce() {
 }
 
 void TPlorvaneMainForm::closeEvent(QCloseEvent* event) {
-  // Closing during a run hides the window; the run finishes and then closes it for good.
+  // Closing during a run hides the window and stops the run's jobs; it closes for good when they have.
   if (FRunInProgress) {
     FCloseAfterRun = true;
+    CancelRun();
     hide();
     event->ignore();
     return;
@@ -418,7 +422,11 @@ void TPlorvaneMainForm::FormActivate() {
   if (AboutForm != nullptr && AboutForm->isVisible()) AboutForm->raise();
   if (!FirstActivation) return;
   FirstActivation = false;
-  CreateUpdatePanel();
+  // An installed program is updated by the system's packages: no automatic check.
+  if (!tsLifeUpdate->Start(SettingsPage->autoUpdateCheck->isChecked())) {
+    SettingsPage->autoUpdateCheck->setChecked(false);
+    SettingsPage->autoUpdateCheck->setEnabled(false);
+  }
   IconOptionsPage->FollowRestoredValues();
   SetPreviewVisible(true);
   RefreshTranslatedTexts();

@@ -51,8 +51,9 @@ class TSettingsPage;
 class TImagesFromFolderForm;
 class TShellTreeView;
 class TPreviewBuilder;
+class TConversionRun;
 class TqmxFormDrag;
-class TqmxSmartUpdate;
+class TUpdatePage;
 
 // The hint box's font: `font`, made smaller step by step (down to kSmallestHintPointSize) until the
 // hint's text fits the box.
@@ -80,11 +81,8 @@ class TPlorvaneMainForm : public QWidget {
   // Presses the given one of the eight highlightable buttons and releases the others.
   void HighlightSideButton(QAbstractButton* button);
 
-  // The update page (update_page.cpp): the panel is embedded at the first activation.
-  void CreateUpdatePanel();
   // Shows the "Life Update" page and highlights "&Updates".
   void ShowUpdatePage();
-  TqmxSmartUpdate* qmxSmartUpdate = nullptr;
 
   // Language, help and contact (language_choice.cpp, help_menu.cpp).
   // Registers the language files, picks the language at start and fills the language list.
@@ -115,9 +113,12 @@ class TPlorvaneMainForm : public QWidget {
 
   // The queue's folder view and the images-from-folder dialog (queue_views.cpp).
   void ShowFolderView();
-  // Replaces the queue by the supported files the folder view's check marks select. Answers
-  // false, leaving the queue as it was, when the user stopped the gathering.
+  // Takes the folder view's ticks into the queue (MergeTicksIntoQueue). Answers false, leaving
+  // the queue as it was, when the user stopped the gathering.
   bool SyncQueueFromFolderView();
+  // Whatever reads the queue calls this first: while the folder view is shown, its ticks of this
+  // moment are taken in. False when the user stopped the gathering.
+  bool TakeFolderViewTicks();
   void ShowImagesFromFolder();
   TShellTreeView* FolderView = nullptr;
   TImagesFromFolderForm* ImagesFromFolderForm = nullptr;
@@ -129,8 +130,10 @@ class TPlorvaneMainForm : public QWidget {
   void RunConversion(const QStringList& files);
   void BeginRunDisplay();
   void EndRunDisplay();
-  void ReportProgress(const std::string& FileName, int FileIndex, int SizeIndex, int DepthIndex, int FileCount,
-                      int SizeCount, int DepthCount, uint8_t Stage);
+  // Shows the progress of the run's jobs: the bar in per cent, the files finished, the file begun last.
+  void ReportProgress(double percent, int finishedFiles, const QString& currentFile);
+  // Stops the jobs of the run under way (Cancel, closing); its results are shown as it ends.
+  void CancelRun();
   void OpenOutputDirectory();
   void ToggleRunDetails();
   // How far the result hints stand lower for the line of files not converted; a window that gives
@@ -164,7 +167,6 @@ class TPlorvaneMainForm : public QWidget {
   std::function<void()> OnPreviewTimer;
 
   QStringList QueueFiles;
-  QStringList FolderSelection;
   QStringList SupportedExtensions;
   QString OpenPictureFilter;
   TqmxFormDrag* FormDrag = nullptr;
@@ -182,7 +184,7 @@ class TPlorvaneMainForm : public QWidget {
   QWidget* tsIconOptions = nullptr;
   QWidget* tsFileList = nullptr;
   QWidget* tsStartPage = nullptr;
-  QWidget* tsLifeUpdate = nullptr;
+  TUpdatePage* tsLifeUpdate = nullptr;
   QWidget* tsContactUs = nullptr;
   QWidget* tsSettings = nullptr;
   QPushButton* AdvGlowButton7;
@@ -270,6 +272,7 @@ class TPlorvaneMainForm : public QWidget {
   QLabel* Label19;
   QPushButton* JvXPButton1;
   QPushButton* cxButton4;
+  QPushButton* ButtonCancelRun;
   // Below the count of converted files: how many were skipped or failed, and the list of them.
   QLabel* LabelNotConverted;
   QPushButton* ButtonShowDetails;
@@ -317,7 +320,8 @@ class TPlorvaneMainForm : public QWidget {
   bool FPreviewVisible = false;
   bool FRunInProgress = false;
   bool FCloseAfterRun = false;
-  int FResultLineShift = 0;  // how far the result hints stand lower for the line of skipped files
+  TConversionRun* FRun = nullptr;  // the run under way
+  int FResultLineShift = 0;        // how far the result hints stand lower for the line of skipped files
   QString FCurrentFileShown;
   // Declared last: destroyed (and its thread waited for) before the state its handlers touch.
   std::unique_ptr<TPreviewBuilder> CurrentBuilder;

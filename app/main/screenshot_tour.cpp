@@ -27,6 +27,7 @@
 #include "app/pages/icon_options_page.h"
 #include "app/pages/settings_page.h"
 #include "app/update/update_dialog.h"
+#include "app/update/update_page.h"
 #include "app/widgets/option_widgets.h"
 #include "app/wizard/icon_wizard.h"
 #include "common/paths.h"
@@ -330,7 +331,7 @@ void ShowTourPage(TPlorvaneMainForm& form, int index) {
 
 // The update page as a run shows it, step by step, named "<prefix>update-<n>-<step>.png".
 bool SaveUpdatePages(TPlorvaneMainForm& form, const QDir& out, const QString& prefix) {
-  TqmxSmartUpdate* panel = form.qmxSmartUpdate;
+  TqmxSmartUpdate* panel = form.tsLifeUpdate->Panel();
   if (panel == nullptr) return true;
   form.ShowUpdatePage();
   const std::pair<TqmxSmartUpdate::TPage, const char*> updatePages[] = {

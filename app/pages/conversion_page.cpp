@@ -3,11 +3,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -23,6 +25,8 @@
 #include "app/pages/converter_factory.h"
 #include "app/pages/icon_options_page.h"
 #include "app/pages/open_picture_dialog.h"
+#include "app/pages/settings_page.h"
+#include "app/run/conversion_run.h"
 #include "app/widgets/busy_animation.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/option_widgets.h"
@@ -186,6 +190,16 @@ void TPlorvaneMainForm::CreateProcessingPage() {
   Gauge1->setGeometry(caption, 116, 346, 18);
   Gauge1->hide();
 
+  // Cancel, in the place of the results while a run goes on.
+  ButtonCancelRun = new QPushButton(JvPanel6);
+  ButtonCancelRun->setObjectName("ButtonCancelRun");
+  ButtonCancelRun->setProperty("panelButton", true);
+  ButtonCancelRun->setCursor(Qt::PointingHandCursor);
+  ButtonCancelRun->setGeometry(caption + 246, 146, kDetailsButtonWidth, 24);
+  BindTr(ButtonCancelRun, "caption", [this] { SetGrowingCaption(ButtonCancelRun, tr("Cancel")); });
+  ButtonCancelRun->hide();
+  connect(ButtonCancelRun, &QPushButton::clicked, this, &TPlorvaneMainForm::CancelRun);
+
   Label14 = MakeLabel(JvPanel6, "Label14", QString(), caption, 150, 200);
   Label14->setProperty("finished", true);
   Label15 = MakeLabel(JvPanel6, "Label15", QString(), caption, 174, 40);
@@ -256,7 +270,7 @@ void TPlorvaneMainForm::CreateProcessingPage() {
 }
 
 void TPlorvaneMainForm::ConvertOrPick(QAbstractButton* clicked) {
-  if (FRunInProgress) return;
+  if (FRunInProgress || !TakeFolderViewTicks()) return;
   HighlightSideButton(clicked);
   if (QueueFiles.isEmpty()) {
     QuickConvert();
@@ -280,7 +294,7 @@ void TPlorvaneMainForm::QuickConvert() {
 }
 
 void TPlorvaneMainForm::ConvertQueue() {
-  if (FRunInProgress) return;
+  if (FRunInProgress || !TakeFolderViewTicks()) return;
   IconOptionsPage->EnsureOutputChoice();
   const QStringList files = QueueFiles;
   RunConversion(files);
@@ -307,28 +321,57 @@ void TPlorvaneMainForm::RunConversion(const QStringList& files) {
   std::vector<std::string> paths;
   paths.reserve(static_cast<size_t>(files.size()));
   for (const QString& file : files) paths.push_back(file.toStdString());
-  std::unique_ptr<TPlorvaneConverter> converter;
+  // The jobs convert on threads of their own; this thread shows their progress and warnings.
+  TConversionRun run(static_cast<int>(files.size()), SettingsPage->jobsSpin->value(),
+                     IconOptionsPage->separateFilesCheck->isChecked(), IconOptionsPage->oneFileCheck->isChecked());
+  FRun = &run;
+  // The boxes stand over the window the run is shown in: the wizard's while it is open.
+  const auto shownIn = [this] {
+    return FIconWizard != nullptr && FIconWizard->isVisible() ? static_cast<QWidget*>(FIconWizard) : this;
+  };
+  QStringList warnings;
+  bool showingWarnings = false;
+  // What the run sends reaches this thread through the receiver below, which takes what is still
+  // posted with it when the run is over.
+  QObject receiver;
+  connect(
+      &run, &TConversionRun::Progress, &receiver,
+      [this, &run](int request) {
+        if (request != run.Request()) return;
+        const TConversionRun::TSnapshot progress = run.TakeSnapshot();
+        ReportProgress(progress.Percent, progress.FinishedFiles, progress.CurrentFile);
+      },
+      Qt::QueuedConnection);
+  // One warning box at a time, while the jobs go on.
+  connect(
+      &run, &TConversionRun::Warning, &receiver,
+      [&](int request, const QString& text) {
+        if (request != run.Request()) return;
+        warnings << text;
+        if (showingWarnings) return;
+        showingWarnings = true;
+        while (!warnings.isEmpty()) TMessageBox::Warning(shownIn(), warnings.takeFirst());
+        showingWarnings = false;
+      },
+      Qt::QueuedConnection);
+  QEventLoop runLoop;
+  connect(&run, &TConversionRun::Finished, &runLoop, &QEventLoop::quit, Qt::QueuedConnection);
   QString failure;
   try {
-    converter = CreateConverter(*this, std::move(paths),
-                                [this](const std::string& FileName, int FileIndex, int SizeIndex, int DepthIndex,
-                                       int FileCount, int SizeCount, int DepthCount, uint8_t Stage) {
-                                  ReportProgress(FileName, FileIndex, SizeIndex, DepthIndex, FileCount, SizeCount,
-                                                 DepthCount, Stage);
-                                });
-    converter->SetOnIdle([] { QApplication::processEvents(); });
-    converter->Execute();
+    run.Start(CreateConverter(*this, std::move(paths), run.ProgressHandler()));
+    runLoop.exec();
   } catch (const std::exception& error) {
     failure = QString::fromStdString(error.what());
   }
-  RunSummary = converter ? converter->Summary() : TConversionSummary{};
+  // The loop also ends when the program quits: then the jobs are stopped.
+  run.Stop();
+  run.Wait();
+  FRun = nullptr;
+  if (failure.isEmpty()) failure = run.Failure();
+  RunSummary = run.Summary();
   // The run has ended: the page says so before a warning box waits for the user.
   EndRunDisplay();
-  if (!failure.isEmpty()) {
-    // The box stands over the window the run is shown in: the wizard's while it is open.
-    QWidget* shownIn = FIconWizard != nullptr && FIconWizard->isVisible() ? static_cast<QWidget*>(FIconWizard) : this;
-    TMessageBox::Warning(shownIn, failure);
-  }
+  if (!failure.isEmpty()) TMessageBox::Warning(shownIn(), failure);
   SetRunCommandsEnabled(true);
   FRunInProgress = false;
   if (FCloseAfterRun) {
@@ -337,7 +380,12 @@ void TPlorvaneMainForm::RunConversion(const QStringList& files) {
   }
 }
 
+void TPlorvaneMainForm::CancelRun() {
+  if (FRun != nullptr) FRun->Stop();
+}
+
 void TPlorvaneMainForm::BeginRunDisplay() {
+  ButtonCancelRun->show();
   JvGIFAnimator1->Start();
   JvGIFAnimator1->show();
   cxButton4->setEnabled(false);
@@ -354,6 +402,7 @@ void TPlorvaneMainForm::BeginRunDisplay() {
 }
 
 void TPlorvaneMainForm::EndRunDisplay() {
+  ButtonCancelRun->hide();
   Label22->hide();
   Label21->hide();
   JvGIFAnimator1->Stop();
@@ -394,30 +443,16 @@ void TPlorvaneMainForm::EndRunDisplay() {
   if (FIconWizard != nullptr && FIconWizard->isVisible()) FIconWizard->RunEnded();
 }
 
-void TPlorvaneMainForm::ReportProgress(const std::string& FileName, int FileIndex, int SizeIndex, int DepthIndex,
-                                       int FileCount, int SizeCount, int DepthCount, uint8_t Stage) {
-  const QString file = QString::fromStdString(FileName);
-  if (file != FCurrentFileShown) {
-    FCurrentFileShown = file;
+void TPlorvaneMainForm::ReportProgress(double percent, int finishedFiles, const QString& currentFile) {
+  if (currentFile != FCurrentFileShown) {
+    FCurrentFileShown = currentFile;
     const QFontMetrics metrics = Label22->fontMetrics();
-    Label22->setText(ShortenPathInMiddle(file, kCurrentFileWidth,
+    Label22->setText(ShortenPathInMiddle(currentFile, kCurrentFileWidth,
                                          [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }));
   }
-  TProgressReport report;
-  report.FileIndex = FileIndex;
-  report.SizeIndex = SizeIndex;
-  report.DepthIndex = DepthIndex;
-  report.FileCount = FileCount;
-  report.SizeCount = SizeCount;
-  report.DepthCount = DepthCount;
-  report.Stage = Stage;
-  report.SeparateFiles = IconOptionsPage->separateFilesCheck->isChecked();
-  report.OneFile = IconOptionsPage->oneFileCheck->isChecked();
-  const double value = ProgressValue(report);
-  Label6->setText(QString::number(FileIndex + 1));
+  Label6->setText(QString::number(finishedFiles));
   Label12->setText(FormatElapsedTime(SecondsBetween(RunStartTick, RunClock())));
-  Gauge1->setValue(NextBarPosition(Gauge1->value(), value));
-  QApplication::processEvents();
+  Gauge1->setValue(NextBarPosition(Gauge1->value(), percent));
   if (OnProgressProcessed) OnProgressProcessed();
 }
 

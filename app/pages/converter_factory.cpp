@@ -6,7 +6,6 @@
 #include "app/pages/converter_options.h"
 #include "app/pages/icon_options_page.h"
 #include "app/settings/default_destination.h"
-#include "app/widgets/message_box.h"
 
 namespace plorvane {
 
@@ -23,9 +22,6 @@ std::unique_ptr<TPlorvaneConverter> CreateConverter(TPlorvaneMainForm& form, std
       options.ZoomToFit, options.Filter);
   converter->SetSoftAlpha(options.SoftAlpha);
   converter->SetPng256(options.Png256);
-  converter->SetOnWarning([&form](const std::string& /*fileName*/, const std::string& text) {
-    TMessageBox::Warning(&form, QString::fromStdString(text));
-  });
   return converter;
 }
 

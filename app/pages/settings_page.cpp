@@ -7,9 +7,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include "app/language/retranslation.h"
 #include "app/main/hint_box.h"
+#include "app/run/conversion_run.h"
 #include "app/widgets/option_widgets.h"
 
 namespace plorvane {
@@ -50,6 +52,20 @@ TSettingsPage::TSettingsPage(THintBox& hints, QWidget* parent) : QWidget(parent)
   form->addWidget(languageCombo, 0, 1);
   autoUpdateCheck = MakeCheckBox(panel, kContext, "cxCheckBox9", QT_TR_NOOP("Automatically check for Updates."), false);
   form->addWidget(autoUpdateCheck, 1, 0, 1, 2);
+  // How many pictures a run converts at once; the lowest value stands for one per core.
+  auto* jobsLabel = new QLabel(panel);
+  BindText(jobsLabel, "text", kContext, QT_TR_NOOP("Pictures converted at once"));
+  form->addWidget(jobsLabel, 2, 0);
+  jobsSpin = new QSpinBox(panel);
+  jobsSpin->setObjectName("SpinEditJobs");
+  jobsSpin->setRange(0, 256);
+  jobsSpin->setValue(0);
+  BindTr(jobsSpin, "allCores",
+         [this] { jobsSpin->setSpecialValueText(tr("All cores (%1)").arg(TConversionRun::CoreCount())); });
+  hints.Add(jobsSpin, kContext,
+            QT_TR_NOOP("How many pictures are converted at the same time: all cores is the fastest."),
+            THintRule::ClearOnLeave);
+  form->addWidget(jobsSpin, 2, 1);
   form->setColumnStretch(1, 1);
   hints.Add(autoUpdateCheck, kContext, QT_TR_NOOP("The Application will automatically check for Updates on launch."),
             THintRule::ClearOnLeave);

@@ -5,12 +5,14 @@
 class QCheckBox;
 class QComboBox;
 class QPushButton;
+class QSpinBox;
 
 namespace plorvane {
 
 class THintBox;
 
-// The "Settings" page: the interface language and the automatic check for updates. Its tab-like
+// The "Settings" page: the interface language, the automatic check for updates and how many
+// pictures a run converts at once. Its tab-like
 // "Icon Options" button asks for the icon options page.
 class TSettingsPage : public QWidget {
   Q_OBJECT
@@ -23,6 +25,8 @@ class TSettingsPage : public QWidget {
   // The languages found at start, each item's data its language number.
   QComboBox* languageCombo;
   QCheckBox* autoUpdateCheck;
+  // How many pictures a run converts at once; 0 stands for one per processor core.
+  QSpinBox* jobsSpin;
 
  signals:
   void IconOptionsRequested();

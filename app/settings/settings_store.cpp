@@ -128,6 +128,7 @@ std::vector<TStoredValue> TSettingsStore::StoredValues(const TPlorvaneMainForm& 
       {"cxCheckBox9", "Checked", "checked", K::Boolean, f.SettingsPage->autoUpdateCheck},
       {"CheckBoxSoftAlpha", "Checked", "checked", K::Boolean, f.IconOptionsPage->keepSoftEdgesCheck},
       {"CheckBoxPng256", "Checked", "checked", K::Boolean, f.IconOptionsPage->png256Check},
+      {"SpinEditJobs", "Value", "value", K::Integer, f.SettingsPage->jobsSpin, 0, 256},
   };
 }
 

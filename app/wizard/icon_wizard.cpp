@@ -286,6 +286,7 @@ void TIconWizard::UpdateButtons() {
 }
 
 void TIconWizard::Advance() {
+  if (CurrentPage() == tsFileList && !Main.TakeFolderViewTicks()) return;
   if (CurrentPage() == tsFileList && Main.QueueFiles.isEmpty()) {
     TMessageBox::Warning(this, tr("No Files selected."));
     return;
@@ -350,9 +351,10 @@ void TIconWizard::showEvent(QShowEvent* event) {
 }
 
 void TIconWizard::closeEvent(QCloseEvent* event) {
-  // As on the main window, a run under way finishes first; the wizard closes when it is over.
+  // As on the main window, a run under way is stopped first; the wizard closes when it is over.
   if (Main.RunInProgress()) {
     FCloseAfterRun = true;
+    Main.CancelRun();
     event->ignore();
     return;
   }

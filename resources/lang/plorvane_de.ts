@@ -604,6 +604,10 @@
             <translation>Die Website von Brackwater besuchen.</translation>
         </message>
         <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
             <source>Open Icon Wizard: &lt;br&gt;If you are new to &lt;b&gt;Plorvane&lt;/b&gt;, try the easy to use &lt;b&gt;IconWizard&lt;/b&gt; View.</source>
             <translation>Icon-Assistent öffnen: &lt;br&gt;Wenn Sie &lt;b&gt;Plorvane&lt;/b&gt; zum ersten Mal nutzen, probieren Sie den einfachen &lt;b&gt;Icon-Assistenten&lt;/b&gt;.</translation>
         </message>
@@ -624,28 +628,12 @@
             <translation>Ziehen Sie Bilder einfach in die Dateiliste.</translation>
         </message>
         <message>
-            <source>Plorvane Pro</source>
-            <translation>Plorvane Pro</translation>
-        </message>
-        <message>
             <source>Add &amp;Folder...</source>
             <translation>&amp;Ordner hinzufügen...</translation>
         </message>
         <message>
             <source>&lt;b&gt;Add Images&lt;/b&gt; of a Folder to File List.</source>
             <translation>&lt;b&gt;Bilder&lt;/b&gt; eines Ordners zur Dateiliste &lt;b&gt;hinzufügen&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>Gathering the checked files...</source>
-            <translation>Die markierten Dateien werden gesammelt...</translation>
-        </message>
-        <message>
-            <source>&amp;Stop</source>
-            <translation>&amp;Anhalten</translation>
-        </message>
-        <message>
-            <source>Gathering the checked files: %1 found</source>
-            <translation>Die markierten Dateien werden gesammelt: %1 gefunden</translation>
         </message>
         <message>
             <source>file(s) converted</source>
@@ -955,6 +943,13 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
         </message>
     </context>
     <context>
+        <name>plorvane::TUpdatePage</name>
+        <message>
+            <source>Plorvane Pro</source>
+            <translation>Plorvane Pro</translation>
+        </message>
+    </context>
+    <context>
         <name>plorvane::TImagesFromFolderForm</name>
         <message>
             <source>Add Images From Folder</source>
@@ -983,6 +978,25 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
         <message>
             <source>%1 files looked at, %2 added to the queue</source>
             <translation>%1 Dateien geprüft, %2 zur Liste hinzugefügt</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TShellTreeView</name>
+        <message>
+            <source>Folder View</source>
+            <translation>Ordneransicht</translation>
+        </message>
+        <message>
+            <source>Gathering the checked files...</source>
+            <translation>Die markierten Dateien werden gesammelt...</translation>
+        </message>
+        <message>
+            <source>&amp;Stop</source>
+            <translation>&amp;Anhalten</translation>
+        </message>
+        <message>
+            <source>Gathering the checked files: %1 found</source>
+            <translation>Die markierten Dateien werden gesammelt: %1 gefunden</translation>
         </message>
     </context>
     <context>
@@ -1392,6 +1406,18 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
         <message>
             <source>The Application will automatically check for Updates on launch.</source>
             <translation>Das Programm sucht beim Start automatisch nach Updates.</translation>
+        </message>
+        <message>
+            <source>Pictures converted at once</source>
+            <translation>Gleichzeitig umgewandelte Bilder</translation>
+        </message>
+        <message>
+            <source>All cores (%1)</source>
+            <translation>Alle Kerne (%1)</translation>
+        </message>
+        <message>
+            <source>How many pictures are converted at the same time: all cores is the fastest.</source>
+            <translation>Wie viele Bilder gleichzeitig umgewandelt werden: mit allen Kernen geht es am schnellsten.</translation>
         </message>
     </context>
 </TS>

@@ -604,6 +604,10 @@
             <translation>Visiter le site web de Brackwater.</translation>
         </message>
         <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
             <source>Open Icon Wizard: &lt;br&gt;If you are new to &lt;b&gt;Plorvane&lt;/b&gt;, try the easy to use &lt;b&gt;IconWizard&lt;/b&gt; View.</source>
             <translation>Ouvrir l’assistant d’icône : &lt;br&gt;Si vous découvrez &lt;b&gt;Plorvane&lt;/b&gt;, essayez l’&lt;b&gt;assistant d’icône&lt;/b&gt;, simple à utiliser.</translation>
         </message>
@@ -624,28 +628,12 @@
             <translation>Déposez vos images dans la liste des fichiers.</translation>
         </message>
         <message>
-            <source>Plorvane Pro</source>
-            <translation>Plorvane Pro</translation>
-        </message>
-        <message>
             <source>Add &amp;Folder...</source>
             <translation>Ajouter un &amp;dossier...</translation>
         </message>
         <message>
             <source>&lt;b&gt;Add Images&lt;/b&gt; of a Folder to File List.</source>
             <translation>&lt;b&gt;Ajouter les images&lt;/b&gt; d'un dossier à la liste des fichiers.</translation>
-        </message>
-        <message>
-            <source>Gathering the checked files...</source>
-            <translation>Collecte des fichiers cochés...</translation>
-        </message>
-        <message>
-            <source>&amp;Stop</source>
-            <translation>&amp;Arrêter</translation>
-        </message>
-        <message>
-            <source>Gathering the checked files: %1 found</source>
-            <translation>Collecte des fichiers cochés : %1 trouvés</translation>
         </message>
         <message>
             <source>file(s) converted</source>
@@ -955,6 +943,13 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
         </message>
     </context>
     <context>
+        <name>plorvane::TUpdatePage</name>
+        <message>
+            <source>Plorvane Pro</source>
+            <translation>Plorvane Pro</translation>
+        </message>
+    </context>
+    <context>
         <name>plorvane::TImagesFromFolderForm</name>
         <message>
             <source>Add Images From Folder</source>
@@ -983,6 +978,25 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
         <message>
             <source>%1 files looked at, %2 added to the queue</source>
             <translation>%1 fichiers examinés, %2 ajoutés à la liste</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TShellTreeView</name>
+        <message>
+            <source>Folder View</source>
+            <translation>Vue des dossiers</translation>
+        </message>
+        <message>
+            <source>Gathering the checked files...</source>
+            <translation>Collecte des fichiers cochés...</translation>
+        </message>
+        <message>
+            <source>&amp;Stop</source>
+            <translation>&amp;Arrêter</translation>
+        </message>
+        <message>
+            <source>Gathering the checked files: %1 found</source>
+            <translation>Collecte des fichiers cochés : %1 trouvés</translation>
         </message>
     </context>
     <context>
@@ -1392,6 +1406,18 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
         <message>
             <source>The Application will automatically check for Updates on launch.</source>
             <translation>Le programme recherche les mises à jour à chaque démarrage.</translation>
+        </message>
+        <message>
+            <source>Pictures converted at once</source>
+            <translation>Images converties en même temps</translation>
+        </message>
+        <message>
+            <source>All cores (%1)</source>
+            <translation>Tous les cœurs (%1)</translation>
+        </message>
+        <message>
+            <source>How many pictures are converted at the same time: all cores is the fastest.</source>
+            <translation>Nombre d'images converties en même temps : tous les cœurs est le plus rapide.</translation>
         </message>
     </context>
 </TS>

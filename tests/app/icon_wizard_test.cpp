@@ -24,6 +24,7 @@
 #include "app/widgets/message_box.h"
 #include "app/widgets/option_widgets.h"
 #include "app_test_support.h"
+#include "engine/converter.h"
 #include "engine/direct_icon.h"
 #include "queue_test_support.h"
 
@@ -338,7 +339,8 @@ class IconWizardTest : public QObject {
     QVERIFY(!wizard.CloseApplication);
   }
 
-  // Closing while a run is under way lets the run finish, then closes the wizard.
+  // Closing while a run is under way stops its jobs, then closes the wizard: the sources not
+  // converted are skipped with the reason, and the icons written are those of converted sources.
   void CloseDuringARun() {
     QTemporaryDir output;
     auto form = WindowWithQueue(output.path());
@@ -354,7 +356,10 @@ class IconWizardTest : public QObject {
     QVERIFY(stillShownDuringRun);
     QVERIFY(!wizard.isVisible());
     QVERIFY(form->isVisible());
-    QCOMPARE(QDir(output.path()).entryList({"*.ico"}, QDir::Files).size(), 3);
+    QCOMPARE(form->RunSummary.Converted + form->RunSummary.Skipped, 3);
+    for (const TSourceResult& result : form->RunSummary.NotConverted)
+      QCOMPARE(QString::fromStdString(result.Reason), QString(TPlorvaneConverter::kRunStoppedReason));
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), form->RunSummary.Converted);
   }
 
   // Created while the main window shows its folder view, the wizard shows the queue as a list with

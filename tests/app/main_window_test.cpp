@@ -25,6 +25,7 @@
 #include "app/pages/settings_page.h"
 #include "app/settings/settings_store.h"
 #include "app/update/update_dialog.h"
+#include "app/update/update_page.h"
 #include "app/widgets/option_widgets.h"
 #include "app_test_support.h"
 #include "common/paths.h"
@@ -448,8 +449,8 @@ class MainWindowTest : public QObject {
       names.insert(name);
       controls.insert(value.Control);
     }
-    QVERIFY(form->qmxSmartUpdate != nullptr);
-    const QObject* proxyChoice = form->qmxSmartUpdate->findChild<QRadioButton*>("RadioButton1");
+    QVERIFY(form->tsLifeUpdate->Panel() != nullptr);
+    const QObject* proxyChoice = form->tsLifeUpdate->Panel()->findChild<QRadioButton*>("RadioButton1");
     QVERIFY(proxyChoice != nullptr);
     QVERIFY(!controls.contains(proxyChoice));
     CloseWindow(form);
