@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "app/main/main_window.h"
+#include "app/pages/icon_options_page.h"
+#include "app/pages/settings_page.h"
 #include "app/widgets/option_widgets.h"
 
 namespace {
@@ -124,8 +126,8 @@ int main(int argc, char* argv[]) {
     for (const int jobs : round % 2 == 0 ? std::vector<int>{1, 2} : std::vector<int>{2, 1}) {
       const QString output = workDir.filePath(QString("window_%1_%2").arg(jobs).arg(round));
       workDir.mkpath(output);
-      form.JvDirectoryEdit1->setText(output);
-      form.SpinEditJobs->setValue(jobs);
+      form.IconOptionsPage->destinationFolderEdit->setText(output);
+      form.SettingsPage->jobsSpin->setValue(jobs);
       lastPass = -1;
       longestGap = 0;
       clock.start();

@@ -36,8 +36,10 @@
 #include "app/language/retranslation.h"
 #include "app/main/version_info.h"
 #include "app/pages/contact_page.h"
+#include "app/pages/conversion_page.h"
+#include "app/pages/icon_options_page.h"
 #include "app/pages/open_filter.h"
-#include "app/settings/default_destination.h"
+#include "app/pages/settings_page.h"
 #include "app/settings/settings_store.h"
 #include "app/update/update_page.h"
 #include "app/widgets/option_widgets.h"
@@ -77,7 +79,6 @@ TPlorvaneMainForm::TPlorvaneMainForm(QWidget* parent) : QWidget(parent, Qt::Wind
   LoadSkin();
 
   CreateWindowControls();
-  ConnectOptionRules();
 
   FormDrag = new TqmxFormDrag(this);
   FormDrag->SetMask(DragmaskPicture);
@@ -93,9 +94,8 @@ TPlorvaneMainForm::TPlorvaneMainForm(QWidget* parent) : QWidget(parent, Qt::Wind
   setWindowTitle(version.isEmpty() ? QStringLiteral("Plorvane") : QStringLiteral("Plorvane v") + version);
 
   ShowPage(tsStartPage);
-  JvDirectoryEdit1->setText(DefaultDestinationDir());
   OpenPictureFilter = QtFileDialogFilter(GraphicFilter(true));
-  LastHintText.clear();
+  RunClock = TickCount;
   DropHandler = new TDropFileHandler(ListView1, [this](QWidget*, const QString& name) { AddFileToQueue(name); });
   for (const std::string& extension : plorvane::SupportedExtensions())
     SupportedExtensions << QString::fromStdString(extension);
@@ -117,9 +117,6 @@ void TPlorvaneMainForm::LoadSkin() {
   Image6Picture = QPixmap(":/skin/skin_background.png");
   DragmaskPicture = QImage(":/skin/drag_mask.png").convertToFormat(QImage::Format_RGB32);
   WindowMaskPicture = QImage(":/skin/skin_mask.png").convertToFormat(QImage::Format_RGB32);
-  ImageList1 = QImage(":/skin/corner_images.png");
-  FAspectLinked = QPixmap(":/skin/aspect_linked.png");
-  FAspectFree = QPixmap(":/skin/aspect_free.png");
   QFile style(":/skin/style.qss");
   if (style.open(QIODevice::ReadOnly)) setStyleSheet(QString::fromUtf8(style.readAll()));
 }
@@ -143,15 +140,26 @@ void TPlorvaneMainForm::CreateWindowControls() {
   cxPageControl4->setGeometry(191, 76, 407, 381);
   cxPageControl4->tabBar()->hide();
   cxPageControl4->setDocumentMode(true);
+
+  HTMLabel1 = new QLabel(this);
+  HTMLabel1->setObjectName("HTMLabel1");
+  HTMLabel1->setGeometry(24, 253, 129, 52);
+  HTMLabel1->setTextFormat(Qt::RichText);
+  HTMLabel1->setWordWrap(true);
+  HTMLabel1->setAlignment(Qt::AlignCenter);
+  HintBox = new THintBox(HTMLabel1);
+
+  IconOptionsPage = new TIconOptionsPage(*HintBox);
+  SettingsPage = new TSettingsPage(*HintBox);
   const std::pair<QWidget*, std::pair<const char*, const char*>> pages[] = {
       {tsProcessing = new QWidget(), {"tsProcessing", QT_TR_NOOP("Processing")}},
       {tsIconAnalyzer = new QWidget(), {"tsIconAnalyzer", QT_TR_NOOP("Icon Analyzer")}},
-      {tsIconOptions = new QWidget(), {"tsIconOptions", QT_TR_NOOP("Icon Options")}},
+      {tsIconOptions = IconOptionsPage, {"tsIconOptions", QT_TR_NOOP("Icon Options")}},
       {tsFileList = new QWidget(), {"tsFileList", QT_TR_NOOP("File Queue")}},
       {tsStartPage = new QWidget(), {"tsStartPage", QT_TR_NOOP("Welcome")}},
       {tsLifeUpdate = new TUpdatePage(), {"tsLifeUpdate", QT_TR_NOOP("Life Update")}},
       {tsContactUs = new QWidget(), {"tsContactUs", QT_TR_NOOP("Contact Us")}},
-      {tsSettings = new QWidget(), {"tsSettings", QT_TR_NOOP("Settings")}},
+      {tsSettings = SettingsPage, {"tsSettings", QT_TR_NOOP("Settings")}},
   };
   for (const auto& [page, names] : pages) {
     page->setObjectName(names.first);
@@ -176,16 +184,6 @@ void TPlorvaneMainForm::CreateWindowControls() {
   AdvGlowButton6 = MakeSideButton("AdvGlowButton6", QT_TR_NOOP("View &Results"),
                                   QT_TR_NOOP("Review <b>Results</b> from last conversion."), 394);
   AdvGlowButton6->hide();
-
-  HTMLabel1 = new QLabel(this);
-  HTMLabel1->setObjectName("HTMLabel1");
-  HTMLabel1->setGeometry(24, 253, 129, 52);
-  HTMLabel1->setTextFormat(Qt::RichText);
-  HTMLabel1->setWordWrap(true);
-  HTMLabel1->setAlignment(Qt::AlignCenter);
-  HTMLabel1->setMouseTracking(true);
-  HTMLabel1->installEventFilter(this);
-  FHintClearers << HTMLabel1;
 
   Image8 = new TClickImage(this);
   Image8->setObjectName("Image8");
@@ -235,7 +233,7 @@ void TPlorvaneMainForm::CreateWindowControls() {
   });
   connect(AdvGlowButton3, &QPushButton::clicked, this, [this] {
     ShowPage(tsIconOptions);
-    cxCheckBox12->setEnabled(CheckBox8->isChecked());
+    IconOptionsPage->EnableSeparateFolders();
     HighlightSideButton(AdvGlowButton3);
   });
   connect(AdvGlowButton22, &QPushButton::clicked, this, [this] { ConvertOrPick(AdvGlowButton22); });
@@ -252,8 +250,7 @@ void TPlorvaneMainForm::CreateWindowControls() {
 
   CreateStartPage();
   CreateFileListPage();
-  CreateIconOptionsPage();
-  CreateSettingsPage();
+  ConnectOptionTabs();
   CreateProcessingPage();
   IconAnalyzerPage = new TIconAnalyzerPage(tsIconAnalyzer);
   ContactPage = new TContactPage(tsContactUs);
@@ -318,11 +315,27 @@ void TPlorvaneMainForm::CreateStartPage() {
   cxLabel3->hide();
 }
 
+// The tab-like buttons of the icon options and settings pages switch between the two pages and
+// form one radio group.
+void TPlorvaneMainForm::ConnectOptionTabs() {
+  auto* group = new QButtonGroup(this);
+  for (QPushButton* button : {IconOptionsPage->iconOptionsTab, IconOptionsPage->programOptionsTab,
+                              SettingsPage->iconOptionsTab, SettingsPage->programOptionsTab})
+    group->addButton(button);
+  connect(IconOptionsPage, &TIconOptionsPage::ProgramOptionsRequested, this, [this] {
+    ShowPage(tsSettings);
+    SettingsPage->programOptionsTab->setChecked(true);
+  });
+  connect(SettingsPage, &TSettingsPage::IconOptionsRequested, this, [this] {
+    ShowPage(tsIconOptions);
+    IconOptionsPage->iconOptionsTab->setChecked(true);
+    HighlightSideButton(nullptr);
+  });
+  connect(SettingsPage, &TSettingsPage::LanguageChosen, this, &TPlorvaneMainForm::ApplyLanguageChoice);
+}
+
 void TPlorvaneMainForm::AddHint(QWidget* control, const char* text, THintRule rule) {
-  FHints.insert(control, THint{text, rule});
-  control->setToolTip(QString());
-  if (rule == THintRule::SetOnMove) control->setMouseTracking(true);
-  control->installEventFilter(this);
+  HintBox->Add(control, staticMetaObject.className(), text, rule);
 }
 
 QFont HintFontToFit(const QString& html, QFont font, QSize box) {
@@ -337,20 +350,17 @@ QFont HintFontToFit(const QString& html, QFont font, QSize box) {
   }
 }
 
+QPixmap TPlorvaneMainForm::Logo() const { return Image5->pixmap(); }
+
 void TPlorvaneMainForm::ShowPage(QWidget* page) { cxPageControl4->setCurrentWidget(page); }
+
+void TPlorvaneMainForm::ShowHintText(const QString& text) { HintBox->Show(text); }
+
+QString TPlorvaneMainForm::HintOf(const QObject* control) const { return HintBox->HintOf(control); }
 
 void TPlorvaneMainForm::ShowUpdatePage() {
   ShowPage(tsLifeUpdate);
   HighlightSideButton(AdvGlowButton5);
-}
-
-void TPlorvaneMainForm::ShowHintText(const QString& text) {
-  if (text == LastHintText) return;
-  LastHintText = text;
-  const QString html =
-      text.isEmpty() ? QString() : QStringLiteral("<P align=\"center\">") + text + QStringLiteral("</P>");
-  HTMLabel1->setFont(HintFontToFit(html, HTMLabel1->parentWidget()->font(), HTMLabel1->size()));
-  HTMLabel1->setText(html);
 }
 
 void TPlorvaneMainForm::HighlightSideButton(QAbstractButton* button) {
@@ -375,7 +385,7 @@ void TPlorvaneMainForm::RestoreSettingsOnce() {
   if (FSettingsRestored) return;
   FSettingsRestored = true;
   TSettingsStore::Restore(*this);
-  UpdateAspectPicture();
+  IconOptionsPage->UpdateAspectPicture();
 }
 
 void TPlorvaneMainForm::closeEvent(QCloseEvent* event) {
@@ -413,32 +423,17 @@ void TPlorvaneMainForm::FormActivate() {
   if (!FirstActivation) return;
   FirstActivation = false;
   // An installed program is updated by the system's packages: no automatic check.
-  if (!tsLifeUpdate->Start(cxCheckBox9->isChecked())) {
-    cxCheckBox9->setChecked(false);
-    cxCheckBox9->setEnabled(false);
+  if (!tsLifeUpdate->Start(SettingsPage->autoUpdateCheck->isChecked())) {
+    SettingsPage->autoUpdateCheck->setChecked(false);
+    SettingsPage->autoUpdateCheck->setEnabled(false);
   }
-  RefreshCornerImages();
-  if (JvImage1->property("Tag").toInt() == 0 && JvSpinEdit1->value() != JvSpinEdit2->value())
-    JvSpinEdit2->setValue(JvSpinEdit1->value());
-  CustomSizeClicked();
+  IconOptionsPage->FollowRestoredValues();
   SetPreviewVisible(true);
   RefreshTranslatedTexts();
 }
 
 bool TPlorvaneMainForm::eventFilter(QObject* watched, QEvent* event) {
-  const auto hint = FHints.constFind(watched);
   switch (event->type()) {
-    case QEvent::Enter:
-      if (hint != FHints.constEnd() && hint->Rule == THintRule::ClearOnLeave) ShowHintText(tr(hint->Text));
-      if (FHintClearers.contains(watched) && watched != HTMLabel1) ShowHintText(QString());
-      break;
-    case QEvent::MouseMove:
-      if (hint != FHints.constEnd() && hint->Rule == THintRule::SetOnMove) ShowHintText(tr(hint->Text));
-      if (watched == HTMLabel1) ShowHintText(QString());
-      break;
-    case QEvent::Leave:
-      if (hint != FHints.constEnd() && hint->Rule == THintRule::ClearOnLeave) ShowHintText(QString());
-      break;
     case QEvent::KeyRelease:
       if (watched == ListView1 && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) RemoveSelectedFiles();
       break;
@@ -448,7 +443,6 @@ bool TPlorvaneMainForm::eventFilter(QObject* watched, QEvent* event) {
         HighlightSideButton(nullptr);
         return true;
       }
-      if (watched == Panel1) RadioButton5->setChecked(true);
       break;
     default:
       break;

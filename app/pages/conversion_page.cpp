@@ -23,7 +23,9 @@
 #include "app/language/retranslation.h"
 #include "app/main/main_window.h"
 #include "app/pages/converter_factory.h"
+#include "app/pages/icon_options_page.h"
 #include "app/pages/open_picture_dialog.h"
+#include "app/pages/settings_page.h"
 #include "app/run/conversion_run.h"
 #include "app/widgets/busy_animation.h"
 #include "app/widgets/message_box.h"
@@ -280,7 +282,7 @@ void TPlorvaneMainForm::ConvertOrPick(QAbstractButton* clicked) {
 
 void TPlorvaneMainForm::QuickConvert() {
   if (FRunInProgress) return;
-  EnsureOutputChoice();
+  IconOptionsPage->EnsureOutputChoice();
   const QStringList files = TOpenPictureDialog::Execute(this, OpenPictureFilter);
   if (!files.isEmpty()) {
     ShowPage(tsProcessing);
@@ -293,7 +295,7 @@ void TPlorvaneMainForm::QuickConvert() {
 
 void TPlorvaneMainForm::ConvertQueue() {
   if (FRunInProgress || !TakeFolderViewTicks()) return;
-  EnsureOutputChoice();
+  IconOptionsPage->EnsureOutputChoice();
   const QStringList files = QueueFiles;
   RunConversion(files);
   AdvGlowButton6->show();
@@ -310,7 +312,7 @@ void TPlorvaneMainForm::RunConversion(const QStringList& files) {
   if (FRunInProgress) return;
   FRunInProgress = true;
   SetRunCommandsEnabled(false);
-  RunStartTick = TickCount();
+  RunStartTick = RunClock();
   Gauge1->setValue(0);
   Gauge1->show();
   BeginRunDisplay();
@@ -320,8 +322,8 @@ void TPlorvaneMainForm::RunConversion(const QStringList& files) {
   paths.reserve(static_cast<size_t>(files.size()));
   for (const QString& file : files) paths.push_back(file.toStdString());
   // The jobs convert on threads of their own; this thread shows their progress and warnings.
-  TConversionRun run(static_cast<int>(files.size()), SpinEditJobs->value(), CheckBox8->isChecked(),
-                     cxCheckBox4->isChecked());
+  TConversionRun run(static_cast<int>(files.size()), SettingsPage->jobsSpin->value(),
+                     IconOptionsPage->separateFilesCheck->isChecked(), IconOptionsPage->oneFileCheck->isChecked());
   FRun = &run;
   // The boxes stand over the window the run is shown in: the wizard's while it is open.
   const auto shownIn = [this] {
@@ -433,7 +435,7 @@ void TPlorvaneMainForm::EndRunDisplay() {
     control->move(control->x(), control->y() - FResultLineShift + shift);
   FResultLineShift = shift;
 
-  const bool besideSources = RadioButton1->isChecked();
+  const bool besideSources = IconOptionsPage->BesideSources();
   Label17->setVisible(besideSources);
   Label20->setVisible(besideSources);
   for (QWidget* control : std::initializer_list<QWidget*>{Label18, Label19, JvXPButton1})
@@ -449,7 +451,7 @@ void TPlorvaneMainForm::ReportProgress(double percent, int finishedFiles, const 
                                          [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }));
   }
   Label6->setText(QString::number(finishedFiles));
-  Label12->setText(FormatElapsedTime(SecondsBetween(RunStartTick, TickCount())));
+  Label12->setText(FormatElapsedTime(SecondsBetween(RunStartTick, RunClock())));
   Gauge1->setValue(NextBarPosition(Gauge1->value(), percent));
   if (OnProgressProcessed) OnProgressProcessed();
 }
@@ -467,6 +469,6 @@ void TPlorvaneMainForm::ToggleRunDetails() {
   SetGrowingCaption(ButtonShowDetails, show ? tr("Hide details") : tr("Show details"));
 }
 
-void TPlorvaneMainForm::OpenOutputDirectory() { OpenWithShell(JvDirectoryEdit1->text()); }
+void TPlorvaneMainForm::OpenOutputDirectory() { OpenWithShell(IconOptionsPage->destinationFolderEdit->text()); }
 
 }  // namespace plorvane

@@ -360,10 +360,6 @@
             <translation>Traitement terminé.</translation>
         </message>
         <message>
-            <source>File(s) successfully converted.</source>
-            <translation>fichier(s) converti(s) avec succès.</translation>
-        </message>
-        <message>
             <source>Hint: your converted Icons are located in their source folders. </source>
             <translation>Astuce : vos icônes se trouvent dans les dossiers de leurs images source. </translation>
         </message>
@@ -520,222 +516,6 @@
             <translation>Options d’icône</translation>
         </message>
         <message>
-            <source>Program Options</source>
-            <translation>Programme</translation>
-        </message>
-        <message>
-            <source>Resolution</source>
-            <translation>Résolution</translation>
-        </message>
-        <message>
-            <source>As Is</source>
-            <translation>D’origine</translation>
-        </message>
-        <message>
-            <source>16x16</source>
-            <translation>16x16</translation>
-        </message>
-        <message>
-            <source>24x24</source>
-            <translation>24x24</translation>
-        </message>
-        <message>
-            <source>32x32</source>
-            <translation>32x32</translation>
-        </message>
-        <message>
-            <source>48x48</source>
-            <translation>48x48</translation>
-        </message>
-        <message>
-            <source>64x64</source>
-            <translation>64x64</translation>
-        </message>
-        <message>
-            <source>128x128</source>
-            <translation>128x128</translation>
-        </message>
-        <message>
-            <source>256x256</source>
-            <translation>256x256</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Autre</translation>
-        </message>
-        <message>
-            <source>Width </source>
-            <translation>Largeur</translation>
-        </message>
-        <message>
-            <source>Height</source>
-            <translation>Hauteur</translation>
-        </message>
-        <message>
-            <source>Resampling Filter:</source>
-            <translation>Filtre :</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Aucun</translation>
-        </message>
-        <message>
-            <source>Shrink to fit</source>
-            <translation>Réduire</translation>
-        </message>
-        <message>
-            <source>Zoom to fit</source>
-            <translation>Agrandir</translation>
-        </message>
-        <message>
-            <source>Transparency</source>
-            <translation>Transparence</translation>
-        </message>
-        <message>
-            <source>Fixed Color</source>
-            <translation>Couleur fixe</translation>
-        </message>
-        <message>
-            <source>by Pixel</source>
-            <translation>Selon un pixel</translation>
-        </message>
-        <message>
-            <source>Transparency color will be automatically picked from the &lt;b&gt;Left Top Pixel&lt;/b&gt;.</source>
-            <translation>La couleur transparente est prise automatiquement du &lt;b&gt;pixel en haut à gauche&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>Transparency color will be automatically picked from the &lt;b&gt;Right Top Pixel&lt;/b&gt;.</source>
-            <translation>La couleur transparente est prise automatiquement du &lt;b&gt;pixel en haut à droite&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>Transparency color will be automatically picked from the &lt;b&gt;Left Bottom Pixel&lt;/b&gt;.</source>
-            <translation>La couleur transparente est prise automatiquement du &lt;b&gt;pixel en bas à gauche&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>Transparency color will be automatically picked from the &lt;b&gt;Right Bottom Pixel&lt;/b&gt;.</source>
-            <translation>La couleur transparente est prise automatiquement du &lt;b&gt;pixel en bas à droite&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>Color Depth</source>
-            <translation>Profondeur de couleur</translation>
-        </message>
-        <message>
-            <source>Monochrome (1bit)</source>
-            <translation>Monochrome</translation>
-        </message>
-        <message>
-            <source>16 colors (4 bit)</source>
-            <translation>16 couleurs</translation>
-        </message>
-        <message>
-            <source>Grayscale (8 bit)</source>
-            <translation>Niveaux de gris</translation>
-        </message>
-        <message>
-            <source>256 colors (8 bit)</source>
-            <translation>256 couleurs</translation>
-        </message>
-        <message>
-            <source>True Color (24 bit)</source>
-            <translation>Couleurs 24 bits</translation>
-        </message>
-        <message>
-            <source>True Color (32 bit)</source>
-            <translation>Couleurs 32 bits</translation>
-        </message>
-        <message>
-            <source>Destination Directory</source>
-            <translation>Dossier de destination</translation>
-        </message>
-        <message>
-            <source>Orginal File Folder</source>
-            <translation>Dossier d’origine</translation>
-        </message>
-        <message>
-            <source>Select Destination Directory</source>
-            <translation>Ce dossier de destination</translation>
-        </message>
-        <message>
-            <source>Output all resolutions / colors to one ico file</source>
-            <translation>Toutes les tailles et couleurs dans un seul fichier ICO</translation>
-        </message>
-        <message>
-            <source>Separate ico files for each resolution / color</source>
-            <translation>Un fichier ICO par taille et par couleur</translation>
-        </message>
-        <message>
-            <source>Create separate Folders</source>
-            <translation>Créer des dossiers séparés</translation>
-        </message>
-        <message>
-            <source>Overwrite existing Files</source>
-            <translation>Remplacer les fichiers existants</translation>
-        </message>
-        <message>
-            <source>Preserve Aspect Ratio.</source>
-            <translation>Conserver les proportions.</translation>
-        </message>
-        <message>
-            <source>Select a Filter. Open Help or the Wizard to see details for each Filter.</source>
-            <translation>Choisissez un filtre. L’aide et l’assistant décrivent chaque filtre.</translation>
-        </message>
-        <message>
-            <source>If appropriate, the Image will be shrinked to fit the selected Icon Resolution.</source>
-            <translation>Si nécessaire, l’image est réduite à la taille d’icône choisie.</translation>
-        </message>
-        <message>
-            <source>If appropriate, the Image will be enlarged to fit the Icon Resolution.</source>
-            <translation>Si nécessaire, l’image est agrandie à la taille de l’icône.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Transparency&lt;/b&gt; color will be taken from &lt;b&gt;Source Image&lt;/b&gt;.</source>
-            <translation>La couleur de &lt;b&gt;transparence&lt;/b&gt; est celle de l’&lt;b&gt;image source&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Choose a color&lt;/b&gt; as Transparency.</source>
-            <translation>&lt;b&gt;Choisissez la couleur&lt;/b&gt; qui deviendra transparente.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Transparency&lt;/b&gt; color will be automatically picked by selected &lt;b&gt;Pixel&lt;/b&gt;.</source>
-            <translation>La couleur de &lt;b&gt;transparence&lt;/b&gt; est prise automatiquement du &lt;b&gt;pixel&lt;/b&gt; choisi.</translation>
-        </message>
-        <message>
-            <source>New Files will be placed in the source Folders.</source>
-            <translation>Les nouveaux fichiers sont placés dans les dossiers des images source.</translation>
-        </message>
-        <message>
-            <source>New Files will be placed in a specified directory.</source>
-            <translation>Les nouveaux fichiers sont placés dans le dossier indiqué.</translation>
-        </message>
-        <message>
-            <source>Choose your &lt;b&gt;Destination Directory&lt;/b&gt;.</source>
-            <translation>Choisissez votre &lt;b&gt;dossier de destination&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>All Resolutions/Colors of your Icon will be saved to one *.ICO File.</source>
-            <translation>Toutes les tailles et couleurs de votre icône sont enregistrées dans un seul fichier *.ICO.</translation>
-        </message>
-        <message>
-            <source>All Icons will be saved as separate *.ICO Files</source>
-            <translation>Chaque icône est enregistrée dans son propre fichier *.ICO</translation>
-        </message>
-        <message>
-            <source>Each Icon group will be saved in a seperate folder</source>
-            <translation>Chaque groupe d’icônes est enregistré dans son propre dossier</translation>
-        </message>
-        <message>
-            <source>Do you wish to overwrite existing Files with the same name?</source>
-            <translation>Faut-il remplacer les fichiers existants portant le même nom ?</translation>
-        </message>
-        <message>
-            <source>Resolution, transparency, color depth and destination of your &lt;b&gt;Icons&lt;/b&gt;.</source>
-            <translation>Taille, transparence, couleurs et destination de vos &lt;b&gt;icônes&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>Interface language and automatic &lt;b&gt;Updates&lt;/b&gt;.</source>
-            <translation>Langue de l’interface et &lt;b&gt;mises à jour&lt;/b&gt; automatiques.</translation>
-        </message>
-        <message>
             <source>Icon Analyzer</source>
             <translation>Analyse d’icône</translation>
         </message>
@@ -824,40 +604,8 @@
             <translation>Visiter le site web de Brackwater.</translation>
         </message>
         <message>
-            <source>Application Settings</source>
-            <translation>Paramètres du programme</translation>
-        </message>
-        <message>
-            <source>Interface Language</source>
-            <translation>Langue de l’interface</translation>
-        </message>
-        <message>
-            <source>Pictures converted at once</source>
-            <translation>Images converties en même temps</translation>
-        </message>
-        <message>
-            <source>All cores (%1)</source>
-            <translation>Tous les cœurs (%1)</translation>
-        </message>
-        <message>
-            <source>How many pictures are converted at the same time: all cores is the fastest.</source>
-            <translation>Nombre d'images converties en même temps : tous les cœurs est le plus rapide.</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Select your preferred Language.</source>
-            <translation>Choisissez votre langue préférée.</translation>
-        </message>
-        <message>
-            <source>Automatically check for Updates.</source>
-            <translation>Rechercher automatiquement les mises à jour.</translation>
-        </message>
-        <message>
-            <source>The Application will automatically check for Updates on launch.</source>
-            <translation>Le programme recherche les mises à jour à chaque démarrage.</translation>
         </message>
         <message>
             <source>Open Icon Wizard: &lt;br&gt;If you are new to &lt;b&gt;Plorvane&lt;/b&gt;, try the easy to use &lt;b&gt;IconWizard&lt;/b&gt; View.</source>
@@ -888,82 +636,58 @@
             <translation>&lt;b&gt;Ajouter les images&lt;/b&gt; d'un dossier à la liste des fichiers.</translation>
         </message>
         <message>
-            <source>Keep soft edges (32-bit)</source>
-            <translation>Conserver les bords adoucis (32 bits)</translation>
-        </message>
-        <message>
-            <source>Write 256 x 256 as PNG (Windows Vista and later)</source>
-            <translation>Écrire le 256 x 256 en PNG (Windows Vista et ultérieur)</translation>
-        </message>
-        <message>
-            <source>32-bit images keep soft edges and shadows.</source>
-            <translation>Les images 32 bits gardent bords adoucis et ombres.</translation>
-        </message>
-        <message>
-            <source>256x256 becomes a true 256 x 256 PNG image (Windows Vista and later).</source>
-            <translation>256x256 devient une vraie image PNG de 256 x 256 (Windows Vista et ultérieur).</translation>
-        </message>
-        <message>
-            <source>Written as a true 256 x 256 image stored as PNG.</source>
-            <translation>Écrite comme véritable image de 256 x 256 enregistrée en PNG.</translation>
-        </message>
-        <message>
-            <source>Classic icon images are at most 255 x 255 pixels: this size is written as 255 x 255.</source>
-            <translation>Les images d'icône classiques font au plus 255 x 255 pixels : cette taille est écrite en 255 x 255.</translation>
-        </message>
-        <message>
             <source>file(s) converted</source>
             <translation>fichier(s) converti(s)</translation>
         </message>
-    <message>
+        <message>
             <source>Show details</source>
             <translation>Afficher les détails</translation>
         </message>
-    <message>
+        <message>
             <source>Hide details</source>
             <translation>Masquer les détails</translation>
         </message>
-    <message>
+        <message>
             <source>File</source>
             <translation>Fichier</translation>
         </message>
-    <message>
+        <message>
             <source>Result</source>
             <translation>Résultat</translation>
         </message>
-    <message>
+        <message>
             <source>Reason</source>
             <translation>Motif</translation>
         </message>
-    <message>
+        <message>
             <source>Skipped</source>
             <translation>Ignoré</translation>
         </message>
-    <message>
+        <message>
             <source>Failed</source>
             <translation>Échec</translation>
         </message>
-    <message>
+        <message>
             <source>Not converted: %1 skipped, %2 failed.</source>
             <translation>Non convertis : %1 ignoré(s), %2 en échec.</translation>
         </message>
-    <message>
+        <message>
             <source>Not converted: %1 skipped.</source>
             <translation>Non convertis : %1 ignoré(s).</translation>
         </message>
-    <message>
+        <message>
             <source>Not converted: %1 failed.</source>
             <translation>Non convertis : %1 en échec.</translation>
         </message>
-    <message>
+        <message>
             <source>No preview: %1</source>
             <translation>Pas d’aperçu : %1</translation>
         </message>
-    <message>
+        <message>
             <source>No preview: the picture cannot be drawn.</source>
             <translation>Pas d’aperçu : l’image ne peut pas être affichée.</translation>
         </message>
-</context>
+    </context>
     <context>
         <name>plorvane::TqmxAboutForm</name>
         <message>
@@ -1107,19 +831,19 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
         </message>
         <message>
             <source>The update could not be saved: the disk is full or cannot be written.</source>
-            <translation>La mise à jour n&apos;a pas pu être enregistrée : le disque est plein ou protégé en écriture.</translation>
+            <translation>La mise à jour n'a pas pu être enregistrée : le disque est plein ou protégé en écriture.</translation>
         </message>
         <message>
             <source>The update could not be verified and was discarded.</source>
-            <translation>La mise à jour n&apos;a pas pu être vérifiée et a été supprimée.</translation>
+            <translation>La mise à jour n'a pas pu être vérifiée et a été supprimée.</translation>
         </message>
         <message>
             <source>The server's address or its redirect to another address was refused.</source>
-            <translation>L&apos;adresse du serveur ou sa redirection vers une autre adresse a été refusée.</translation>
+            <translation>L'adresse du serveur ou sa redirection vers une autre adresse a été refusée.</translation>
         </message>
         <message>
             <source>The server sent the update too slowly or stopped sending it.</source>
-            <translation>Le serveur a envoyé la mise à jour trop lentement ou a cessé de l&apos;envoyer.</translation>
+            <translation>Le serveur a envoyé la mise à jour trop lentement ou a cessé de l'envoyer.</translation>
         </message>
         <message>
             <source>Please go to our website to download the newest version of this software.</source>
@@ -1379,23 +1103,321 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
         <name>plorvane::UpdateHooks</name>
         <message>
             <source>The downloaded update was not installed: %1</source>
-            <translation>La mise à jour téléchargée n&apos;a pas été installée : %1</translation>
+            <translation>La mise à jour téléchargée n'a pas été installée : %1</translation>
         </message>
         <message>
             <source>The update to %1 was not installed; this version stays. %2</source>
-            <translation>La mise à jour vers %1 n&apos;a pas été installée ; cette version est conservée. %2</translation>
+            <translation>La mise à jour vers %1 n'a pas été installée ; cette version est conservée. %2</translation>
         </message>
         <message>
             <source>The update to %1 was installed, but %2 could not be started; please start it yourself.</source>
-            <translation>La mise à jour vers %1 a été installée, mais %2 n&apos;a pas pu être lancé ; veuillez le lancer vous-même.</translation>
+            <translation>La mise à jour vers %1 a été installée, mais %2 n'a pas pu être lancé ; veuillez le lancer vous-même.</translation>
         </message>
         <message>
             <source>%1 could not be started again; please start it yourself.</source>
-            <translation>%1 n&apos;a pas pu être relancé ; veuillez le lancer vous-même.</translation>
+            <translation>%1 n'a pas pu être relancé ; veuillez le lancer vous-même.</translation>
         </message>
         <message>
             <source>An interrupted update could not be completed and was undone; this version stays. %1</source>
-            <translation>Une mise à jour interrompue n&apos;a pas pu être terminée et a été annulée ; cette version est conservée. %1</translation>
+            <translation>Une mise à jour interrompue n'a pas pu être terminée et a été annulée ; cette version est conservée. %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TIconOptionsPage</name>
+        <message>
+            <source>Icon Options</source>
+            <translation>Options d’icône</translation>
+        </message>
+        <message>
+            <source>Program Options</source>
+            <translation>Programme</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Résolution</translation>
+        </message>
+        <message>
+            <source>As Is</source>
+            <translation>D’origine</translation>
+        </message>
+        <message>
+            <source>16x16</source>
+            <translation>16x16</translation>
+        </message>
+        <message>
+            <source>24x24</source>
+            <translation>24x24</translation>
+        </message>
+        <message>
+            <source>32x32</source>
+            <translation>32x32</translation>
+        </message>
+        <message>
+            <source>48x48</source>
+            <translation>48x48</translation>
+        </message>
+        <message>
+            <source>64x64</source>
+            <translation>64x64</translation>
+        </message>
+        <message>
+            <source>128x128</source>
+            <translation>128x128</translation>
+        </message>
+        <message>
+            <source>256x256</source>
+            <translation>256x256</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Autre</translation>
+        </message>
+        <message>
+            <source>Width </source>
+            <translation>Largeur</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Hauteur</translation>
+        </message>
+        <message>
+            <source>Resampling Filter:</source>
+            <translation>Filtre :</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Aucun</translation>
+        </message>
+        <message>
+            <source>Shrink to fit</source>
+            <translation>Réduire</translation>
+        </message>
+        <message>
+            <source>Zoom to fit</source>
+            <translation>Agrandir</translation>
+        </message>
+        <message>
+            <source>Transparency</source>
+            <translation>Transparence</translation>
+        </message>
+        <message>
+            <source>Fixed Color</source>
+            <translation>Couleur fixe</translation>
+        </message>
+        <message>
+            <source>by Pixel</source>
+            <translation>Selon un pixel</translation>
+        </message>
+        <message>
+            <source>Transparency color will be automatically picked from the &lt;b&gt;Left Top Pixel&lt;/b&gt;.</source>
+            <translation>La couleur transparente est prise automatiquement du &lt;b&gt;pixel en haut à gauche&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Transparency color will be automatically picked from the &lt;b&gt;Right Top Pixel&lt;/b&gt;.</source>
+            <translation>La couleur transparente est prise automatiquement du &lt;b&gt;pixel en haut à droite&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Transparency color will be automatically picked from the &lt;b&gt;Left Bottom Pixel&lt;/b&gt;.</source>
+            <translation>La couleur transparente est prise automatiquement du &lt;b&gt;pixel en bas à gauche&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Transparency color will be automatically picked from the &lt;b&gt;Right Bottom Pixel&lt;/b&gt;.</source>
+            <translation>La couleur transparente est prise automatiquement du &lt;b&gt;pixel en bas à droite&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Color Depth</source>
+            <translation>Profondeur de couleur</translation>
+        </message>
+        <message>
+            <source>Monochrome (1bit)</source>
+            <translation>Monochrome</translation>
+        </message>
+        <message>
+            <source>16 colors (4 bit)</source>
+            <translation>16 couleurs</translation>
+        </message>
+        <message>
+            <source>Grayscale (8 bit)</source>
+            <translation>Niveaux de gris</translation>
+        </message>
+        <message>
+            <source>256 colors (8 bit)</source>
+            <translation>256 couleurs</translation>
+        </message>
+        <message>
+            <source>True Color (24 bit)</source>
+            <translation>Couleurs 24 bits</translation>
+        </message>
+        <message>
+            <source>True Color (32 bit)</source>
+            <translation>Couleurs 32 bits</translation>
+        </message>
+        <message>
+            <source>Destination Directory</source>
+            <translation>Dossier de destination</translation>
+        </message>
+        <message>
+            <source>Orginal File Folder</source>
+            <translation>Dossier d’origine</translation>
+        </message>
+        <message>
+            <source>Select Destination Directory</source>
+            <translation>Ce dossier de destination</translation>
+        </message>
+        <message>
+            <source>Output all resolutions / colors to one ico file</source>
+            <translation>Toutes les tailles et couleurs dans un seul fichier ICO</translation>
+        </message>
+        <message>
+            <source>Separate ico files for each resolution / color</source>
+            <translation>Un fichier ICO par taille et par couleur</translation>
+        </message>
+        <message>
+            <source>Create separate Folders</source>
+            <translation>Créer des dossiers séparés</translation>
+        </message>
+        <message>
+            <source>Overwrite existing Files</source>
+            <translation>Remplacer les fichiers existants</translation>
+        </message>
+        <message>
+            <source>Preserve Aspect Ratio.</source>
+            <translation>Conserver les proportions.</translation>
+        </message>
+        <message>
+            <source>Select a Filter. Open Help or the Wizard to see details for each Filter.</source>
+            <translation>Choisissez un filtre. L’aide et l’assistant décrivent chaque filtre.</translation>
+        </message>
+        <message>
+            <source>If appropriate, the Image will be shrinked to fit the selected Icon Resolution.</source>
+            <translation>Si nécessaire, l’image est réduite à la taille d’icône choisie.</translation>
+        </message>
+        <message>
+            <source>If appropriate, the Image will be enlarged to fit the Icon Resolution.</source>
+            <translation>Si nécessaire, l’image est agrandie à la taille de l’icône.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Transparency&lt;/b&gt; color will be taken from &lt;b&gt;Source Image&lt;/b&gt;.</source>
+            <translation>La couleur de &lt;b&gt;transparence&lt;/b&gt; est celle de l’&lt;b&gt;image source&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Choose a color&lt;/b&gt; as Transparency.</source>
+            <translation>&lt;b&gt;Choisissez la couleur&lt;/b&gt; qui deviendra transparente.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Transparency&lt;/b&gt; color will be automatically picked by selected &lt;b&gt;Pixel&lt;/b&gt;.</source>
+            <translation>La couleur de &lt;b&gt;transparence&lt;/b&gt; est prise automatiquement du &lt;b&gt;pixel&lt;/b&gt; choisi.</translation>
+        </message>
+        <message>
+            <source>New Files will be placed in the source Folders.</source>
+            <translation>Les nouveaux fichiers sont placés dans les dossiers des images source.</translation>
+        </message>
+        <message>
+            <source>New Files will be placed in a specified directory.</source>
+            <translation>Les nouveaux fichiers sont placés dans le dossier indiqué.</translation>
+        </message>
+        <message>
+            <source>Choose your &lt;b&gt;Destination Directory&lt;/b&gt;.</source>
+            <translation>Choisissez votre &lt;b&gt;dossier de destination&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>All Resolutions/Colors of your Icon will be saved to one *.ICO File.</source>
+            <translation>Toutes les tailles et couleurs de votre icône sont enregistrées dans un seul fichier *.ICO.</translation>
+        </message>
+        <message>
+            <source>All Icons will be saved as separate *.ICO Files</source>
+            <translation>Chaque icône est enregistrée dans son propre fichier *.ICO</translation>
+        </message>
+        <message>
+            <source>Each Icon group will be saved in a seperate folder</source>
+            <translation>Chaque groupe d’icônes est enregistré dans son propre dossier</translation>
+        </message>
+        <message>
+            <source>Do you wish to overwrite existing Files with the same name?</source>
+            <translation>Faut-il remplacer les fichiers existants portant le même nom ?</translation>
+        </message>
+        <message>
+            <source>Resolution, transparency, color depth and destination of your &lt;b&gt;Icons&lt;/b&gt;.</source>
+            <translation>Taille, transparence, couleurs et destination de vos &lt;b&gt;icônes&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Interface language and automatic &lt;b&gt;Updates&lt;/b&gt;.</source>
+            <translation>Langue de l’interface et &lt;b&gt;mises à jour&lt;/b&gt; automatiques.</translation>
+        </message>
+        <message>
+            <source>Keep soft edges (32-bit)</source>
+            <translation>Conserver les bords adoucis (32 bits)</translation>
+        </message>
+        <message>
+            <source>Write 256 x 256 as PNG (Windows Vista and later)</source>
+            <translation>Écrire le 256 x 256 en PNG (Windows Vista et ultérieur)</translation>
+        </message>
+        <message>
+            <source>32-bit images keep soft edges and shadows.</source>
+            <translation>Les images 32 bits gardent bords adoucis et ombres.</translation>
+        </message>
+        <message>
+            <source>256x256 becomes a true 256 x 256 PNG image (Windows Vista and later).</source>
+            <translation>256x256 devient une vraie image PNG de 256 x 256 (Windows Vista et ultérieur).</translation>
+        </message>
+        <message>
+            <source>Written as a true 256 x 256 image stored as PNG.</source>
+            <translation>Écrite comme véritable image de 256 x 256 enregistrée en PNG.</translation>
+        </message>
+        <message>
+            <source>Classic icon images are at most 255 x 255 pixels: this size is written as 255 x 255.</source>
+            <translation>Les images d'icône classiques font au plus 255 x 255 pixels : cette taille est écrite en 255 x 255.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TSettingsPage</name>
+        <message>
+            <source>Icon Options</source>
+            <translation>Options d’icône</translation>
+        </message>
+        <message>
+            <source>Program Options</source>
+            <translation>Programme</translation>
+        </message>
+        <message>
+            <source>Resolution, transparency, color depth and destination of your &lt;b&gt;Icons&lt;/b&gt;.</source>
+            <translation>Taille, transparence, couleurs et destination de vos &lt;b&gt;icônes&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Interface language and automatic &lt;b&gt;Updates&lt;/b&gt;.</source>
+            <translation>Langue de l’interface et &lt;b&gt;mises à jour&lt;/b&gt; automatiques.</translation>
+        </message>
+        <message>
+            <source>Application Settings</source>
+            <translation>Paramètres du programme</translation>
+        </message>
+        <message>
+            <source>Interface Language</source>
+            <translation>Langue de l’interface</translation>
+        </message>
+        <message>
+            <source>Select your preferred Language.</source>
+            <translation>Choisissez votre langue préférée.</translation>
+        </message>
+        <message>
+            <source>Automatically check for Updates.</source>
+            <translation>Rechercher automatiquement les mises à jour.</translation>
+        </message>
+        <message>
+            <source>The Application will automatically check for Updates on launch.</source>
+            <translation>Le programme recherche les mises à jour à chaque démarrage.</translation>
+        </message>
+        <message>
+            <source>Pictures converted at once</source>
+            <translation>Images converties en même temps</translation>
+        </message>
+        <message>
+            <source>All cores (%1)</source>
+            <translation>Tous les cœurs (%1)</translation>
+        </message>
+        <message>
+            <source>How many pictures are converted at the same time: all cores is the fastest.</source>
+            <translation>Nombre d'images converties en même temps : tous les cœurs est le plus rapide.</translation>
         </message>
     </context>
 </TS>

@@ -14,7 +14,9 @@
 
 #include "app/main/main_window.h"
 #include "app/pages/conversion_page.h"
+#include "app/pages/icon_options_page.h"
 #include "app/pages/open_picture_dialog.h"
+#include "app/pages/settings_page.h"
 #include "app/run/run_progress.h"
 #include "app/widgets/busy_animation.h"
 #include "app/widgets/message_box.h"
@@ -65,7 +67,7 @@ class ConversionRunTest : public QObject {
 
   static std::unique_ptr<TPlorvaneMainForm> WindowWritingInto(const QString& folder) {
     auto form = OpenQueueWindow();
-    form->JvDirectoryEdit1->setText(folder);
+    form->IconOptionsPage->destinationFolderEdit->setText(folder);
     return form;
   }
 
@@ -268,7 +270,7 @@ class ConversionRunTest : public QObject {
   void ASourceIconBesideItselfIsKept() {
     QTemporaryDir folder;
     auto form = OpenQueueWindow();
-    form->RadioButton1->setChecked(true);
+    form->IconOptionsPage->besideSourcesRadio->setChecked(true);
     const QString icon = QDir(folder.path()).filePath("app.ico");
     QVERIFY(QFile::copy(QString::fromStdString(FixturePath("ico/multi.ico")), icon));
     const auto bytes = [](const QString& path) {
@@ -297,7 +299,7 @@ class ConversionRunTest : public QObject {
   void QuickConvertRunsOnPickedFilesWithoutQueueingThem() {
     QTemporaryDir folder;
     auto form = WindowWritingInto(folder.path());
-    form->RadioButton1->setChecked(true);
+    form->IconOptionsPage->besideSourcesRadio->setChecked(true);
     const QString picked = WritePicture(QDir(folder.path()), "picked.png", 40, 30);
     TOpenPictureDialog::PrepareAnswer({picked});
     form->PopupStartConversion->trigger();
@@ -344,7 +346,7 @@ class ConversionRunTest : public QObject {
     const QDir sources(folder.path());
     QVERIFY(sources.mkpath("out"));
     auto form = WindowWritingInto(sources.filePath("out"));
-    form->SpinEditJobs->setValue(2);
+    form->SettingsPage->jobsSpin->setValue(2);
     constexpr int kSources = 12;
     for (int i = 0; i < kSources; ++i)
       QVERIFY(form->AddFileToQueue(WritePicture(sources, QString("picture%1.png").arg(i), 900, 700)));
@@ -416,8 +418,9 @@ class ConversionRunTest : public QObject {
       QVERIFY(QDir().mkpath(output));
       if (!blocked.isEmpty()) QVERIFY(QDir(output).mkpath(blocked));
       auto form = WindowWritingInto(output);
-      form->CheckBox9->setChecked(true);  // overwriting: a folder of an icon's name fails its source
-      form->SpinEditJobs->setValue(jobs);
+      form->IconOptionsPage->overwriteCheck->setChecked(
+          true);  // overwriting: a folder of an icon's name fails its source
+      form->SettingsPage->jobsSpin->setValue(jobs);
       int size = 20;
       for (const QString& entry : queue) {
         const QString name = entry.section(':', -1);

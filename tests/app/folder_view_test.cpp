@@ -21,6 +21,7 @@
 #include "app/folders/path_key.h"
 #include "app/folders/shell_tree_view.h"
 #include "app/main/main_window.h"
+#include "app/pages/icon_options_page.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/option_widgets.h"
 #include "app/wizard/icon_wizard.h"
@@ -261,7 +262,7 @@ class FolderViewTest : public QObject {
     WritePicture(dir, "one.png", 20, 20);
     WritePicture(dir, "two.png", 24, 24);
     auto form = OpenQueueWindow();
-    form->JvDirectoryEdit1->setText(output.path());
+    form->IconOptionsPage->destinationFolderEdit->setText(output.path());
     form->ShowFolderView();
     TFolderTreeModel& model = *form->FolderView->Model;
     model.setData(model.FindPath(pictures.path()), Qt::Checked, Qt::CheckStateRole);
