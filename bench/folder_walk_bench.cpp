@@ -7,7 +7,6 @@
 // while the view lists it, beside the time a listing on the window's thread holds it.
 //
 // usage: folder_walk_bench [FOLDER_COUNT FILES_PER_FOLDER [FOLDER_VIEW_FILES]]
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -15,7 +14,6 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSet>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <cstdio>
@@ -25,6 +23,7 @@
 #include "app/folders/images_from_folder_form.h"
 #include "app/folders/shell_tree_view.h"
 #include "app/main/main_window.h"
+#include "bench/window_bench_support.h"
 
 namespace {
 
@@ -56,28 +55,22 @@ bool BenchFolderView(plorvane::TPlorvaneMainForm& form, int count) {
   const QModelIndex node = model.FindPath(folder);
   for (QModelIndex open = node.parent(); open.isValid(); open = open.parent()) view.expand(open);
   while (model.IsListing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  qint64 lastPass = -1;
-  qint64 longestGap = 0;
-  const auto connection = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
-    const qint64 now = clock.nsecsElapsed();
-    if (lastPass >= 0) longestGap = std::max(longestGap, now - lastPass);
-    lastPass = now;
-  });
-  clock.restart();
+  bench::TEventLoopMeter meter;
+  meter.Start();
   view.expand(node);
   view.scrollTo(node, QAbstractItemView::PositionAtTop);
   while (!model.IsListed(node)) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   // The last rows drawn once.
   QApplication::processEvents();
-  const double viewSeconds = clock.nsecsElapsed() / 1e9;
-  QObject::disconnect(connection);
+  const double viewSeconds = meter.Seconds();
+  meter.Stop();
   std::printf("folder view, a folder of %d pictures:\n", count);
   std::printf("  listed on the window's thread:  held it %.1f ms\n", heldSeconds * 1e3);
   std::printf(
       "  listed by the view:             %d rows in %.2f s, longest gap between two event loop passes "
       "%.1f ms (limit %lld ms)\n",
-      model.rowCount(node), viewSeconds, longestGap / 1e6, kViewGapLimitMs);
-  return model.rowCount(node) == count && longestGap < kViewGapLimitMs * 1'000'000;
+      model.rowCount(node), viewSeconds, meter.LongestGapMs(), kViewGapLimitMs);
+  return model.rowCount(node) == count && meter.LongestGapMs() < kViewGapLimitMs;
 }
 
 }  // namespace
@@ -88,8 +81,7 @@ int main(int argc, char* argv[]) {
   const int folders = argc > 2 ? std::atoi(argv[1]) : 1000;
   const int perFolder = argc > 2 ? std::atoi(argv[2]) : 100;
   const int viewFiles = argc > 3 ? std::atoi(argv[3]) : 20000;
-  QTemporaryDir settings;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  const bench::TScratchSettings settings;
   QTemporaryDir tree;
   const QDir root(tree.path());
   // Ten branches of a hundred folders, each with its pictures.
@@ -116,18 +108,12 @@ int main(int argc, char* argv[]) {
   while (dialog.SelectedFolder() != tree.path()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   dialog.cxCheckBox1->setChecked(true);
 
-  qint64 lastPass = -1;
-  qint64 longestGap = 0;
-  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
-    if (!dialog.Walking()) return;
-    const qint64 now = clock.nsecsElapsed();
-    if (lastPass >= 0) longestGap = std::max(longestGap, now - lastPass);
-    lastPass = now;
-  });
-  clock.restart();
+  bench::TEventLoopMeter meter([&dialog] { return dialog.Walking(); });
+  meter.Start();
   dialog.cxButton2->click();
   while (dialog.Walking()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  const double dialogSeconds = clock.nsecsElapsed() / 1e9;
+  const double dialogSeconds = meter.Seconds();
+  meter.Stop();
 
   QSet<QString> unique(form.QueueFiles.begin(), form.QueueFiles.end());
   std::printf("tree: %lld files in %d folders\n", static_cast<long long>(total), folders);
@@ -137,8 +123,9 @@ int main(int argc, char* argv[]) {
               static_cast<long long>(form.QueueFiles.size()), dialogSeconds, form.QueueFiles.size() / dialogSeconds,
               dialogSeconds / bareSeconds);
   std::printf("queued twice: %lld\n", static_cast<long long>(form.QueueFiles.size() - unique.size()));
-  std::printf("longest gap between two event loop passes: %.1f ms (limit %lld ms)\n", longestGap / 1e6, kGapLimitMs);
-  const bool ok = form.QueueFiles.size() == total && unique.size() == total && longestGap < kGapLimitMs * 1'000'000;
+  std::printf("longest gap between two event loop passes: %.1f ms (limit %lld ms)\n", meter.LongestGapMs(),
+              kGapLimitMs);
+  const bool ok = form.QueueFiles.size() == total && unique.size() == total && meter.LongestGapMs() < kGapLimitMs;
   form.ClearQueue();
   const bool viewOk = BenchFolderView(form, viewFiles);
   return ok && viewOk ? 0 : 2;

@@ -4,15 +4,12 @@
 // not react to the user), and whether every icon is byte for byte the command line's.
 //
 // usage: gui_run_bench [CORPUS_DIR] [--rounds N]   (default: bench/corpus, made by compare_tools.py)
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -25,6 +22,7 @@
 #include "app/pages/icon_options_page.h"
 #include "app/pages/settings_page.h"
 #include "app/widgets/option_widgets.h"
+#include "bench/window_bench_support.h"
 
 namespace {
 
@@ -80,14 +78,9 @@ int main(int argc, char* argv[]) {
     }
   }
   QStringList files;
-  for (const QFileInfo& info : QDir(corpus).entryInfoList(QDir::Files, QDir::Name)) files << info.filePath();
-  if (files.isEmpty()) {
-    std::fprintf(stderr, "no pictures in %s; run bench/compare_tools.py first to make the corpus\n",
-                 qPrintable(corpus));
-    return 1;
-  }
-  QTemporaryDir settings;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  for (const QFileInfo& info : bench::CorpusPictures(corpus)) files << info.filePath();
+  if (files.isEmpty()) return 1;
+  const bench::TScratchSettings settings;
   QTemporaryDir work;
   const QDir workDir(work.path());
   const QString loadBefore = LoadAverage();
@@ -108,18 +101,10 @@ int main(int argc, char* argv[]) {
   QApplication::sendEvent(&form, &activate);
   for (const QString& file : files) form.AddFileToQueue(file);
 
-  QElapsedTimer clock;
-  qint64 lastPass = -1;
-  qint64 longestGap = 0;
-  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
-    if (!form.RunInProgress()) return;
-    const qint64 now = clock.nsecsElapsed();
-    if (lastPass >= 0) longestGap = std::max(longestGap, now - lastPass);
-    lastPass = now;
-  });
+  bench::TEventLoopMeter meter([&form] { return form.RunInProgress(); });
 
   std::map<int, std::vector<double>> seconds;
-  std::map<int, qint64> gaps;
+  std::map<int, double> gaps;
   int differing = 0;
   for (int round = 0; round < rounds; ++round) {
     // The two kinds of run take turns, each first in every other round.
@@ -128,12 +113,11 @@ int main(int argc, char* argv[]) {
       workDir.mkpath(output);
       form.IconOptionsPage->destinationFolderEdit->setText(output);
       form.SettingsPage->jobsSpin->setValue(jobs);
-      lastPass = -1;
-      longestGap = 0;
-      clock.start();
+      meter.Start();
       form.AdvGlowButton22->click();
-      seconds[jobs].push_back(clock.nsecsElapsed() / 1e9);
-      gaps[jobs] = std::max(gaps[jobs], longestGap);
+      seconds[jobs].push_back(meter.Seconds());
+      meter.Stop();
+      gaps[jobs] = std::max(gaps[jobs], meter.LongestGapMs());
       const QStringList differences = Differences(expected, ReadFolder(output));
       if (!differences.isEmpty()) {
         ++differing;
@@ -149,8 +133,8 @@ int main(int argc, char* argv[]) {
   std::printf("pictures: %lld of %s, %d round(s), %u core(s), load average %s before, %s after\n",
               static_cast<long long>(files.size()), qPrintable(corpus), rounds, std::thread::hardware_concurrency(),
               qPrintable(loadBefore), qPrintable(LoadAverage()));
-  std::printf("window, 1 job:  %.2f s (median), longest event loop gap %.1f ms\n", one, gaps[1] / 1e6);
-  std::printf("window, 2 jobs: %.2f s (median), longest event loop gap %.1f ms\n", two, gaps[2] / 1e6);
+  std::printf("window, 1 job:  %.2f s (median), longest event loop gap %.1f ms\n", one, gaps[1]);
+  std::printf("window, 2 jobs: %.2f s (median), longest event loop gap %.1f ms\n", two, gaps[2]);
   std::printf("2 jobs speed-up over 1: %.2f (goal at least 1.8 on two idle cores); gap limit 50 ms\n", one / two);
   std::printf("icons identical to plorvane-cli's: %s (%zu icons)\n", differing == 0 ? "yes" : "NO", expected.size());
   return differing == 0 ? 0 : 2;
