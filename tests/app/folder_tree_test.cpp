@@ -37,6 +37,21 @@ bool OpenAndWait(QTreeView& tree, TFolderTreeModel& model, const QModelIndex& no
   return QTest::qWaitFor([&] { return model.IsListed(node); }, kPatience);
 }
 
+// A tree of the folders under `root` (one volume under "Computer"), shown in a view.
+struct TShownTree {
+  explicit TShownTree(const QString& root, const QString& documents = "/nonexistent") : model(documents, {root}, {}) {
+    view.setModel(&model);
+    view.show();
+  }
+  // The volume, opened and listed.
+  QModelIndex OpenVolume() {
+    const QModelIndex volume = model.index(0, 0, model.ComputerIndex());
+    return OpenAndWait(view, model, volume) ? volume : QModelIndex();
+  }
+  TFolderTreeModel model;
+  QTreeView view;
+};
+
 }  // namespace
 
 class FolderTreeTest : public QObject {
@@ -47,12 +62,11 @@ class FolderTreeTest : public QObject {
     QTemporaryDir root;
     const QDir dir(root.path());
     Touch(dir, "pics/a.png");
-    TFolderTreeModel model("/nonexistent", {root.path()}, {});
-    QTreeView tree;
-    tree.setModel(&model);
-    tree.show();
-    const QModelIndex volume = model.index(0, 0, model.ComputerIndex());
-    QVERIFY(OpenAndWait(tree, model, volume));
+    TShownTree shown(root.path());
+    TFolderTreeModel& model = shown.model;
+    QTreeView& tree = shown.view;
+    const QModelIndex volume = shown.OpenVolume();
+    QVERIFY(volume.isValid());
     const QModelIndex pics = ChildNamed(model, volume, "pics");
     QVERIFY(OpenAndWait(tree, model, pics));
     QVERIFY(ChildNamed(model, pics, "a.png").isValid());
@@ -93,12 +107,11 @@ class FolderTreeTest : public QObject {
     const int count = 3 * TFolderTreeModel::kRowsPerPass + 7;
     dir.mkpath("many");
     for (int i = 0; i < count; ++i) QFile(dir.filePath(QString("many/p%1.png").arg(i))).open(QIODevice::WriteOnly);
-    TFolderTreeModel model("/nonexistent", {root.path()}, {});
-    QTreeView tree;
-    tree.setModel(&model);
-    tree.show();
-    const QModelIndex volume = model.index(0, 0, model.ComputerIndex());
-    QVERIFY(OpenAndWait(tree, model, volume));
+    TShownTree shown(root.path());
+    TFolderTreeModel& model = shown.model;
+    QTreeView& tree = shown.view;
+    const QModelIndex volume = shown.OpenVolume();
+    QVERIFY(volume.isValid());
     const QModelIndex many = ChildNamed(model, volume, "many");
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     tree.expand(many);
@@ -119,11 +132,9 @@ class FolderTreeTest : public QObject {
     const QDir dir(root.path());
     Touch(dir, "docs/x.png");
     Touch(dir, "docs/y.png");
-    TFolderTreeModel model(dir.filePath("docs"), {root.path()}, {});
-    QTreeView tree;
-    tree.setModel(&model);
-    tree.show();
-    QVERIFY(OpenAndWait(tree, model, model.DocumentsIndex()));
+    TShownTree shown(root.path(), dir.filePath("docs"));
+    TFolderTreeModel& model = shown.model;
+    QVERIFY(OpenAndWait(shown.view, model, model.DocumentsIndex()));
     const QModelIndex inDocuments = ChildNamed(model, model.DocumentsIndex(), "x.png");
     const QModelIndex inComputer = model.FindPath(dir.filePath("docs/x.png"));
     QVERIFY(inDocuments.isValid() && inComputer.isValid() && inDocuments != inComputer);
