@@ -222,6 +222,17 @@ TWeightTable BuildWeightTable(const std::vector<std::vector<TContributor>>& list
     table.Reach = std::max(table.Reach, window.First + window.Count);
     table.Windows.push_back(window);
   }
+  const size_t groups = (table.Windows.size() + kWindowGroup - 1) / kWindowGroup;
+  table.Multipliers.assign(groups * kWindowGroup, 0);
+  table.Shifts.assign(groups * kWindowGroup, 0);
+  table.NegativeMasks.assign(groups * kWindowGroup, 0);
+  for (size_t i = 0; i < table.Windows.size(); ++i) {
+    const TDivisor& divisor = table.Windows[i].Divisor;
+    // The multiplier is at most 2^(kSumBits + 1) (for a divisor of 1 or -1).
+    table.Multipliers[i] = static_cast<uint32_t>(divisor.Multiplier);
+    table.Shifts[i] = static_cast<uint32_t>(divisor.Shift);
+    table.NegativeMasks[i] = divisor.Negative ? -1 : 0;
+  }
   return table;
 }
 
@@ -268,7 +279,7 @@ void ResampleToTargets(int channels, int sourceWidth, int sourceHeight, const st
       int16_t* work[kMaxChannels] = {};
       for (int c = 0; c < channels; ++c) work[c] = RingRow(pass, c, y);
       if (!zero) {
-        horizontal(columns.Windows.data(), columns.Windows.size(), columns.Weights.data(), rowPlanes, changes, work);
+        horizontal(columns, rowPlanes, changes, work);
       }
       while (pass.NextRow < pass.Order.size() && pass.LastRow[static_cast<size_t>(pass.Order[pass.NextRow])] <= y) {
         VerticalRow(pass, channels, pass.Order[pass.NextRow++], kernels, scratch.Sums, scratch.Values);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <thread>
 #include <tuple>
@@ -211,6 +212,90 @@ TEST(ResampleVectorLevels, EveryLevelMatchesTheReferenceAndSharedPassesMatchSing
   }
   resample_passes::UseVectorLevel(widest);
   EXPECT_EQ(resample_passes::AvailableVectorLevels().front(), resample_passes::TVectorLevel::Plain);
+}
+
+// The kernels of every level against the plain ones on weight tables a filter seldom makes:
+// weight sums of 0 and below 0, sums far past 255, empty windows, windows of every length and
+// a count of windows that fills no group; with and without change bits (runs of alike samples).
+// And the unpacking of blue-green-red rows of every length, nothing written past the row.
+TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
+  std::mt19937 random(5);
+  constexpr int kWidth = 300;
+  std::vector<std::vector<TContributor>> lists;
+  for (int i = 0; i < 37; ++i) {
+    std::vector<TContributor>& list = lists.emplace_back();
+    if (i % 9 == 4) continue;  // no contributor at all
+    const int first = static_cast<int>(random() % (kWidth - 80));
+    const int length = 1 + static_cast<int>(random() % 75);
+    int sum = 0;
+    for (int k = 0; k < length; ++k) {
+      const int weight = static_cast<int>(random() % 601) - 300;
+      list.push_back({first + k, weight});
+      sum += weight;
+    }
+    if (i % 5 == 1) list.push_back({first + length, -sum});                                         // weight sum 0
+    if (i % 5 == 2) list.push_back({first + length, -sum - 1 - static_cast<int>(random() % 400)});  // below 0
+  }
+  const resample_passes::TWeightTable table = resample_passes::BuildWeightTable(lists);
+  std::vector<int16_t> samples(3 * static_cast<size_t>(table.Reach + 64));
+  for (size_t i = 0; i < samples.size(); ++i) {
+    // Runs of one value every now and then, so that some windows lie over alike samples.
+    samples[i] = (i / 40) % 3 == 0 ? int16_t{200} : static_cast<int16_t>(random() % 256);
+  }
+  const size_t stride = samples.size() / 3;
+  const int16_t* planes[3] = {samples.data(), samples.data() + stride, samples.data() + 2 * stride};
+  std::vector<uint64_t> changes(kWidth / 64 + 1);
+  const size_t outLength = (lists.size() + 7) / 8 * 8;
+  const auto run = [&](bool threeChannels, const uint64_t* bits) {
+    std::vector<int16_t> out(3 * outLength, -1);
+    int16_t* outPlanes[3] = {out.data(), out.data() + outLength, out.data() + 2 * outLength};
+    const resample_passes::TPassKernels& kernels = resample_passes::PassKernels();
+    (threeChannels ? kernels.HorizontalRow3 : kernels.HorizontalRow1)(table, planes, bits, outPlanes);
+    std::vector<int16_t> values;
+    for (int c = 0; c < (threeChannels ? 3 : 1); ++c)
+      values.insert(values.end(), outPlanes[c], outPlanes[c] + lists.size());
+    return values;
+  };
+  const auto unpack = [&](int width) {
+    std::vector<uint8_t> row(3 * static_cast<size_t>(width));
+    for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<uint8_t>(i * 7 + i / 3);
+    std::vector<int16_t> out(3 * static_cast<size_t>(width + 40), -1);
+    const size_t length = static_cast<size_t>(width + 40);
+    resample_passes::PassKernels().UnpackBgr(row.data(), width, out.data(), out.data() + length,
+                                             out.data() + 2 * length);
+    return out;
+  };
+  const resample_passes::TVectorLevel widest = resample_passes::CurrentVectorLevel();
+  resample_passes::UseVectorLevel(resample_passes::TVectorLevel::Plain);
+  resample_passes::PassKernels().RowChanges(planes, 3, kWidth, changes.data());
+  const std::array<const uint64_t*, 2> bitChoices = {nullptr, changes.data()};
+  std::vector<std::vector<int16_t>> expected;
+  for (bool threeChannels : {false, true}) {
+    for (const uint64_t* bits : bitChoices) {
+      expected.push_back(run(threeChannels, bits));
+    }
+  }
+  const std::vector<int> widths = {0, 1, 15, 16, 31, 32, 33, 64, 95, 203};
+  std::vector<std::vector<int16_t>> unpacked;
+  for (int width : widths) unpacked.push_back(unpack(width));
+  for (resample_passes::TVectorLevel level : resample_passes::AvailableVectorLevels()) {
+    SCOPED_TRACE(resample_passes::VectorLevelName(level));
+    resample_passes::UseVectorLevel(level);
+    size_t next = 0;
+    for (bool threeChannels : {false, true}) {
+      for (const uint64_t* bits : bitChoices) {
+        EXPECT_EQ(run(threeChannels, bits), expected[next++]) << threeChannels << " " << (bits != nullptr);
+      }
+    }
+    for (size_t i = 0; i < widths.size(); ++i) EXPECT_EQ(unpack(widths[i]), unpacked[i]) << "width " << widths[i];
+  }
+  resample_passes::UseVectorLevel(widest);
+  // The table holds what the kernels are tried on.
+  const auto has = [&](auto predicate) { return std::any_of(table.Windows.begin(), table.Windows.end(), predicate); };
+  EXPECT_TRUE(has([](const auto& w) { return w.Count == 0; }));
+  EXPECT_TRUE(has([](const auto& w) { return w.Count > 0 && w.WeightSum == 0; }));
+  EXPECT_TRUE(has([](const auto& w) { return w.WeightSum < 0; }));
+  EXPECT_TRUE(has([](const auto& w) { return w.Count > 64; }));
 }
 
 TEST(StretchBitmap, MatchesTheReferenceInEveryPixelFormat) {
