@@ -64,6 +64,10 @@ void AccumulateRowPairPlain(int32_t* acc, const int16_t* a, int16_t wa, const in
   for (size_t x = 0; x < length; ++x) acc[x] += int32_t{wa} * a[x] + int32_t{wb} * b[x];
 }
 
+void NormalizeRowPlain(const int32_t* sums, size_t length, int32_t weightSum, const TDivisor& divisor, uint8_t* out) {
+  for (size_t x = 0; x < length; ++x) out[x] = NormalizeSum(sums[x], weightSum, divisor);
+}
+
 void UnpackBgrPlain(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue) {
   for (int x = 0; x < width; ++x, row += 3) {
     blue[x] = row[0];
@@ -101,8 +105,8 @@ int RowChangesPlain(const int16_t* const* planes, int channels, int width, uint6
   return count;
 }
 
-constexpr TPassKernels kPlain = {HorizontalRow1Plain, HorizontalRow3Plain, AccumulateRowPairPlain, UnpackBgrPlain,
-                                 RowChangesPlain};
+constexpr TPassKernels kPlain = {HorizontalRow1Plain, HorizontalRow3Plain, AccumulateRowPairPlain,
+                                 NormalizeRowPlain,   UnpackBgrPlain,      RowChangesPlain};
 
 // SSE2 -------------------------------------------------------------------------------------------
 
@@ -204,8 +208,8 @@ int RowChangesSse2(const int16_t* const* planes, int channels, int width, uint64
   return count;
 }
 
-constexpr TPassKernels kSse2 = {HorizontalRow1Sse2, HorizontalRow3Sse2, AccumulateRowPairSse2, UnpackBgrPlain,
-                                RowChangesSse2};
+constexpr TPassKernels kSse2 = {HorizontalRow1Sse2, HorizontalRow3Sse2, AccumulateRowPairSse2,
+                                NormalizeRowPlain,  UnpackBgrPlain,     RowChangesSse2};
 
 #endif
 
@@ -235,12 +239,9 @@ PLORVANE_AVX2 inline __m256i FoldFour(__m256i a, __m256i b, __m256i c, __m256i d
   return _mm256_add_epi32(_mm256_unpacklo_epi64(ab, cd), _mm256_unpackhi_epi64(ab, cd));
 }
 
-// The channel values of eight sums (NormalizeSum lane by lane) of the windows whose multipliers,
-// shifts and negative masks start at `first`.
-PLORVANE_AVX2 inline __m256i NormalizeEight(__m256i sums, const TWeightTable& table, size_t first) {
-  const __m256i multipliers = Load256(table.Multipliers.data() + first);
-  const __m256i shifts = Load256(table.Shifts.data() + first);
-  const __m256i negative = Load256(reinterpret_cast<const uint32_t*>(table.NegativeMasks.data() + first));
+// The channel values of eight sums (NormalizeSum lane by lane) with the divisors' multipliers,
+// shifts and negative masks in the lanes alike.
+PLORVANE_AVX2 inline __m256i NormalizeEight(__m256i sums, __m256i multipliers, __m256i shifts, __m256i negative) {
   // The sum with the divisor's sign taken out: a quotient below 0 comes out as 0.
   const __m256i signedSums = _mm256_sub_epi32(_mm256_xor_si256(sums, negative), negative);
   const __m256i magnitude = _mm256_max_epi32(signedSums, _mm256_setzero_si256());
@@ -254,6 +255,27 @@ PLORVANE_AVX2 inline __m256i NormalizeEight(__m256i sums, const TWeightTable& ta
   const __m256i noDivisor = _mm256_cmpeq_epi32(multipliers, _mm256_setzero_si256());
   const __m256i values = _mm256_blendv_epi8(quotients, _mm256_srli_epi32(sums, 8), noDivisor);
   return _mm256_min_epu32(values, _mm256_set1_epi32(255));
+}
+
+// NormalizeEight of the windows whose divisors start at `first`.
+PLORVANE_AVX2 inline __m256i NormalizeEight(__m256i sums, const TWeightTable& table, size_t first) {
+  return NormalizeEight(sums, Load256(table.Multipliers.data() + first), Load256(table.Shifts.data() + first),
+                        Load256(reinterpret_cast<const uint32_t*>(table.NegativeMasks.data() + first)));
+}
+
+PLORVANE_AVX2 void NormalizeRowAvx2(const int32_t* sums, size_t length, int32_t /*weightSum*/, const TDivisor& divisor,
+                                    uint8_t* out) {
+  // A weight sum of 0 has the multiplier 0, which NormalizeEight takes for it.
+  const __m256i multipliers = _mm256_set1_epi32(static_cast<int32_t>(divisor.Multiplier));
+  const __m256i shifts = _mm256_set1_epi32(divisor.Shift);
+  const __m256i negative = _mm256_set1_epi32(divisor.Negative ? -1 : 0);
+  for (size_t x = 0; x < length; x += kLanes) {
+    const __m256i values =
+        NormalizeEight(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + x)), multipliers, shifts, negative);
+    // Eight values of at most 255 into eight bytes.
+    const __m128i words = _mm_packus_epi32(_mm256_castsi256_si128(values), _mm256_extracti128_si256(values, 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(words, words));
+  }
 }
 
 // The products of one window with `Channels` planes added up in acc: the first eight samples
@@ -313,7 +335,8 @@ PLORVANE_AVX2 void HorizontalRowAvx2(const TWeightTable& table, const int16_t* c
     __m256i high[Channels];
     FoldedQuadAvx2<Channels, Uniform>(table, i0, planes, changes, low, uniform, 0);
     FoldedQuadAvx2<Channels, Uniform>(table, i0 + 4, planes, changes, high, uniform, 4);
-    for (int c = 0; c < Channels; ++c) {
+    // A group all over alike samples (in a drawing) has no sums to divide.
+    for (int c = 0; c < Channels && (!Uniform || uniform != 0xFF); ++c) {
       const __m256i sums = _mm256_add_epi32(_mm256_permute2x128_si256(low[c], high[c], 0x20),
                                             _mm256_permute2x128_si256(low[c], high[c], 0x31));
       const __m256i values = NormalizeEight(sums, table, i0);
@@ -432,12 +455,12 @@ PLORVANE_AVX512 void UnpackBgrAvx512(const uint8_t* row, int width, int16_t* red
   UnpackBgrAvx2(row + 3 * x, width - x, red + x, green + x, blue + x);
 }
 
-constexpr TPassKernels kAvx2 = {HorizontalRowAvx2<1>, HorizontalRowAvx2<3>, AccumulateRowPairAvx2, UnpackBgrAvx2,
-                                RowChangesSse2};
+constexpr TPassKernels kAvx2 = {HorizontalRowAvx2<1>, HorizontalRowAvx2<3>, AccumulateRowPairAvx2,
+                                NormalizeRowAvx2,     UnpackBgrAvx2,        RowChangesSse2};
 // On the processors measured, the horizontal pass is no faster with 512-bit registers than with
 // 256-bit ones (it waits for its loads), so only the unpacking uses them.
-constexpr TPassKernels kAvx512 = {HorizontalRowAvx2<1>, HorizontalRowAvx2<3>, AccumulateRowPairAvx2, UnpackBgrAvx512,
-                                  RowChangesSse2};
+constexpr TPassKernels kAvx512 = {HorizontalRowAvx2<1>, HorizontalRowAvx2<3>, AccumulateRowPairAvx2,
+                                  NormalizeRowAvx2,     UnpackBgrAvx512,      RowChangesSse2};
 
 #endif
 

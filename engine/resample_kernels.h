@@ -24,6 +24,8 @@ struct TPassKernels {
                          int16_t* const* out);
   // acc[x] += wa * a[x] + wb * b[x] for x below `length`, a multiple of kLanes.
   void (*AccumulateRowPair)(int32_t* acc, const int16_t* a, int16_t wa, const int16_t* b, int16_t wb, size_t length);
+  // out[x] = NormalizeSum(sums[x], weightSum, divisor) for x below `length`, a multiple of kLanes.
+  void (*NormalizeRow)(const int32_t* sums, size_t length, int32_t weightSum, const TDivisor& divisor, uint8_t* out);
   // Blue-green-red bytes to red, green and blue samples.
   void (*UnpackBgr)(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue);
   // The change bits of a row of `width` pixels (see UniformUnder) into changes[0 .. width / 64];

@@ -33,7 +33,8 @@ struct TTargetPass {
   const TPassTarget* Target = nullptr;
   size_t Width = 0;
   size_t Stride = 0;
-  // The non-zero weights of every target row (row r's taps from TapStart[r] to TapStart[r + 1]).
+  // The non-zero weights of every target row (row r's taps from TapStart[r] to TapStart[r + 1]),
+  // each with the ring slot of its source row.
   std::vector<std::pair<int, int16_t>> Taps;
   std::vector<size_t> TapStart;
   // Target rows in the order in which their last source row arrives.
@@ -77,16 +78,15 @@ void PrepareTarget(const TPassTarget& target, int channels, int sourceHeight, TT
     return pass.LastRow[static_cast<size_t>(a)] < pass.LastRow[static_cast<size_t>(b)];
   });
   pass.RingRows = std::min(span, sourceHeight);
+  // The taps name the ring slots of their rows.
+  for (auto& tap : pass.Taps) tap.first %= pass.RingRows;
   pass.Ring.assign(static_cast<size_t>(channels) * static_cast<size_t>(pass.RingRows) * pass.Stride, 0);
   pass.RingZero.assign(static_cast<size_t>(pass.RingRows), 0);
 }
 
-uint8_t& RingRowZero(TTargetPass& pass, int y) { return pass.RingZero[static_cast<size_t>(y % pass.RingRows)]; }
-
-int16_t* RingRow(TTargetPass& pass, int channel, int y) {
-  const size_t slot =
-      static_cast<size_t>(channel) * static_cast<size_t>(pass.RingRows) + static_cast<size_t>(y % pass.RingRows);
-  return pass.Ring.data() + slot * pass.Stride;
+int16_t* RingSlot(TTargetPass& pass, int channel, int slot) {
+  const size_t index = static_cast<size_t>(channel) * static_cast<size_t>(pass.RingRows) + static_cast<size_t>(slot);
+  return pass.Ring.data() + index * pass.Stride;
 }
 
 // Target row y from the work rows in the ring: the sums of its taps, two rows at a time.
@@ -103,19 +103,19 @@ void VerticalRow(TTargetPass& pass, int channels, int y, const TPassKernels& ker
     const int16_t* held = nullptr;
     int16_t heldWeight = 0;
     for (size_t t = begin; t < end; ++t) {
-      const auto [row, weight] = pass.Taps[t];
-      if (RingRowZero(pass, row) != 0) continue;
+      const auto [slot, weight] = pass.Taps[t];
+      if (pass.RingZero[static_cast<size_t>(slot)] != 0) continue;
       if (held == nullptr) {
-        held = RingRow(pass, c, row);
+        held = RingSlot(pass, c, slot);
         heldWeight = weight;
         continue;
       }
-      kernels.AccumulateRowPair(sums.data(), held, heldWeight, RingRow(pass, c, row), weight, pass.Stride);
+      kernels.AccumulateRowPair(sums.data(), held, heldWeight, RingSlot(pass, c, slot), weight, pass.Stride);
       held = nullptr;
     }
     if (held != nullptr) kernels.AccumulateRowPair(sums.data(), held, heldWeight, held, 0, pass.Stride);
-    values[c].resize(pass.Width);
-    for (size_t x = 0; x < pass.Width; ++x) values[c][x] = NormalizeSum(sums[x], window.WeightSum, window.Divisor);
+    values[c].resize(pass.Stride);
+    kernels.NormalizeRow(sums.data(), pass.Stride, window.WeightSum, window.Divisor, values[c].data());
     valuePlanes[c] = values[c].data();
   }
   pass.Target->Write(y, valuePlanes);
@@ -275,9 +275,10 @@ void ResampleToTargets(int channels, int sourceWidth, int sourceHeight, const st
     }
     for (TTargetPass& pass : scratch.Passes) {
       const TWeightTable& columns = *pass.Target->Columns;
-      RingRowZero(pass, y) = zero ? 1 : 0;
+      const int slot = y % pass.RingRows;
+      pass.RingZero[static_cast<size_t>(slot)] = zero ? 1 : 0;
       int16_t* work[kMaxChannels] = {};
-      for (int c = 0; c < channels; ++c) work[c] = RingRow(pass, c, y);
+      for (int c = 0; c < channels; ++c) work[c] = RingSlot(pass, c, slot);
       if (!zero) {
         horizontal(columns, rowPlanes, changes, work);
       }

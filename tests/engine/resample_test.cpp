@@ -217,7 +217,8 @@ TEST(ResampleVectorLevels, EveryLevelMatchesTheReferenceAndSharedPassesMatchSing
 // The kernels of every level against the plain ones on weight tables a filter seldom makes:
 // weight sums of 0 and below 0, sums far past 255, empty windows, windows of every length and
 // a count of windows that fills no group; with and without change bits (runs of alike samples).
-// And the unpacking of blue-green-red rows of every length, nothing written past the row.
+// And the unpacking of blue-green-red rows of every length, nothing written past the row, and the
+// division of rows of sums by weight sums of either sign and 0.
 TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
   std::mt19937 random(5);
   constexpr int kWidth = 300;
@@ -265,8 +266,23 @@ TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
                                              out.data() + 2 * length);
     return out;
   };
+  std::vector<int32_t> sums;
+  for (int32_t n : {0, 1, -1, 255, 256, 65535, -65536, 1 << 22, -(1 << 22), 8388607}) sums.push_back(n);
+  while (sums.size() % 8 != 0 || sums.size() < 64)
+    sums.push_back(static_cast<int32_t>(random() % (1u << 24)) - (1 << 23));
+  const auto normalize = [&] {
+    std::vector<uint8_t> values;
+    for (int32_t weightSum : {0, 1, -1, 255, 256, 257, -300, 32767}) {
+      std::vector<uint8_t> row(sums.size());
+      resample_passes::PassKernels().NormalizeRow(sums.data(), sums.size(), weightSum,
+                                                  resample_passes::MakeDivisor(weightSum), row.data());
+      values.insert(values.end(), row.begin(), row.end());
+    }
+    return values;
+  };
   const resample_passes::TVectorLevel widest = resample_passes::CurrentVectorLevel();
   resample_passes::UseVectorLevel(resample_passes::TVectorLevel::Plain);
+  const std::vector<uint8_t> normalized = normalize();
   resample_passes::PassKernels().RowChanges(planes, 3, kWidth, changes.data());
   const std::array<const uint64_t*, 2> bitChoices = {nullptr, changes.data()};
   std::vector<std::vector<int16_t>> expected;
@@ -288,6 +304,7 @@ TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
       }
     }
     for (size_t i = 0; i < widths.size(); ++i) EXPECT_EQ(unpack(widths[i]), unpacked[i]) << "width " << widths[i];
+    EXPECT_EQ(normalize(), normalized);
   }
   resample_passes::UseVectorLevel(widest);
   // The table holds what the kernels are tried on.
