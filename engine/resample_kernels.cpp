@@ -20,8 +20,8 @@ namespace {
 
 // Plain ------------------------------------------------------------------------------------------
 
-void HorizontalRow1Plain(const TWeightTable& columns, const int16_t* const* planes, const uint64_t* changes,
-                         int16_t* const* out) {
+void HorizontalRow1Plain(const TWeightTable& columns, const int16_t* const* planes, const uint8_t* const* /*bytes*/,
+                         const uint64_t* changes, int16_t* const* out) {
   const TWeightWindow* windows = columns.Windows.data();
   const size_t count = columns.Windows.size();
   const int16_t* weights = columns.Weights.data();
@@ -39,8 +39,8 @@ void HorizontalRow1Plain(const TWeightTable& columns, const int16_t* const* plan
   }
 }
 
-void HorizontalRow3Plain(const TWeightTable& columns, const int16_t* const* planes, const uint64_t* changes,
-                         int16_t* const* out) {
+void HorizontalRow3Plain(const TWeightTable& columns, const int16_t* const* planes, const uint8_t* const* /*bytes*/,
+                         const uint64_t* changes, int16_t* const* out) {
   const TWeightWindow* windows = columns.Windows.data();
   const size_t count = columns.Windows.size();
   const int16_t* weights = columns.Weights.data();
@@ -105,7 +105,7 @@ int RowChangesPlain(const int16_t* const* planes, int channels, int width, uint6
   return count;
 }
 
-constexpr TPassKernels kPlain = {HorizontalRow1Plain, HorizontalRow3Plain, AccumulateRowPairPlain,
+constexpr TPassKernels kPlain = {HorizontalRow1Plain, HorizontalRow3Plain, nullptr,        AccumulateRowPairPlain,
                                  NormalizeRowPlain,   UnpackBgrPlain,      RowChangesPlain};
 
 // SSE2 -------------------------------------------------------------------------------------------
@@ -120,8 +120,8 @@ inline int32_t HorizontalSum(__m128i v) {
 
 inline __m128i Load128(const int16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 
-void HorizontalRow1Sse2(const TWeightTable& columns, const int16_t* const* planes, const uint64_t* changes,
-                        int16_t* const* out) {
+void HorizontalRow1Sse2(const TWeightTable& columns, const int16_t* const* planes, const uint8_t* const* /*bytes*/,
+                        const uint64_t* changes, int16_t* const* out) {
   const TWeightWindow* windows = columns.Windows.data();
   const size_t count = columns.Windows.size();
   const int16_t* weights = columns.Weights.data();
@@ -140,8 +140,8 @@ void HorizontalRow1Sse2(const TWeightTable& columns, const int16_t* const* plane
   }
 }
 
-void HorizontalRow3Sse2(const TWeightTable& columns, const int16_t* const* planes, const uint64_t* changes,
-                        int16_t* const* out) {
+void HorizontalRow3Sse2(const TWeightTable& columns, const int16_t* const* planes, const uint8_t* const* /*bytes*/,
+                        const uint64_t* changes, int16_t* const* out) {
   const TWeightWindow* windows = columns.Windows.data();
   const size_t count = columns.Windows.size();
   const int16_t* weights = columns.Weights.data();
@@ -208,7 +208,7 @@ int RowChangesSse2(const int16_t* const* planes, int channels, int width, uint64
   return count;
 }
 
-constexpr TPassKernels kSse2 = {HorizontalRow1Sse2, HorizontalRow3Sse2, AccumulateRowPairSse2,
+constexpr TPassKernels kSse2 = {HorizontalRow1Sse2, HorizontalRow3Sse2, nullptr,       AccumulateRowPairSse2,
                                 NormalizeRowPlain,  UnpackBgrPlain,     RowChangesSse2};
 
 #endif
@@ -218,6 +218,7 @@ constexpr TPassKernels kSse2 = {HorizontalRow1Sse2, HorizontalRow3Sse2, Accumula
 #if defined(PLORVANE_WIDE_VECTORS)
 
 #define PLORVANE_AVX2 __attribute__((target("avx2")))
+#define PLORVANE_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl,avx512vnni,avx512vbmi")))
 
 PLORVANE_AVX2 inline __m256i Load256(const int16_t* p) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
@@ -324,35 +325,43 @@ PLORVANE_AVX2 inline void FoldedQuadAvx2(const TWeightTable& table, size_t i0, c
   for (int c = 0; c < Channels; ++c) folded[c] = FoldFour(acc[0][c], acc[1][c], acc[2][c], acc[3][c]);
 }
 
-// Eight windows at a time; every out plane is padded to a multiple of eight samples.
+// The sums of eight windows (from i0 on) folded per quad into low and high, divided and stored;
+// then the values of those over alike samples (the bits of `uniform`). Every out plane is padded
+// to a multiple of eight samples.
+template <int Channels, bool Uniform>
+PLORVANE_AVX2 inline void FinishGroupAvx2(const TWeightTable& table, size_t i0, const __m256i* low, const __m256i* high,
+                                          unsigned uniform, const int16_t* const* planes, int16_t* const* out) {
+  // A group all over alike samples (in a drawing) has no sums to divide.
+  for (int c = 0; c < Channels && (!Uniform || uniform != 0xFF); ++c) {
+    const __m256i sums = _mm256_add_epi32(_mm256_permute2x128_si256(low[c], high[c], 0x20),
+                                          _mm256_permute2x128_si256(low[c], high[c], 0x31));
+    const __m256i values = NormalizeEight(sums, table, i0);
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(values, values), _MM_SHUFFLE(3, 1, 2, 0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out[c] + i0), _mm256_castsi256_si128(packed));
+  }
+  for (; Uniform && uniform != 0; uniform &= uniform - 1) {
+    const size_t i = i0 + static_cast<size_t>(std::countr_zero(uniform));
+    for (int c = 0; c < Channels; ++c) out[c][i] = UniformValue(planes[c], table.Windows[i]);
+  }
+}
+
+// Eight windows at a time.
 template <int Channels, bool Uniform>
 PLORVANE_AVX2 void HorizontalRowAvx2(const TWeightTable& table, const int16_t* const* planes, const uint64_t* changes,
                                      int16_t* const* out) {
-  const size_t count = table.Windows.size();
-  for (size_t i0 = 0; i0 < count; i0 += 8) {
+  for (size_t i0 = 0; i0 < table.Windows.size(); i0 += 8) {
     unsigned uniform = 0;
     __m256i low[Channels];
     __m256i high[Channels];
     FoldedQuadAvx2<Channels, Uniform>(table, i0, planes, changes, low, uniform, 0);
     FoldedQuadAvx2<Channels, Uniform>(table, i0 + 4, planes, changes, high, uniform, 4);
-    // A group all over alike samples (in a drawing) has no sums to divide.
-    for (int c = 0; c < Channels && (!Uniform || uniform != 0xFF); ++c) {
-      const __m256i sums = _mm256_add_epi32(_mm256_permute2x128_si256(low[c], high[c], 0x20),
-                                            _mm256_permute2x128_si256(low[c], high[c], 0x31));
-      const __m256i values = NormalizeEight(sums, table, i0);
-      const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(values, values), _MM_SHUFFLE(3, 1, 2, 0));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out[c] + i0), _mm256_castsi256_si128(packed));
-    }
-    for (; Uniform && uniform != 0; uniform &= uniform - 1) {
-      const size_t i = i0 + static_cast<size_t>(std::countr_zero(uniform));
-      for (int c = 0; c < Channels; ++c) out[c][i] = UniformValue(planes[c], table.Windows[i]);
-    }
+    FinishGroupAvx2<Channels, Uniform>(table, i0, low, high, uniform, planes, out);
   }
 }
 
 template <int Channels>
-PLORVANE_AVX2 void HorizontalRowAvx2(const TWeightTable& table, const int16_t* const* planes, const uint64_t* changes,
-                                     int16_t* const* out) {
+PLORVANE_AVX2 void HorizontalRowAvx2(const TWeightTable& table, const int16_t* const* planes,
+                                     const uint8_t* const* /*bytes*/, const uint64_t* changes, int16_t* const* out) {
   if (changes != nullptr) {
     HorizontalRowAvx2<Channels, true>(table, planes, changes, out);
   } else {
@@ -434,8 +443,6 @@ PLORVANE_AVX2 void UnpackBgrAvx2(const uint8_t* row, int width, int16_t* red, in
   UnpackBgrPlain(row + 3 * x, width - x, red + x, green + x, blue + x);
 }
 
-#define PLORVANE_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vbmi")))
-
 // UnpackBgrAvx2 32 pixels at a time: a byte permutation over 96 bytes picks out each channel.
 PLORVANE_AVX512 void UnpackBgrAvx512(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue) {
   int16_t* planes[3] = {blue, green, red};
@@ -455,12 +462,97 @@ PLORVANE_AVX512 void UnpackBgrAvx512(const uint8_t* row, int width, int16_t* red
   UnpackBgrAvx2(row + 3 * x, width - x, red + x, green + x, blue + x);
 }
 
-constexpr TPassKernels kAvx2 = {HorizontalRowAvx2<1>, HorizontalRowAvx2<3>, AccumulateRowPairAvx2,
+PLORVANE_AVX2 void PackSamplesAvx2(const int16_t* samples, size_t length, uint8_t* bytes) {
+  size_t x = 0;
+  for (; x + 32 <= length; x += 32) {
+    const __m256i packed = _mm256_packus_epi16(Load256(samples + x), Load256(samples + x + 16));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(bytes + x),
+                        _mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0)));
+  }
+  for (; x < length; ++x) bytes[x] = static_cast<uint8_t>(samples[x]);
+}
+
+// The products of one window of byte weights with `Channels` planes of byte samples added up in
+// acc, four products to a lane in one instruction (exact: no sum is saturated); the last 8, 16
+// or 24 samples through masked loads.
+template <int Channels>
+PLORVANE_AVX512 inline void AccumulateWindowBytes(const int8_t* w, int count, const uint8_t* const* samples,
+                                                  __m256i* acc) {
+  __m256i sums[Channels];
+  for (int c = 0; c < Channels; ++c) sums[c] = _mm256_setzero_si256();
+  int k = 0;
+  for (; k + 32 <= count; k += 32) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + k));
+    for (int c = 0; c < Channels; ++c) {
+      sums[c] = _mm256_dpbusd_epi32(sums[c], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(samples[c] + k)), v);
+    }
+  }
+  if (k < count) {
+    const auto rest = static_cast<__mmask32>((uint64_t{1} << (count - k)) - 1);
+    const __m256i v = _mm256_maskz_loadu_epi8(rest, w + k);
+    for (int c = 0; c < Channels; ++c) {
+      sums[c] = _mm256_dpbusd_epi32(sums[c], _mm256_maskz_loadu_epi8(rest, samples[c] + k), v);
+    }
+  }
+  for (int c = 0; c < Channels; ++c) acc[c] = sums[c];
+}
+
+// FoldedQuadAvx2 over byte samples and weights.
+template <int Channels, bool Uniform>
+PLORVANE_AVX512 inline void FoldedQuadBytes(const TWeightTable& table, size_t i0, const uint8_t* const* bytes,
+                                            const uint64_t* changes, __m256i* folded, unsigned& uniform, unsigned bit) {
+  __m256i acc[4][Channels];
+#pragma GCC unroll 4
+  for (int j = 0; j < 4; ++j) {
+    for (int c = 0; c < Channels; ++c) acc[j][c] = _mm256_setzero_si256();
+    const size_t i = i0 + static_cast<size_t>(j);
+    if (i >= table.Windows.size()) continue;
+    const TWeightWindow& window = table.Windows[i];
+    if (Uniform && UniformUnder(changes, window)) {
+      uniform |= 1u << (bit + static_cast<unsigned>(j));
+      continue;
+    }
+    const uint8_t* samples[Channels];
+    for (int c = 0; c < Channels; ++c) samples[c] = bytes[c] + window.First;
+    AccumulateWindowBytes<Channels>(table.SmallWeights.data() + window.Offset, window.Count, samples, acc[j]);
+  }
+  for (int c = 0; c < Channels; ++c) folded[c] = FoldFour(acc[0][c], acc[1][c], acc[2][c], acc[3][c]);
+}
+
+template <int Channels, bool Uniform>
+PLORVANE_AVX512 void HorizontalRowBytes(const TWeightTable& table, const int16_t* const* planes,
+                                        const uint8_t* const* bytes, const uint64_t* changes, int16_t* const* out) {
+  for (size_t i0 = 0; i0 < table.Windows.size(); i0 += 8) {
+    unsigned uniform = 0;
+    __m256i low[Channels];
+    __m256i high[Channels];
+    FoldedQuadBytes<Channels, Uniform>(table, i0, bytes, changes, low, uniform, 0);
+    FoldedQuadBytes<Channels, Uniform>(table, i0 + 4, bytes, changes, high, uniform, 4);
+    FinishGroupAvx2<Channels, Uniform>(table, i0, low, high, uniform, planes, out);
+  }
+}
+
+// The byte pass for the tables whose weights fit in bytes (it reads a quarter of the bytes per
+// product that the 16-bit pass reads), the 16-bit pass for the others.
+template <int Channels>
+PLORVANE_AVX512 void HorizontalRowAvx512(const TWeightTable& table, const int16_t* const* planes,
+                                         const uint8_t* const* bytes, const uint64_t* changes, int16_t* const* out) {
+  if (bytes == nullptr || table.SmallWeights.empty()) {
+    HorizontalRowAvx2<Channels>(table, planes, bytes, changes, out);
+  } else if (changes != nullptr) {
+    HorizontalRowBytes<Channels, true>(table, planes, bytes, changes, out);
+  } else {
+    HorizontalRowBytes<Channels, false>(table, planes, bytes, changes, out);
+  }
+}
+
+constexpr TPassKernels kAvx2 = {HorizontalRowAvx2<1>, HorizontalRowAvx2<3>, nullptr,       AccumulateRowPairAvx2,
                                 NormalizeRowAvx2,     UnpackBgrAvx2,        RowChangesSse2};
-// On the processors measured, the horizontal pass is no faster with 512-bit registers than with
-// 256-bit ones (it waits for its loads), so only the unpacking uses them.
-constexpr TPassKernels kAvx512 = {HorizontalRowAvx2<1>, HorizontalRowAvx2<3>, AccumulateRowPairAvx2,
-                                  NormalizeRowAvx2,     UnpackBgrAvx512,      RowChangesSse2};
+// 512-bit registers only unpack: on the processors measured, the horizontal passes wait for their
+// loads and are no faster with them, so the byte pass uses 256-bit ones.
+constexpr TPassKernels kAvx512 = {HorizontalRowAvx512<1>, HorizontalRowAvx512<3>, PackSamplesAvx2,
+                                  AccumulateRowPairAvx2,  NormalizeRowAvx2,       UnpackBgrAvx512,
+                                  RowChangesSse2};
 
 #endif
 
@@ -483,7 +575,8 @@ bool Runs(TVectorLevel level) {
     case TVectorLevel::Avx512:
 #if defined(PLORVANE_WIDE_VECTORS)
       return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") &&
-             __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
+             __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
+             __builtin_cpu_supports("avx512vnni") && __builtin_cpu_supports("avx512vbmi");
 #else
       return false;
 #endif

@@ -139,6 +139,7 @@ bool AllZero(const int16_t* const* planes, int channels, int width) {
 // Scratch memory of the passes, kept by each thread for its next resampling.
 struct TPassScratch {
   std::vector<int16_t> SourcePlanes;
+  std::vector<uint8_t> SourceBytes;
   std::vector<uint64_t> Changes;
   std::vector<int32_t> Sums;
   std::vector<uint8_t> Values[kMaxChannels];
@@ -233,6 +234,9 @@ TWeightTable BuildWeightTable(const std::vector<std::vector<TContributor>>& list
     table.Shifts[i] = static_cast<uint32_t>(divisor.Shift);
     table.NegativeMasks[i] = divisor.Negative ? -1 : 0;
   }
+  if (std::all_of(table.Weights.begin(), table.Weights.end(), [](int16_t w) { return w >= -128 && w <= 127; })) {
+    table.SmallWeights.assign(table.Weights.begin(), table.Weights.end());
+  }
   return table;
 }
 
@@ -256,12 +260,24 @@ void ResampleToTargets(int channels, int sourceWidth, int sourceHeight, const st
   int16_t* rowPlanes[kMaxChannels] = {};
   for (int c = 0; c < channels; ++c) rowPlanes[c] = scratch.SourcePlanes.data() + static_cast<size_t>(c) * sourceLength;
   const auto horizontal = channels == 3 ? kernels.HorizontalRow3 : kernels.HorizontalRow1;
+  // The samples as bytes too, for the targets whose weights fit in bytes.
+  const bool packing = kernels.PackSamples != nullptr &&
+                       std::any_of(targets.begin(), targets.end(),
+                                   [](const TPassTarget& target) { return !target.Columns->SmallWeights.empty(); });
+  scratch.SourceBytes.resize(packing ? static_cast<size_t>(channels) * sourceLength : 0);
+  const uint8_t* rowBytes[kMaxChannels] = {};
+  for (int c = 0; c < channels && packing; ++c)
+    rowBytes[c] = scratch.SourceBytes.data() + static_cast<size_t>(c) * sourceLength;
   scratch.Changes.resize(static_cast<size_t>(sourceWidth) / 64 + 1);
   int rowsUntilRunCheck = 0;
   for (int y = 0; y < sourceHeight; ++y) {
     read(y, rowPlanes);
     // A row of zero samples gives work rows of zeros (as in a mask with hardly a transparent pixel).
     const bool zero = AllZero(rowPlanes, channels, sourceWidth);
+    for (int c = 0; c < channels && packing && !zero; ++c) {
+      kernels.PackSamples(rowPlanes[c], sourceLength,
+                          scratch.SourceBytes.data() + static_cast<size_t>(c) * sourceLength);
+    }
     // Windows over samples all alike are looked for only in rows of long runs (drawings, masks);
     // after a row without, only in every kRunCheckRows-th row for a while (photos have none).
     const uint64_t* changes = nullptr;
@@ -280,7 +296,7 @@ void ResampleToTargets(int channels, int sourceWidth, int sourceHeight, const st
       int16_t* work[kMaxChannels] = {};
       for (int c = 0; c < channels; ++c) work[c] = RingSlot(pass, c, slot);
       if (!zero) {
-        horizontal(columns, rowPlanes, changes, work);
+        horizontal(columns, rowPlanes, packing ? rowBytes : nullptr, changes, work);
       }
       while (pass.NextRow < pass.Order.size() && pass.LastRow[static_cast<size_t>(pass.Order[pass.NextRow])] <= y) {
         VerticalRow(pass, channels, pass.Order[pass.NextRow++], kernels, scratch.Sums, scratch.Values);

@@ -50,6 +50,9 @@ struct TWeightTable {
   std::vector<uint32_t> Multipliers;
   std::vector<uint32_t> Shifts;
   std::vector<int32_t> NegativeMasks;
+  // Weights as signed bytes, at the same offsets, when every weight fits (strong reductions);
+  // empty otherwise.
+  std::vector<int8_t> SmallWeights;
 };
 
 // Turns contribution lists into weight windows. Contributions of the same source pixel (from

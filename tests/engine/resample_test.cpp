@@ -216,45 +216,60 @@ TEST(ResampleVectorLevels, EveryLevelMatchesTheReferenceAndSharedPassesMatchSing
 
 // The kernels of every level against the plain ones on weight tables a filter seldom makes:
 // weight sums of 0 and below 0, sums far past 255, empty windows, windows of every length and
-// a count of windows that fills no group; with and without change bits (runs of alike samples).
+// a count of windows that fills no group, with weights that fit in a byte and weights that do
+// not; with and without change bits (runs of alike samples).
 // And the unpacking of blue-green-red rows of every length, nothing written past the row, and the
 // division of rows of sums by weight sums of either sign and 0.
 TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
   std::mt19937 random(5);
   constexpr int kWidth = 300;
-  std::vector<std::vector<TContributor>> lists;
-  for (int i = 0; i < 37; ++i) {
-    std::vector<TContributor>& list = lists.emplace_back();
-    if (i % 9 == 4) continue;  // no contributor at all
-    const int first = static_cast<int>(random() % (kWidth - 80));
-    const int length = 1 + static_cast<int>(random() % 75);
-    int sum = 0;
-    for (int k = 0; k < length; ++k) {
-      const int weight = static_cast<int>(random() % 601) - 300;
-      list.push_back({first + k, weight});
-      sum += weight;
+  // Weights of the size enlarging makes, and weights that fit in a byte (as strong reductions make).
+  std::vector<resample_passes::TWeightTable> tables;
+  for (int bound : {300, 127}) {
+    std::vector<std::vector<TContributor>> lists;
+    for (int i = 0; i < 37; ++i) {
+      std::vector<TContributor>& list = lists.emplace_back();
+      if (i % 9 == 4) continue;  // no contributor at all
+      const int first = static_cast<int>(random() % (kWidth - 100));
+      const int length = 1 + static_cast<int>(random() % 75);
+      int sum = 0;
+      for (int k = 0; k < length; ++k) {
+        const int weight = static_cast<int>(random() % static_cast<unsigned>(2 * bound + 1)) - bound;
+        list.push_back({first + k, weight});
+        sum += weight;
+      }
+      // A weight sum of 0, or one below 0, reached by a few more contributors.
+      const int wanted = i % 5 == 1 ? 0 : -1 - static_cast<int>(random() % 400);
+      for (int k = length; i % 5 <= 2 && i % 5 >= 1 && sum != wanted; ++k) {
+        const int weight = std::clamp(wanted - sum, -bound, bound);
+        list.push_back({first + k, weight});
+        sum += weight;
+      }
     }
-    if (i % 5 == 1) list.push_back({first + length, -sum});                                         // weight sum 0
-    if (i % 5 == 2) list.push_back({first + length, -sum - 1 - static_cast<int>(random() % 400)});  // below 0
+    tables.push_back(resample_passes::BuildWeightTable(lists));
   }
-  const resample_passes::TWeightTable table = resample_passes::BuildWeightTable(lists);
-  std::vector<int16_t> samples(3 * static_cast<size_t>(table.Reach + 64));
+  EXPECT_TRUE(tables[0].SmallWeights.empty());
+  EXPECT_FALSE(tables[1].SmallWeights.empty());
+  const int reach = std::max(tables[0].Reach, tables[1].Reach);
+  std::vector<int16_t> samples(3 * static_cast<size_t>(reach + 64));
   for (size_t i = 0; i < samples.size(); ++i) {
     // Runs of one value every now and then, so that some windows lie over alike samples.
     samples[i] = (i / 40) % 3 == 0 ? int16_t{200} : static_cast<int16_t>(random() % 256);
   }
+  const std::vector<uint8_t> bytes(samples.begin(), samples.end());
   const size_t stride = samples.size() / 3;
   const int16_t* planes[3] = {samples.data(), samples.data() + stride, samples.data() + 2 * stride};
+  const uint8_t* bytePlanes[3] = {bytes.data(), bytes.data() + stride, bytes.data() + 2 * stride};
   std::vector<uint64_t> changes(kWidth / 64 + 1);
-  const size_t outLength = (lists.size() + 7) / 8 * 8;
-  const auto run = [&](bool threeChannels, const uint64_t* bits) {
+  const size_t windows = tables[0].Windows.size();
+  const size_t outLength = (windows + 7) / 8 * 8;
+  const auto run = [&](const resample_passes::TWeightTable& table, bool threeChannels, const uint64_t* bits) {
     std::vector<int16_t> out(3 * outLength, -1);
     int16_t* outPlanes[3] = {out.data(), out.data() + outLength, out.data() + 2 * outLength};
     const resample_passes::TPassKernels& kernels = resample_passes::PassKernels();
-    (threeChannels ? kernels.HorizontalRow3 : kernels.HorizontalRow1)(table, planes, bits, outPlanes);
+    (threeChannels ? kernels.HorizontalRow3 : kernels.HorizontalRow1)(table, planes, bytePlanes, bits, outPlanes);
     std::vector<int16_t> values;
-    for (int c = 0; c < (threeChannels ? 3 : 1); ++c)
-      values.insert(values.end(), outPlanes[c], outPlanes[c] + lists.size());
+    for (int c = 0; c < (threeChannels ? 3 : 1); ++c) values.insert(values.end(), outPlanes[c], outPlanes[c] + windows);
     return values;
   };
   const auto unpack = [&](int width) {
@@ -286,9 +301,9 @@ TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
   resample_passes::PassKernels().RowChanges(planes, 3, kWidth, changes.data());
   const std::array<const uint64_t*, 2> bitChoices = {nullptr, changes.data()};
   std::vector<std::vector<int16_t>> expected;
-  for (bool threeChannels : {false, true}) {
-    for (const uint64_t* bits : bitChoices) {
-      expected.push_back(run(threeChannels, bits));
+  for (const resample_passes::TWeightTable& table : tables) {
+    for (bool threeChannels : {false, true}) {
+      for (const uint64_t* bits : bitChoices) expected.push_back(run(table, threeChannels, bits));
     }
   }
   const std::vector<int> widths = {0, 1, 15, 16, 31, 32, 33, 64, 95, 203};
@@ -298,21 +313,27 @@ TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
     SCOPED_TRACE(resample_passes::VectorLevelName(level));
     resample_passes::UseVectorLevel(level);
     size_t next = 0;
-    for (bool threeChannels : {false, true}) {
-      for (const uint64_t* bits : bitChoices) {
-        EXPECT_EQ(run(threeChannels, bits), expected[next++]) << threeChannels << " " << (bits != nullptr);
+    for (const resample_passes::TWeightTable& table : tables) {
+      for (bool threeChannels : {false, true}) {
+        for (const uint64_t* bits : bitChoices) {
+          EXPECT_EQ(run(table, threeChannels, bits), expected[next++])
+              << "table " << (&table - tables.data()) << ", channels " << (threeChannels ? 3 : 1) << ", runs "
+              << (bits != nullptr);
+        }
       }
     }
     for (size_t i = 0; i < widths.size(); ++i) EXPECT_EQ(unpack(widths[i]), unpacked[i]) << "width " << widths[i];
     EXPECT_EQ(normalize(), normalized);
   }
   resample_passes::UseVectorLevel(widest);
-  // The table holds what the kernels are tried on.
-  const auto has = [&](auto predicate) { return std::any_of(table.Windows.begin(), table.Windows.end(), predicate); };
-  EXPECT_TRUE(has([](const auto& w) { return w.Count == 0; }));
-  EXPECT_TRUE(has([](const auto& w) { return w.Count > 0 && w.WeightSum == 0; }));
-  EXPECT_TRUE(has([](const auto& w) { return w.WeightSum < 0; }));
-  EXPECT_TRUE(has([](const auto& w) { return w.Count > 64; }));
+  // The tables hold what the kernels are tried on.
+  for (const resample_passes::TWeightTable& table : tables) {
+    const auto has = [&](auto predicate) { return std::any_of(table.Windows.begin(), table.Windows.end(), predicate); };
+    EXPECT_TRUE(has([](const auto& w) { return w.Count == 0; }));
+    EXPECT_TRUE(has([](const auto& w) { return w.Count > 0 && w.WeightSum == 0; }));
+    EXPECT_TRUE(has([](const auto& w) { return w.WeightSum < 0; }));
+    EXPECT_TRUE(has([](const auto& w) { return w.Count > 64; }));
+  }
 }
 
 TEST(StretchBitmap, MatchesTheReferenceInEveryPixelFormat) {
