@@ -218,7 +218,7 @@ constexpr TPassKernels kSse2 = {HorizontalRow1Sse2, HorizontalRow3Sse2, nullptr,
 #if defined(PLORVANE_WIDE_VECTORS)
 
 #define PLORVANE_AVX2 __attribute__((target("avx2")))
-#define PLORVANE_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl,avx512vnni,avx512vbmi")))
+#define PLORVANE_AVX512 __attribute__((target("avx2,bmi2,avx512f,avx512bw,avx512vl,avx512vnni,avx512vbmi")))
 
 PLORVANE_AVX2 inline __m256i Load256(const int16_t* p) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
@@ -473,25 +473,18 @@ PLORVANE_AVX2 void PackSamplesAvx2(const int16_t* samples, size_t length, uint8_
 }
 
 // The products of one window of byte weights with `Channels` planes of byte samples added up in
-// acc, four products to a lane in one instruction (exact: no sum is saturated); the last 8, 16
-// or 24 samples through masked loads.
+// acc, four products to a lane in one instruction (exact: no sum is saturated), 32 samples at a
+// time through masked loads (the last 8, 16 or 24 of a window too).
 template <int Channels>
 PLORVANE_AVX512 inline void AccumulateWindowBytes(const int8_t* w, int count, const uint8_t* const* samples,
                                                   __m256i* acc) {
   __m256i sums[Channels];
   for (int c = 0; c < Channels; ++c) sums[c] = _mm256_setzero_si256();
-  int k = 0;
-  for (; k + 32 <= count; k += 32) {
-    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + k));
+  for (int k = 0; k < count; k += 32) {
+    const __mmask32 load = _bzhi_u32(0xFFFFFFFFu, static_cast<unsigned>(std::min(count - k, 32)));
+    const __m256i v = _mm256_maskz_loadu_epi8(load, w + k);
     for (int c = 0; c < Channels; ++c) {
-      sums[c] = _mm256_dpbusd_epi32(sums[c], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(samples[c] + k)), v);
-    }
-  }
-  if (k < count) {
-    const auto rest = static_cast<__mmask32>((uint64_t{1} << (count - k)) - 1);
-    const __m256i v = _mm256_maskz_loadu_epi8(rest, w + k);
-    for (int c = 0; c < Channels; ++c) {
-      sums[c] = _mm256_dpbusd_epi32(sums[c], _mm256_maskz_loadu_epi8(rest, samples[c] + k), v);
+      sums[c] = _mm256_dpbusd_epi32(sums[c], _mm256_maskz_loadu_epi8(load, samples[c] + k), v);
     }
   }
   for (int c = 0; c < Channels; ++c) acc[c] = sums[c];
@@ -574,7 +567,7 @@ bool Runs(TVectorLevel level) {
 #endif
     case TVectorLevel::Avx512:
 #if defined(PLORVANE_WIDE_VECTORS)
-      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") &&
+      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("bmi2") &&
              __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
              __builtin_cpu_supports("avx512vnni") && __builtin_cpu_supports("avx512vbmi");
 #else

@@ -222,7 +222,7 @@ TEST(ResampleVectorLevels, EveryLevelMatchesTheReferenceAndSharedPassesMatchSing
 // division of rows of sums by weight sums of either sign and 0.
 TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
   std::mt19937 random(5);
-  constexpr int kWidth = 300;
+  constexpr int kWidth = 700;
   // Weights of the size enlarging makes, and weights that fit in a byte (as strong reductions make).
   std::vector<resample_passes::TWeightTable> tables;
   for (int bound : {300, 127}) {
@@ -230,11 +230,13 @@ TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
     for (int i = 0; i < 37; ++i) {
       std::vector<TContributor>& list = lists.emplace_back();
       if (i % 9 == 4) continue;  // no contributor at all
-      const int first = static_cast<int>(random() % (kWidth - 100));
-      const int length = 1 + static_cast<int>(random() % 75);
+      const int first = static_cast<int>(random() % 300);
+      // One window longer than any a byte can count.
+      const int length = i == 0 ? 290 : 1 + static_cast<int>(random() % 75);
+      const int spread = i == 0 ? 50 : bound;
       int sum = 0;
       for (int k = 0; k < length; ++k) {
-        const int weight = static_cast<int>(random() % static_cast<unsigned>(2 * bound + 1)) - bound;
+        const int weight = static_cast<int>(random() % static_cast<unsigned>(2 * spread + 1)) - spread;
         list.push_back({first + k, weight});
         sum += weight;
       }
@@ -250,7 +252,7 @@ TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
   }
   EXPECT_TRUE(tables[0].SmallWeights.empty());
   EXPECT_FALSE(tables[1].SmallWeights.empty());
-  const int reach = std::max(tables[0].Reach, tables[1].Reach);
+  const int reach = std::max({tables[0].Reach, tables[1].Reach, kWidth});
   std::vector<int16_t> samples(3 * static_cast<size_t>(reach + 64));
   for (size_t i = 0; i < samples.size(); ++i) {
     // Runs of one value every now and then, so that some windows lie over alike samples.
@@ -332,7 +334,7 @@ TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
     EXPECT_TRUE(has([](const auto& w) { return w.Count == 0; }));
     EXPECT_TRUE(has([](const auto& w) { return w.Count > 0 && w.WeightSum == 0; }));
     EXPECT_TRUE(has([](const auto& w) { return w.WeightSum < 0; }));
-    EXPECT_TRUE(has([](const auto& w) { return w.Count > 64; }));
+    EXPECT_TRUE(has([](const auto& w) { return w.Count > 256; }));
   }
 }
 
