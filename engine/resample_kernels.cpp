@@ -20,8 +20,11 @@ namespace {
 
 // Plain ------------------------------------------------------------------------------------------
 
-void HorizontalRow1Plain(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                         const int16_t* const* planes, const uint64_t* changes, int16_t* const* out) {
+void HorizontalRow1Plain(const TWeightTable& columns, const int16_t* const* planes, const uint8_t* const* /*bytes*/,
+                         const uint64_t* changes, int16_t* const* out) {
+  const TWeightWindow* windows = columns.Windows.data();
+  const size_t count = columns.Windows.size();
+  const int16_t* weights = columns.Weights.data();
   for (size_t i = 0; i < count; ++i) {
     const TWeightWindow& window = windows[i];
     if (changes != nullptr && UniformUnder(changes, window)) {
@@ -36,8 +39,11 @@ void HorizontalRow1Plain(const TWeightWindow* windows, size_t count, const int16
   }
 }
 
-void HorizontalRow3Plain(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                         const int16_t* const* planes, const uint64_t* changes, int16_t* const* out) {
+void HorizontalRow3Plain(const TWeightTable& columns, const int16_t* const* planes, const uint8_t* const* /*bytes*/,
+                         const uint64_t* changes, int16_t* const* out) {
+  const TWeightWindow* windows = columns.Windows.data();
+  const size_t count = columns.Windows.size();
+  const int16_t* weights = columns.Weights.data();
   for (size_t i = 0; i < count; ++i) {
     const TWeightWindow& window = windows[i];
     if (changes != nullptr && UniformUnder(changes, window)) {
@@ -56,6 +62,10 @@ void HorizontalRow3Plain(const TWeightWindow* windows, size_t count, const int16
 
 void AccumulateRowPairPlain(int32_t* acc, const int16_t* a, int16_t wa, const int16_t* b, int16_t wb, size_t length) {
   for (size_t x = 0; x < length; ++x) acc[x] += int32_t{wa} * a[x] + int32_t{wb} * b[x];
+}
+
+void NormalizeRowPlain(const int32_t* sums, size_t length, int32_t weightSum, const TDivisor& divisor, uint8_t* out) {
+  for (size_t x = 0; x < length; ++x) out[x] = NormalizeSum(sums[x], weightSum, divisor);
 }
 
 void UnpackBgrPlain(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue) {
@@ -95,8 +105,8 @@ int RowChangesPlain(const int16_t* const* planes, int channels, int width, uint6
   return count;
 }
 
-constexpr TPassKernels kPlain = {HorizontalRow1Plain, HorizontalRow3Plain, AccumulateRowPairPlain, UnpackBgrPlain,
-                                 RowChangesPlain};
+constexpr TPassKernels kPlain = {HorizontalRow1Plain, HorizontalRow3Plain, nullptr,        AccumulateRowPairPlain,
+                                 NormalizeRowPlain,   UnpackBgrPlain,      RowChangesPlain};
 
 // SSE2 -------------------------------------------------------------------------------------------
 
@@ -110,8 +120,11 @@ inline int32_t HorizontalSum(__m128i v) {
 
 inline __m128i Load128(const int16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 
-void HorizontalRow1Sse2(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                        const int16_t* const* planes, const uint64_t* changes, int16_t* const* out) {
+void HorizontalRow1Sse2(const TWeightTable& columns, const int16_t* const* planes, const uint8_t* const* /*bytes*/,
+                        const uint64_t* changes, int16_t* const* out) {
+  const TWeightWindow* windows = columns.Windows.data();
+  const size_t count = columns.Windows.size();
+  const int16_t* weights = columns.Weights.data();
   for (size_t i = 0; i < count; ++i) {
     const TWeightWindow& window = windows[i];
     if (changes != nullptr && UniformUnder(changes, window)) {
@@ -127,8 +140,11 @@ void HorizontalRow1Sse2(const TWeightWindow* windows, size_t count, const int16_
   }
 }
 
-void HorizontalRow3Sse2(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                        const int16_t* const* planes, const uint64_t* changes, int16_t* const* out) {
+void HorizontalRow3Sse2(const TWeightTable& columns, const int16_t* const* planes, const uint8_t* const* /*bytes*/,
+                        const uint64_t* changes, int16_t* const* out) {
+  const TWeightWindow* windows = columns.Windows.data();
+  const size_t count = columns.Windows.size();
+  const int16_t* weights = columns.Weights.data();
   for (size_t i = 0; i < count; ++i) {
     const TWeightWindow& window = windows[i];
     if (changes != nullptr && UniformUnder(changes, window)) {
@@ -192,8 +208,8 @@ int RowChangesSse2(const int16_t* const* planes, int channels, int width, uint64
   return count;
 }
 
-constexpr TPassKernels kSse2 = {HorizontalRow1Sse2, HorizontalRow3Sse2, AccumulateRowPairSse2, UnpackBgrPlain,
-                                RowChangesSse2};
+constexpr TPassKernels kSse2 = {HorizontalRow1Sse2, HorizontalRow3Sse2, nullptr,       AccumulateRowPairSse2,
+                                NormalizeRowPlain,  UnpackBgrPlain,     RowChangesSse2};
 
 #endif
 
@@ -202,81 +218,154 @@ constexpr TPassKernels kSse2 = {HorizontalRow1Sse2, HorizontalRow3Sse2, Accumula
 #if defined(PLORVANE_WIDE_VECTORS)
 
 #define PLORVANE_AVX2 __attribute__((target("avx2")))
-#define PLORVANE_AVX512 __attribute__((target("avx2,avx512f,avx512bw")))
+#define PLORVANE_AVX512 __attribute__((target("avx2,bmi2,avx512f,avx512bw,avx512vl,avx512vnni,avx512vbmi")))
 
 PLORVANE_AVX2 inline __m256i Load256(const int16_t* p) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 
-PLORVANE_AVX2 inline __m128i Fold(__m256i v) {
-  return _mm_add_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+PLORVANE_AVX2 inline __m256i Load256(const uint32_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 
-// Through memory: the register forms of taking the upper half trip a false warning of GCC 12.
-PLORVANE_AVX512 inline __m256i Fold(__m512i v) {
-  alignas(64) int32_t lanes[16];
-  _mm512_store_si512(lanes, v);
-  return _mm256_add_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(lanes)),
-                          _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes + 8)));
+// The horizontal pass a group of windows at a time: each window's products are added up in one
+// register per channel, the registers of the group are folded into one register of sums per
+// channel, and those sums are divided side by side, exactly as NormalizeSum divides one.
+
+// Four registers of sums into one whose 128-bit lane L holds, in order, the totals of lane L of
+// a, b, c and d.
+PLORVANE_AVX2 inline __m256i FoldFour(__m256i a, __m256i b, __m256i c, __m256i d) {
+  const __m256i ab = _mm256_add_epi32(_mm256_unpacklo_epi32(a, b), _mm256_unpackhi_epi32(a, b));
+  const __m256i cd = _mm256_add_epi32(_mm256_unpacklo_epi32(c, d), _mm256_unpackhi_epi32(c, d));
+  return _mm256_add_epi32(_mm256_unpacklo_epi64(ab, cd), _mm256_unpackhi_epi64(ab, cd));
 }
 
-// The dot products of one weight window with three channels, 16 lanes at a time; the last
-// eight (windows are multiples of eight long) with 128-bit registers.
-PLORVANE_AVX2 inline void Dot3Avx2(const int16_t* w, int count, const int16_t* s0, const int16_t* s1, const int16_t* s2,
-                                   int k, __m256i a0, __m256i a1, __m256i a2, int16_t* o0, int16_t* o1, int16_t* o2,
-                                   const TWeightWindow& window) {
-  for (; k + 16 <= count; k += 16) {
+// The channel values of eight sums (NormalizeSum lane by lane) with the divisors' multipliers,
+// shifts and negative masks in the lanes alike.
+PLORVANE_AVX2 inline __m256i NormalizeEight(__m256i sums, __m256i multipliers, __m256i shifts, __m256i negative) {
+  // The sum with the divisor's sign taken out: a quotient below 0 comes out as 0.
+  const __m256i signedSums = _mm256_sub_epi32(_mm256_xor_si256(sums, negative), negative);
+  const __m256i magnitude = _mm256_max_epi32(signedSums, _mm256_setzero_si256());
+  const __m256i low = _mm256_set1_epi64x(0xFFFFFFFF);
+  const __m256i even = _mm256_srlv_epi64(_mm256_mul_epu32(magnitude, multipliers), _mm256_and_si256(shifts, low));
+  const __m256i odd =
+      _mm256_srlv_epi64(_mm256_mul_epu32(_mm256_srli_epi64(magnitude, 32), _mm256_srli_epi64(multipliers, 32)),
+                        _mm256_srli_epi64(shifts, 32));
+  const __m256i quotients = _mm256_blend_epi32(even, _mm256_slli_epi64(odd, 32), 0xAA);
+  // A weight sum of 0 (multiplier 0): the sum shifted right by 8 bits, unsigned.
+  const __m256i noDivisor = _mm256_cmpeq_epi32(multipliers, _mm256_setzero_si256());
+  const __m256i values = _mm256_blendv_epi8(quotients, _mm256_srli_epi32(sums, 8), noDivisor);
+  return _mm256_min_epu32(values, _mm256_set1_epi32(255));
+}
+
+// NormalizeEight of the windows whose divisors start at `first`.
+PLORVANE_AVX2 inline __m256i NormalizeEight(__m256i sums, const TWeightTable& table, size_t first) {
+  return NormalizeEight(sums, Load256(table.Multipliers.data() + first), Load256(table.Shifts.data() + first),
+                        Load256(reinterpret_cast<const uint32_t*>(table.NegativeMasks.data() + first)));
+}
+
+PLORVANE_AVX2 void NormalizeRowAvx2(const int32_t* sums, size_t length, int32_t /*weightSum*/, const TDivisor& divisor,
+                                    uint8_t* out) {
+  // A weight sum of 0 has the multiplier 0, which NormalizeEight takes for it.
+  const __m256i multipliers = _mm256_set1_epi32(static_cast<int32_t>(divisor.Multiplier));
+  const __m256i shifts = _mm256_set1_epi32(divisor.Shift);
+  const __m256i negative = _mm256_set1_epi32(divisor.Negative ? -1 : 0);
+  for (size_t x = 0; x < length; x += kLanes) {
+    const __m256i values =
+        NormalizeEight(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + x)), multipliers, shifts, negative);
+    // Eight values of at most 255 into eight bytes.
+    const __m128i words = _mm_packus_epi32(_mm256_castsi256_si128(values), _mm256_extracti128_si256(values, 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(words, words));
+  }
+}
+
+// The products of one window with `Channels` planes added up in acc: the first eight samples
+// with 128-bit registers when the window (a multiple of eight long) is not a multiple of 16.
+template <int Channels>
+PLORVANE_AVX2 inline void AccumulateWindowAvx2(const int16_t* w, int count, const int16_t* const* samples,
+                                               __m256i* acc) {
+  __m256i sums[Channels];
+  int k = 0;
+  if (count % 16 != 0) {
+    const __m128i v = Load128(w);
+    for (int c = 0; c < Channels; ++c) sums[c] = _mm256_zextsi128_si256(_mm_madd_epi16(v, Load128(samples[c])));
+    k = 8;
+  } else {
+    for (int c = 0; c < Channels; ++c) sums[c] = _mm256_setzero_si256();
+  }
+  for (; k < count; k += 16) {
     const __m256i v = Load256(w + k);
-    a0 = _mm256_add_epi32(a0, _mm256_madd_epi16(v, Load256(s0 + k)));
-    a1 = _mm256_add_epi32(a1, _mm256_madd_epi16(v, Load256(s1 + k)));
-    a2 = _mm256_add_epi32(a2, _mm256_madd_epi16(v, Load256(s2 + k)));
+    for (int c = 0; c < Channels; ++c) {
+      sums[c] = _mm256_add_epi32(sums[c], _mm256_madd_epi16(v, Load256(samples[c] + k)));
+    }
   }
-  __m128i b0 = Fold(a0);
-  __m128i b1 = Fold(a1);
-  __m128i b2 = Fold(a2);
-  if (k < count) {
-    const __m128i v = Load128(w + k);
-    b0 = _mm_add_epi32(b0, _mm_madd_epi16(v, Load128(s0 + k)));
-    b1 = _mm_add_epi32(b1, _mm_madd_epi16(v, Load128(s1 + k)));
-    b2 = _mm_add_epi32(b2, _mm_madd_epi16(v, Load128(s2 + k)));
-  }
-  *o0 = NormalizeSum(HorizontalSum(b0), window.WeightSum, window.Divisor);
-  *o1 = NormalizeSum(HorizontalSum(b1), window.WeightSum, window.Divisor);
-  *o2 = NormalizeSum(HorizontalSum(b2), window.WeightSum, window.Divisor);
+  for (int c = 0; c < Channels; ++c) acc[c] = sums[c];
 }
 
-PLORVANE_AVX2 inline int32_t Dot1Avx2(const int16_t* w, int count, const int16_t* s0, int k, __m256i a0) {
-  for (; k + 16 <= count; k += 16) a0 = _mm256_add_epi32(a0, _mm256_madd_epi16(Load256(w + k), Load256(s0 + k)));
-  __m128i b0 = Fold(a0);
-  if (k < count) b0 = _mm_add_epi32(b0, _mm_madd_epi16(Load128(w + k), Load128(s0 + k)));
-  return HorizontalSum(b0);
-}
-
-PLORVANE_AVX2 void HorizontalRow1Avx2(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                                      const int16_t* const* planes, const uint64_t* changes, int16_t* const* out) {
-  for (size_t i = 0; i < count; ++i) {
-    const TWeightWindow& window = windows[i];
-    if (changes != nullptr && UniformUnder(changes, window)) {
-      out[0][i] = UniformValue(planes[0], window);
+// Windows i0 .. i0+3 (those below count; the others add nothing) folded per channel into
+// folded[c]; with Uniform, the windows under uniform samples are skipped and marked in `uniform`.
+template <int Channels, bool Uniform>
+PLORVANE_AVX2 inline void FoldedQuadAvx2(const TWeightTable& table, size_t i0, const int16_t* const* planes,
+                                         const uint64_t* changes, __m256i* folded, unsigned& uniform, unsigned bit) {
+  __m256i acc[4][Channels];
+#pragma GCC unroll 4
+  for (int j = 0; j < 4; ++j) {
+    for (int c = 0; c < Channels; ++c) acc[j][c] = _mm256_setzero_si256();
+    const size_t i = i0 + static_cast<size_t>(j);
+    if (i >= table.Windows.size()) continue;
+    const TWeightWindow& window = table.Windows[i];
+    if (Uniform && UniformUnder(changes, window)) {
+      uniform |= 1u << (bit + static_cast<unsigned>(j));
       continue;
     }
-    const int32_t sum =
-        Dot1Avx2(weights + window.Offset, window.Count, planes[0] + window.First, 0, _mm256_setzero_si256());
-    out[0][i] = NormalizeSum(sum, window.WeightSum, window.Divisor);
+    const int16_t* samples[Channels];
+    for (int c = 0; c < Channels; ++c) samples[c] = planes[c] + window.First;
+    AccumulateWindowAvx2<Channels>(table.Weights.data() + window.Offset, window.Count, samples, acc[j]);
+  }
+  for (int c = 0; c < Channels; ++c) folded[c] = FoldFour(acc[0][c], acc[1][c], acc[2][c], acc[3][c]);
+}
+
+// The sums of eight windows (from i0 on) folded per quad into low and high, divided and stored;
+// then the values of those over alike samples (the bits of `uniform`). Every out plane is padded
+// to a multiple of eight samples.
+template <int Channels, bool Uniform>
+PLORVANE_AVX2 inline void FinishGroupAvx2(const TWeightTable& table, size_t i0, const __m256i* low, const __m256i* high,
+                                          unsigned uniform, const int16_t* const* planes, int16_t* const* out) {
+  // A group all over alike samples (in a drawing) has no sums to divide.
+  for (int c = 0; c < Channels && (!Uniform || uniform != 0xFF); ++c) {
+    const __m256i sums = _mm256_add_epi32(_mm256_permute2x128_si256(low[c], high[c], 0x20),
+                                          _mm256_permute2x128_si256(low[c], high[c], 0x31));
+    const __m256i values = NormalizeEight(sums, table, i0);
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(values, values), _MM_SHUFFLE(3, 1, 2, 0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out[c] + i0), _mm256_castsi256_si128(packed));
+  }
+  for (; Uniform && uniform != 0; uniform &= uniform - 1) {
+    const size_t i = i0 + static_cast<size_t>(std::countr_zero(uniform));
+    for (int c = 0; c < Channels; ++c) out[c][i] = UniformValue(planes[c], table.Windows[i]);
   }
 }
 
-PLORVANE_AVX2 void HorizontalRow3Avx2(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                                      const int16_t* const* planes, const uint64_t* changes, int16_t* const* out) {
-  const __m256i zero = _mm256_setzero_si256();
-  for (size_t i = 0; i < count; ++i) {
-    const TWeightWindow& window = windows[i];
-    if (changes != nullptr && UniformUnder(changes, window)) {
-      for (int c = 0; c < 3; ++c) out[c][i] = UniformValue(planes[c], window);
-      continue;
-    }
-    Dot3Avx2(weights + window.Offset, window.Count, planes[0] + window.First, planes[1] + window.First,
-             planes[2] + window.First, 0, zero, zero, zero, out[0] + i, out[1] + i, out[2] + i, window);
+// Eight windows at a time.
+template <int Channels, bool Uniform>
+PLORVANE_AVX2 void HorizontalRowAvx2(const TWeightTable& table, const int16_t* const* planes, const uint64_t* changes,
+                                     int16_t* const* out) {
+  for (size_t i0 = 0; i0 < table.Windows.size(); i0 += 8) {
+    unsigned uniform = 0;
+    __m256i low[Channels];
+    __m256i high[Channels];
+    FoldedQuadAvx2<Channels, Uniform>(table, i0, planes, changes, low, uniform, 0);
+    FoldedQuadAvx2<Channels, Uniform>(table, i0 + 4, planes, changes, high, uniform, 4);
+    FinishGroupAvx2<Channels, Uniform>(table, i0, low, high, uniform, planes, out);
+  }
+}
+
+template <int Channels>
+PLORVANE_AVX2 void HorizontalRowAvx2(const TWeightTable& table, const int16_t* const* planes,
+                                     const uint8_t* const* /*bytes*/, const uint64_t* changes, int16_t* const* out) {
+  if (changes != nullptr) {
+    HorizontalRowAvx2<Channels, true>(table, planes, changes, out);
+  } else {
+    HorizontalRowAvx2<Channels, false>(table, planes, changes, out);
   }
 }
 
@@ -319,6 +408,19 @@ struct TBgrMasks {
 
 const TBgrMasks kBgrMasks;
 
+// The positions of one channel's bytes in 32 blue-green-red pixels, for a byte permutation that
+// puts pixel p's byte at 2p.
+struct TBgrIndices {
+  alignas(64) uint8_t Index[3][64];
+  TBgrIndices() {
+    for (int c = 0; c < 3; ++c) {
+      for (int p = 0; p < 64; ++p) Index[c][p] = static_cast<uint8_t>(p % 2 == 0 ? 3 * (p / 2) + c : 0);
+    }
+  }
+};
+
+const TBgrIndices kBgrIndices;
+
 PLORVANE_AVX2 void UnpackBgrAvx2(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue) {
   int16_t* planes[3] = {blue, green, red};
   int x = 0;
@@ -341,55 +443,108 @@ PLORVANE_AVX2 void UnpackBgrAvx2(const uint8_t* row, int width, int16_t* red, in
   UnpackBgrPlain(row + 3 * x, width - x, red + x, green + x, blue + x);
 }
 
-PLORVANE_AVX512 inline __m512i Load512(const int16_t* p) { return _mm512_loadu_si512(p); }
+// UnpackBgrAvx2 32 pixels at a time: a byte permutation over 96 bytes picks out each channel.
+PLORVANE_AVX512 void UnpackBgrAvx512(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue) {
+  int16_t* planes[3] = {blue, green, red};
+  const __m512i indices[3] = {_mm512_load_si512(kBgrIndices.Index[0]), _mm512_load_si512(kBgrIndices.Index[1]),
+                              _mm512_load_si512(kBgrIndices.Index[2])};
+  int x = 0;
+  for (; x + 32 <= width; x += 32) {
+    const uint8_t* bytes = row + 3 * x;
+    const __m512i low = _mm512_loadu_si512(bytes);
+    const __m512i high = _mm512_maskz_loadu_epi8(0xFFFFFFFFu, bytes + 64);
+    for (int c = 0; c < 3; ++c) {
+      // The channel's bytes into the low bytes of 16-bit samples, the high bytes zeroed.
+      const __m512i samples = _mm512_maskz_permutex2var_epi8(0x5555555555555555u, low, indices[c], high);
+      _mm512_storeu_si512(planes[c] + x, samples);
+    }
+  }
+  UnpackBgrAvx2(row + 3 * x, width - x, red + x, green + x, blue + x);
+}
 
-PLORVANE_AVX512 void HorizontalRow3Avx512(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                                          const int16_t* const* planes, const uint64_t* changes, int16_t* const* out) {
-  for (size_t i = 0; i < count; ++i) {
-    const TWeightWindow& window = windows[i];
-    if (changes != nullptr && UniformUnder(changes, window)) {
-      for (int c = 0; c < 3; ++c) out[c][i] = UniformValue(planes[c], window);
+PLORVANE_AVX2 void PackSamplesAvx2(const int16_t* samples, size_t length, uint8_t* bytes) {
+  size_t x = 0;
+  for (; x + 32 <= length; x += 32) {
+    const __m256i packed = _mm256_packus_epi16(Load256(samples + x), Load256(samples + x + 16));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(bytes + x),
+                        _mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0)));
+  }
+  for (; x < length; ++x) bytes[x] = static_cast<uint8_t>(samples[x]);
+}
+
+// The products of one window of byte weights with `Channels` planes of byte samples added up in
+// acc, four products to a lane in one instruction (exact: no sum is saturated), 32 samples at a
+// time through masked loads (the last 8, 16 or 24 of a window too).
+template <int Channels>
+PLORVANE_AVX512 inline void AccumulateWindowBytes(const int8_t* w, int count, const uint8_t* const* samples,
+                                                  __m256i* acc) {
+  __m256i sums[Channels];
+  for (int c = 0; c < Channels; ++c) sums[c] = _mm256_setzero_si256();
+  for (int k = 0; k < count; k += 32) {
+    const __mmask32 load = _bzhi_u32(0xFFFFFFFFu, static_cast<unsigned>(std::min(count - k, 32)));
+    const __m256i v = _mm256_maskz_loadu_epi8(load, w + k);
+    for (int c = 0; c < Channels; ++c) {
+      sums[c] = _mm256_dpbusd_epi32(sums[c], _mm256_maskz_loadu_epi8(load, samples[c] + k), v);
+    }
+  }
+  for (int c = 0; c < Channels; ++c) acc[c] = sums[c];
+}
+
+// FoldedQuadAvx2 over byte samples and weights.
+template <int Channels, bool Uniform>
+PLORVANE_AVX512 inline void FoldedQuadBytes(const TWeightTable& table, size_t i0, const uint8_t* const* bytes,
+                                            const uint64_t* changes, __m256i* folded, unsigned& uniform, unsigned bit) {
+  __m256i acc[4][Channels];
+#pragma GCC unroll 4
+  for (int j = 0; j < 4; ++j) {
+    for (int c = 0; c < Channels; ++c) acc[j][c] = _mm256_setzero_si256();
+    const size_t i = i0 + static_cast<size_t>(j);
+    if (i >= table.Windows.size()) continue;
+    const TWeightWindow& window = table.Windows[i];
+    if (Uniform && UniformUnder(changes, window)) {
+      uniform |= 1u << (bit + static_cast<unsigned>(j));
       continue;
     }
-    const int16_t* w = weights + window.Offset;
-    const int16_t* s0 = planes[0] + window.First;
-    const int16_t* s1 = planes[1] + window.First;
-    const int16_t* s2 = planes[2] + window.First;
-    __m512i a0 = _mm512_setzero_si512();
-    __m512i a1 = _mm512_setzero_si512();
-    __m512i a2 = _mm512_setzero_si512();
-    int k = 0;
-    for (; k + 32 <= window.Count; k += 32) {
-      const __m512i v = Load512(w + k);
-      a0 = _mm512_add_epi32(a0, _mm512_madd_epi16(v, Load512(s0 + k)));
-      a1 = _mm512_add_epi32(a1, _mm512_madd_epi16(v, Load512(s1 + k)));
-      a2 = _mm512_add_epi32(a2, _mm512_madd_epi16(v, Load512(s2 + k)));
-    }
-    Dot3Avx2(w, window.Count, s0, s1, s2, k, Fold(a0), Fold(a1), Fold(a2), out[0] + i, out[1] + i, out[2] + i, window);
+    const uint8_t* samples[Channels];
+    for (int c = 0; c < Channels; ++c) samples[c] = bytes[c] + window.First;
+    AccumulateWindowBytes<Channels>(table.SmallWeights.data() + window.Offset, window.Count, samples, acc[j]);
+  }
+  for (int c = 0; c < Channels; ++c) folded[c] = FoldFour(acc[0][c], acc[1][c], acc[2][c], acc[3][c]);
+}
+
+template <int Channels, bool Uniform>
+PLORVANE_AVX512 void HorizontalRowBytes(const TWeightTable& table, const int16_t* const* planes,
+                                        const uint8_t* const* bytes, const uint64_t* changes, int16_t* const* out) {
+  for (size_t i0 = 0; i0 < table.Windows.size(); i0 += 8) {
+    unsigned uniform = 0;
+    __m256i low[Channels];
+    __m256i high[Channels];
+    FoldedQuadBytes<Channels, Uniform>(table, i0, bytes, changes, low, uniform, 0);
+    FoldedQuadBytes<Channels, Uniform>(table, i0 + 4, bytes, changes, high, uniform, 4);
+    FinishGroupAvx2<Channels, Uniform>(table, i0, low, high, uniform, planes, out);
   }
 }
 
-PLORVANE_AVX512 void HorizontalRow1Avx512(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                                          const int16_t* const* planes, const uint64_t* changes, int16_t* const* out) {
-  for (size_t i = 0; i < count; ++i) {
-    const TWeightWindow& window = windows[i];
-    if (changes != nullptr && UniformUnder(changes, window)) {
-      out[0][i] = UniformValue(planes[0], window);
-      continue;
-    }
-    const int16_t* w = weights + window.Offset;
-    const int16_t* s0 = planes[0] + window.First;
-    __m512i a0 = _mm512_setzero_si512();
-    int k = 0;
-    for (; k + 32 <= window.Count; k += 32)
-      a0 = _mm512_add_epi32(a0, _mm512_madd_epi16(Load512(w + k), Load512(s0 + k)));
-    out[0][i] = NormalizeSum(Dot1Avx2(w, window.Count, s0, k, Fold(a0)), window.WeightSum, window.Divisor);
+// The byte pass for the tables whose weights fit in bytes (it reads a quarter of the bytes per
+// product that the 16-bit pass reads), the 16-bit pass for the others.
+template <int Channels>
+PLORVANE_AVX512 void HorizontalRowAvx512(const TWeightTable& table, const int16_t* const* planes,
+                                         const uint8_t* const* bytes, const uint64_t* changes, int16_t* const* out) {
+  if (bytes == nullptr || table.SmallWeights.empty()) {
+    HorizontalRowAvx2<Channels>(table, planes, bytes, changes, out);
+  } else if (changes != nullptr) {
+    HorizontalRowBytes<Channels, true>(table, planes, bytes, changes, out);
+  } else {
+    HorizontalRowBytes<Channels, false>(table, planes, bytes, changes, out);
   }
 }
 
-constexpr TPassKernels kAvx2 = {HorizontalRow1Avx2, HorizontalRow3Avx2, AccumulateRowPairAvx2, UnpackBgrAvx2,
-                                RowChangesSse2};
-constexpr TPassKernels kAvx512 = {HorizontalRow1Avx512, HorizontalRow3Avx512, AccumulateRowPairAvx2, UnpackBgrAvx2,
+constexpr TPassKernels kAvx2 = {HorizontalRowAvx2<1>, HorizontalRowAvx2<3>, nullptr,       AccumulateRowPairAvx2,
+                                NormalizeRowAvx2,     UnpackBgrAvx2,        RowChangesSse2};
+// 512-bit registers only unpack: on the processors measured, the horizontal passes wait for their
+// loads and are no faster with them, so the byte pass uses 256-bit ones.
+constexpr TPassKernels kAvx512 = {HorizontalRowAvx512<1>, HorizontalRowAvx512<3>, PackSamplesAvx2,
+                                  AccumulateRowPairAvx2,  NormalizeRowAvx2,       UnpackBgrAvx512,
                                   RowChangesSse2};
 
 #endif
@@ -412,7 +567,9 @@ bool Runs(TVectorLevel level) {
 #endif
     case TVectorLevel::Avx512:
 #if defined(PLORVANE_WIDE_VECTORS)
-      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("bmi2") &&
+             __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
+             __builtin_cpu_supports("avx512vnni") && __builtin_cpu_supports("avx512vbmi");
 #else
       return false;
 #endif

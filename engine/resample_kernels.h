@@ -14,14 +14,22 @@ namespace plorvane::resample_passes {
 enum class TVectorLevel : uint8_t { Plain, Sse2, Avx2, Avx512 };
 
 struct TPassKernels {
-  // One target row of the horizontal pass: out[c][i] for every window i of `windows`. With
-  // `changes` (see UniformUnder), a window over samples all alike takes their value directly.
-  void (*HorizontalRow1)(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                         const int16_t* const* planes, const uint64_t* changes, int16_t* const* out);
-  void (*HorizontalRow3)(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                         const int16_t* const* planes, const uint64_t* changes, int16_t* const* out);
+  // One target row of the horizontal pass: out[c][i] for every window i of `columns`; each
+  // out[c] holds the window count rounded up to kLanes (the samples past the last window are
+  // left undefined). With `changes` (see UniformUnder), a window over samples all alike takes
+  // their value directly. `bytes`, when given, holds the samples of `planes` as bytes, for the
+  // tables with SmallWeights.
+  void (*HorizontalRow1)(const TWeightTable& columns, const int16_t* const* planes, const uint8_t* const* bytes,
+                         const uint64_t* changes, int16_t* const* out);
+  void (*HorizontalRow3)(const TWeightTable& columns, const int16_t* const* planes, const uint8_t* const* bytes,
+                         const uint64_t* changes, int16_t* const* out);
+  // Samples 0..255 into bytes, `length` a multiple of kLanes; null where the horizontal pass has
+  // no use for bytes.
+  void (*PackSamples)(const int16_t* samples, size_t length, uint8_t* bytes);
   // acc[x] += wa * a[x] + wb * b[x] for x below `length`, a multiple of kLanes.
   void (*AccumulateRowPair)(int32_t* acc, const int16_t* a, int16_t wa, const int16_t* b, int16_t wb, size_t length);
+  // out[x] = NormalizeSum(sums[x], weightSum, divisor) for x below `length`, a multiple of kLanes.
+  void (*NormalizeRow)(const int32_t* sums, size_t length, int32_t weightSum, const TDivisor& divisor, uint8_t* out);
   // Blue-green-red bytes to red, green and blue samples.
   void (*UnpackBgr)(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue);
   // The change bits of a row of `width` pixels (see UniformUnder) into changes[0 .. width / 64];

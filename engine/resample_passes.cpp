@@ -33,7 +33,8 @@ struct TTargetPass {
   const TPassTarget* Target = nullptr;
   size_t Width = 0;
   size_t Stride = 0;
-  // The non-zero weights of every target row (row r's taps from TapStart[r] to TapStart[r + 1]).
+  // The non-zero weights of every target row (row r's taps from TapStart[r] to TapStart[r + 1]),
+  // each with the ring slot of its source row.
   std::vector<std::pair<int, int16_t>> Taps;
   std::vector<size_t> TapStart;
   // Target rows in the order in which their last source row arrives.
@@ -77,16 +78,15 @@ void PrepareTarget(const TPassTarget& target, int channels, int sourceHeight, TT
     return pass.LastRow[static_cast<size_t>(a)] < pass.LastRow[static_cast<size_t>(b)];
   });
   pass.RingRows = std::min(span, sourceHeight);
+  // The taps name the ring slots of their rows.
+  for (auto& tap : pass.Taps) tap.first %= pass.RingRows;
   pass.Ring.assign(static_cast<size_t>(channels) * static_cast<size_t>(pass.RingRows) * pass.Stride, 0);
   pass.RingZero.assign(static_cast<size_t>(pass.RingRows), 0);
 }
 
-uint8_t& RingRowZero(TTargetPass& pass, int y) { return pass.RingZero[static_cast<size_t>(y % pass.RingRows)]; }
-
-int16_t* RingRow(TTargetPass& pass, int channel, int y) {
-  const size_t slot =
-      static_cast<size_t>(channel) * static_cast<size_t>(pass.RingRows) + static_cast<size_t>(y % pass.RingRows);
-  return pass.Ring.data() + slot * pass.Stride;
+int16_t* RingSlot(TTargetPass& pass, int channel, int slot) {
+  const size_t index = static_cast<size_t>(channel) * static_cast<size_t>(pass.RingRows) + static_cast<size_t>(slot);
+  return pass.Ring.data() + index * pass.Stride;
 }
 
 // Target row y from the work rows in the ring: the sums of its taps, two rows at a time.
@@ -103,19 +103,19 @@ void VerticalRow(TTargetPass& pass, int channels, int y, const TPassKernels& ker
     const int16_t* held = nullptr;
     int16_t heldWeight = 0;
     for (size_t t = begin; t < end; ++t) {
-      const auto [row, weight] = pass.Taps[t];
-      if (RingRowZero(pass, row) != 0) continue;
+      const auto [slot, weight] = pass.Taps[t];
+      if (pass.RingZero[static_cast<size_t>(slot)] != 0) continue;
       if (held == nullptr) {
-        held = RingRow(pass, c, row);
+        held = RingSlot(pass, c, slot);
         heldWeight = weight;
         continue;
       }
-      kernels.AccumulateRowPair(sums.data(), held, heldWeight, RingRow(pass, c, row), weight, pass.Stride);
+      kernels.AccumulateRowPair(sums.data(), held, heldWeight, RingSlot(pass, c, slot), weight, pass.Stride);
       held = nullptr;
     }
     if (held != nullptr) kernels.AccumulateRowPair(sums.data(), held, heldWeight, held, 0, pass.Stride);
-    values[c].resize(pass.Width);
-    for (size_t x = 0; x < pass.Width; ++x) values[c][x] = NormalizeSum(sums[x], window.WeightSum, window.Divisor);
+    values[c].resize(pass.Stride);
+    kernels.NormalizeRow(sums.data(), pass.Stride, window.WeightSum, window.Divisor, values[c].data());
     valuePlanes[c] = values[c].data();
   }
   pass.Target->Write(y, valuePlanes);
@@ -139,6 +139,7 @@ bool AllZero(const int16_t* const* planes, int channels, int width) {
 // Scratch memory of the passes, kept by each thread for its next resampling.
 struct TPassScratch {
   std::vector<int16_t> SourcePlanes;
+  std::vector<uint8_t> SourceBytes;
   std::vector<uint64_t> Changes;
   std::vector<int32_t> Sums;
   std::vector<uint8_t> Values[kMaxChannels];
@@ -222,6 +223,20 @@ TWeightTable BuildWeightTable(const std::vector<std::vector<TContributor>>& list
     table.Reach = std::max(table.Reach, window.First + window.Count);
     table.Windows.push_back(window);
   }
+  const size_t groups = (table.Windows.size() + kWindowGroup - 1) / kWindowGroup;
+  table.Multipliers.assign(groups * kWindowGroup, 0);
+  table.Shifts.assign(groups * kWindowGroup, 0);
+  table.NegativeMasks.assign(groups * kWindowGroup, 0);
+  for (size_t i = 0; i < table.Windows.size(); ++i) {
+    const TDivisor& divisor = table.Windows[i].Divisor;
+    // The multiplier is at most 2^(kSumBits + 1) (for a divisor of 1 or -1).
+    table.Multipliers[i] = static_cast<uint32_t>(divisor.Multiplier);
+    table.Shifts[i] = static_cast<uint32_t>(divisor.Shift);
+    table.NegativeMasks[i] = divisor.Negative ? -1 : 0;
+  }
+  if (std::all_of(table.Weights.begin(), table.Weights.end(), [](int16_t w) { return w >= -128 && w <= 127; })) {
+    table.SmallWeights.assign(table.Weights.begin(), table.Weights.end());
+  }
   return table;
 }
 
@@ -245,12 +260,24 @@ void ResampleToTargets(int channels, int sourceWidth, int sourceHeight, const st
   int16_t* rowPlanes[kMaxChannels] = {};
   for (int c = 0; c < channels; ++c) rowPlanes[c] = scratch.SourcePlanes.data() + static_cast<size_t>(c) * sourceLength;
   const auto horizontal = channels == 3 ? kernels.HorizontalRow3 : kernels.HorizontalRow1;
+  // The samples as bytes too, for the targets whose weights fit in bytes.
+  const bool packing = kernels.PackSamples != nullptr &&
+                       std::any_of(targets.begin(), targets.end(),
+                                   [](const TPassTarget& target) { return !target.Columns->SmallWeights.empty(); });
+  scratch.SourceBytes.resize(packing ? static_cast<size_t>(channels) * sourceLength : 0);
+  const uint8_t* rowBytes[kMaxChannels] = {};
+  for (int c = 0; c < channels && packing; ++c)
+    rowBytes[c] = scratch.SourceBytes.data() + static_cast<size_t>(c) * sourceLength;
   scratch.Changes.resize(static_cast<size_t>(sourceWidth) / 64 + 1);
   int rowsUntilRunCheck = 0;
   for (int y = 0; y < sourceHeight; ++y) {
     read(y, rowPlanes);
     // A row of zero samples gives work rows of zeros (as in a mask with hardly a transparent pixel).
     const bool zero = AllZero(rowPlanes, channels, sourceWidth);
+    for (int c = 0; c < channels && packing && !zero; ++c) {
+      kernels.PackSamples(rowPlanes[c], sourceLength,
+                          scratch.SourceBytes.data() + static_cast<size_t>(c) * sourceLength);
+    }
     // Windows over samples all alike are looked for only in rows of long runs (drawings, masks);
     // after a row without, only in every kRunCheckRows-th row for a while (photos have none).
     const uint64_t* changes = nullptr;
@@ -264,11 +291,12 @@ void ResampleToTargets(int channels, int sourceWidth, int sourceHeight, const st
     }
     for (TTargetPass& pass : scratch.Passes) {
       const TWeightTable& columns = *pass.Target->Columns;
-      RingRowZero(pass, y) = zero ? 1 : 0;
+      const int slot = y % pass.RingRows;
+      pass.RingZero[static_cast<size_t>(slot)] = zero ? 1 : 0;
       int16_t* work[kMaxChannels] = {};
-      for (int c = 0; c < channels; ++c) work[c] = RingRow(pass, c, y);
+      for (int c = 0; c < channels; ++c) work[c] = RingSlot(pass, c, slot);
       if (!zero) {
-        horizontal(columns.Windows.data(), columns.Windows.size(), columns.Weights.data(), rowPlanes, changes, work);
+        horizontal(columns, rowPlanes, packing ? rowBytes : nullptr, changes, work);
       }
       while (pass.NextRow < pass.Order.size() && pass.LastRow[static_cast<size_t>(pass.Order[pass.NextRow])] <= y) {
         VerticalRow(pass, channels, pass.Order[pass.NextRow++], kernels, scratch.Sums, scratch.Values);

@@ -36,11 +36,23 @@ struct TWeightWindow {
   size_t Offset = 0;
 };
 
+// Windows whose sums are divided side by side are taken in groups of this many; the division
+// tables below are padded to it with windows of weight sum 0.
+constexpr int kWindowGroup = 8;
+
 struct TWeightTable {
   std::vector<TWeightWindow> Windows;
   std::vector<int16_t> Weights;
   // The largest First + Count: planes are read up to here.
   int Reach = 0;
+  // Every window's divisor side by side: its multiplier and shift (both 0 for a weight sum of
+  // 0), and all bits set where the weight sum is below 0.
+  std::vector<uint32_t> Multipliers;
+  std::vector<uint32_t> Shifts;
+  std::vector<int32_t> NegativeMasks;
+  // Weights as signed bytes, at the same offsets, when every weight fits (strong reductions);
+  // empty otherwise.
+  std::vector<int8_t> SmallWeights;
 };
 
 // Turns contribution lists into weight windows. Contributions of the same source pixel (from

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <thread>
 #include <tuple>
@@ -211,6 +212,130 @@ TEST(ResampleVectorLevels, EveryLevelMatchesTheReferenceAndSharedPassesMatchSing
   }
   resample_passes::UseVectorLevel(widest);
   EXPECT_EQ(resample_passes::AvailableVectorLevels().front(), resample_passes::TVectorLevel::Plain);
+}
+
+// The kernels of every level against the plain ones on weight tables a filter seldom makes:
+// weight sums of 0 and below 0, sums far past 255, empty windows, windows of every length and
+// a count of windows that fills no group, with weights that fit in a byte and weights that do
+// not; with and without change bits (runs of alike samples).
+// And the unpacking of blue-green-red rows of every length, nothing written past the row, and the
+// division of rows of sums by weight sums of either sign and 0.
+TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
+  std::mt19937 random(5);
+  constexpr int kWidth = 700;
+  // Weights of the size enlarging makes, and weights that fit in a byte (as strong reductions make).
+  std::vector<resample_passes::TWeightTable> tables;
+  for (int bound : {300, 127}) {
+    std::vector<std::vector<TContributor>> lists;
+    for (int i = 0; i < 37; ++i) {
+      std::vector<TContributor>& list = lists.emplace_back();
+      if (i % 9 == 4) continue;  // no contributor at all
+      const int first = static_cast<int>(random() % 300);
+      // One window longer than any a byte can count.
+      const int length = i == 0 ? 290 : 1 + static_cast<int>(random() % 75);
+      const int spread = i == 0 ? 50 : bound;
+      int sum = 0;
+      for (int k = 0; k < length; ++k) {
+        const int weight = static_cast<int>(random() % static_cast<unsigned>(2 * spread + 1)) - spread;
+        list.push_back({first + k, weight});
+        sum += weight;
+      }
+      // A weight sum of 0, or one below 0, reached by a few more contributors.
+      const int wanted = i % 5 == 1 ? 0 : -1 - static_cast<int>(random() % 400);
+      for (int k = length; i % 5 <= 2 && i % 5 >= 1 && sum != wanted; ++k) {
+        const int weight = std::clamp(wanted - sum, -bound, bound);
+        list.push_back({first + k, weight});
+        sum += weight;
+      }
+    }
+    tables.push_back(resample_passes::BuildWeightTable(lists));
+  }
+  EXPECT_TRUE(tables[0].SmallWeights.empty());
+  EXPECT_FALSE(tables[1].SmallWeights.empty());
+  const int reach = std::max({tables[0].Reach, tables[1].Reach, kWidth});
+  std::vector<int16_t> samples(3 * static_cast<size_t>(reach + 64));
+  for (size_t i = 0; i < samples.size(); ++i) {
+    // Runs of one value every now and then, so that some windows lie over alike samples.
+    samples[i] = (i / 40) % 3 == 0 ? int16_t{200} : static_cast<int16_t>(random() % 256);
+  }
+  const std::vector<uint8_t> bytes(samples.begin(), samples.end());
+  const size_t stride = samples.size() / 3;
+  const int16_t* planes[3] = {samples.data(), samples.data() + stride, samples.data() + 2 * stride};
+  const uint8_t* bytePlanes[3] = {bytes.data(), bytes.data() + stride, bytes.data() + 2 * stride};
+  std::vector<uint64_t> changes(kWidth / 64 + 1);
+  const size_t windows = tables[0].Windows.size();
+  const size_t outLength = (windows + 7) / 8 * 8;
+  const auto run = [&](const resample_passes::TWeightTable& table, bool threeChannels, const uint64_t* bits) {
+    std::vector<int16_t> out(3 * outLength, -1);
+    int16_t* outPlanes[3] = {out.data(), out.data() + outLength, out.data() + 2 * outLength};
+    const resample_passes::TPassKernels& kernels = resample_passes::PassKernels();
+    (threeChannels ? kernels.HorizontalRow3 : kernels.HorizontalRow1)(table, planes, bytePlanes, bits, outPlanes);
+    std::vector<int16_t> values;
+    for (int c = 0; c < (threeChannels ? 3 : 1); ++c) values.insert(values.end(), outPlanes[c], outPlanes[c] + windows);
+    return values;
+  };
+  const auto unpack = [&](int width) {
+    std::vector<uint8_t> row(3 * static_cast<size_t>(width));
+    for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<uint8_t>(i * 7 + i / 3);
+    std::vector<int16_t> out(3 * static_cast<size_t>(width + 40), -1);
+    const size_t length = static_cast<size_t>(width + 40);
+    resample_passes::PassKernels().UnpackBgr(row.data(), width, out.data(), out.data() + length,
+                                             out.data() + 2 * length);
+    return out;
+  };
+  std::vector<int32_t> sums;
+  for (int32_t n : {0, 1, -1, 255, 256, 65535, -65536, 1 << 22, -(1 << 22), 8388607}) sums.push_back(n);
+  while (sums.size() % 8 != 0 || sums.size() < 64)
+    sums.push_back(static_cast<int32_t>(random() % (1u << 24)) - (1 << 23));
+  const auto normalize = [&] {
+    std::vector<uint8_t> values;
+    for (int32_t weightSum : {0, 1, -1, 255, 256, 257, -300, 32767}) {
+      std::vector<uint8_t> row(sums.size());
+      resample_passes::PassKernels().NormalizeRow(sums.data(), sums.size(), weightSum,
+                                                  resample_passes::MakeDivisor(weightSum), row.data());
+      values.insert(values.end(), row.begin(), row.end());
+    }
+    return values;
+  };
+  const resample_passes::TVectorLevel widest = resample_passes::CurrentVectorLevel();
+  resample_passes::UseVectorLevel(resample_passes::TVectorLevel::Plain);
+  const std::vector<uint8_t> normalized = normalize();
+  resample_passes::PassKernels().RowChanges(planes, 3, kWidth, changes.data());
+  const std::array<const uint64_t*, 2> bitChoices = {nullptr, changes.data()};
+  std::vector<std::vector<int16_t>> expected;
+  for (const resample_passes::TWeightTable& table : tables) {
+    for (bool threeChannels : {false, true}) {
+      for (const uint64_t* bits : bitChoices) expected.push_back(run(table, threeChannels, bits));
+    }
+  }
+  const std::vector<int> widths = {0, 1, 15, 16, 31, 32, 33, 64, 95, 203};
+  std::vector<std::vector<int16_t>> unpacked;
+  for (int width : widths) unpacked.push_back(unpack(width));
+  for (resample_passes::TVectorLevel level : resample_passes::AvailableVectorLevels()) {
+    SCOPED_TRACE(resample_passes::VectorLevelName(level));
+    resample_passes::UseVectorLevel(level);
+    size_t next = 0;
+    for (const resample_passes::TWeightTable& table : tables) {
+      for (bool threeChannels : {false, true}) {
+        for (const uint64_t* bits : bitChoices) {
+          EXPECT_EQ(run(table, threeChannels, bits), expected[next++])
+              << "table " << (&table - tables.data()) << ", channels " << (threeChannels ? 3 : 1) << ", runs "
+              << (bits != nullptr);
+        }
+      }
+    }
+    for (size_t i = 0; i < widths.size(); ++i) EXPECT_EQ(unpack(widths[i]), unpacked[i]) << "width " << widths[i];
+    EXPECT_EQ(normalize(), normalized);
+  }
+  resample_passes::UseVectorLevel(widest);
+  // The tables hold what the kernels are tried on.
+  for (const resample_passes::TWeightTable& table : tables) {
+    const auto has = [&](auto predicate) { return std::any_of(table.Windows.begin(), table.Windows.end(), predicate); };
+    EXPECT_TRUE(has([](const auto& w) { return w.Count == 0; }));
+    EXPECT_TRUE(has([](const auto& w) { return w.Count > 0 && w.WeightSum == 0; }));
+    EXPECT_TRUE(has([](const auto& w) { return w.WeightSum < 0; }));
+    EXPECT_TRUE(has([](const auto& w) { return w.Count > 256; }));
+  }
 }
 
 TEST(StretchBitmap, MatchesTheReferenceInEveryPixelFormat) {
