@@ -131,7 +131,7 @@ TPlorvaneConverter::TPlorvaneConverter(std::vector<std::string> Files, TConvertP
 namespace {
 
 constexpr size_t kMaxIconImages = 65535;
-constexpr const char* kNotReached = "Not converted: the run stopped at an earlier error";
+constexpr const char kNotReached[] = "Not converted: the run stopped at an earlier error";
 
 // Marks a source finished with its names, however it leaves.
 class TFinishGuard {
@@ -160,7 +160,8 @@ void TPlorvaneConverter::Execute() {
   FClaims = std::make_unique<TOutputNameClaims>(bases);
   FSources = std::make_unique<TRunSources>(FFiles);
   FResults.clear();
-  for (const std::string& file : FFiles) FResults.push_back({file, TSourceOutcome::Failed, kNotReached, 0, false});
+  for (const std::string& file : FFiles)
+    FResults.push_back({file, TSourceOutcome::Failed, TMessage::Format(kNotReached), 0, false});
 
   const size_t count = FFiles.size();
   const size_t jobs = std::min(count, static_cast<size_t>(std::max(FJobs, 1)));
@@ -222,14 +223,14 @@ void TPlorvaneConverter::ConvertSource(size_t index) {
   const int fileIndex = static_cast<int>(index);
   const int fileCount = static_cast<int>(FFiles.size());
   const TFinishGuard finish(*FClaims, index);
-  FResults[index] = {file, TSourceOutcome::Converted, "", 0, true};
+  FResults[index] = {file, TSourceOutcome::Converted, {}, 0, true};
   FOnProgress(file, fileIndex, 0, 0, fileCount, 0, 0, csFileStart);
   if (DirectoryExists(file)) {
-    Skip(index, "is a folder");
+    Skip(index, TMessage::Format("is a folder"));
     return;
   }
   if (!FileExists(file)) {
-    Skip(index, "File do not exist");
+    Skip(index, TMessage::Format("File do not exist"));
     return;
   }
   try {
@@ -237,17 +238,17 @@ void TPlorvaneConverter::ConvertSource(size_t index) {
   } catch (const EInvalidGraphic& error) {
     // A drawing that cannot be drawn at one of its sizes (its drawing process failed): this
     // source is skipped with the reason, the run goes on.
-    Skip(index, error.what());
+    Skip(index, error.Message());
     return;
   } catch (const std::exception& error) {
     FResults[index].Outcome = TSourceOutcome::Failed;
-    FResults[index].Reason = error.what();
+    FResults[index].Reason = MessageOf(error);
     throw;
   }
   FOnProgress(file, fileIndex, 0, 0, fileCount, 0, 0, csFileDone);
 }
 
-void TPlorvaneConverter::Skip(size_t source, const std::string& reason) {
+void TPlorvaneConverter::Skip(size_t source, const TMessage& reason) {
   FResults[source].Outcome = TSourceOutcome::Skipped;
   FResults[source].Reason = reason;
   if (FOnSkip) FOnSkip(FFiles[source], reason);
@@ -340,18 +341,18 @@ void TPlorvaneConverter::SaveIcon(const std::vector<const TBitmap*>& items, cons
                                   const std::vector<int>& maskIndex, const std::string& name, size_t source,
                                   const std::vector<bool>& pngImages) {
   std::vector<uint8_t> stream;
-  std::string refusal;
+  TMessage refusal;
   if (items.size() > kMaxIconImages) {
-    refusal = fmt::format("Cannot write \"{}\": an icon file holds at most {} images, not {}", name, kMaxIconImages,
-                          items.size());
+    refusal = TMessage::Format("Cannot write \"{}\": an icon file holds at most {} images, not {}", name,
+                               kMaxIconImages, items.size());
   } else {
     WriteIconsToStream(
         items, masks, maskIndex, static_cast<uint16_t>(items.size()), stream,
-        [&](const std::string& message) { refusal = message; }, pngImages);
+        [&](const TMessage& message) { refusal = message; }, pngImages);
   }
   // A refused icon is incomplete: it is not saved, and its source is not converted.
   std::string written;
-  if (refusal.empty() && ClaimAndWrite(stream, name, source, written, refusal)) {
+  if (refusal.Empty() && ClaimAndWrite(stream, name, source, written, refusal)) {
     ++FResults[source].IconFilesWritten;
     const std::lock_guard lock(FWrittenLock);
     FWrittenFiles.push_back(written);
@@ -361,7 +362,7 @@ void TPlorvaneConverter::SaveIcon(const std::vector<const TBitmap*>& items, cons
   if (FOnWarning) FOnWarning(FFiles[source], refusal);
 }
 
-void TPlorvaneConverter::Fail(size_t source, const std::string& reason) {
+void TPlorvaneConverter::Fail(size_t source, const TMessage& reason) {
   TSourceResult& result = FResults[source];
   if (result.Outcome == TSourceOutcome::Failed) return;
   result.Outcome = TSourceOutcome::Failed;
@@ -369,7 +370,7 @@ void TPlorvaneConverter::Fail(size_t source, const std::string& reason) {
 }
 
 bool TPlorvaneConverter::ClaimAndWrite(const std::vector<uint8_t>& stream, const std::string& name, size_t source,
-                                       std::string& written, std::string& refusal) {
+                                       std::string& written, TMessage& refusal) {
   std::optional<TRenameReason> renamed;
   for (unsigned n = 0;; ++n) {
     const std::string candidate = NumberedFileName(name, n);
@@ -386,7 +387,7 @@ bool TPlorvaneConverter::ClaimAndWrite(const std::vector<uint8_t>& stream, const
       // A folder is not an icon to replace: this icon cannot be written, and the run goes on.
       std::error_code code;
       if (std::filesystem::symlink_status(candidate, code).type() == std::filesystem::file_type::directory) {
-        refusal = fmt::format("Cannot write \"{}\": a folder has that name", candidate);
+        refusal = TMessage::Format("Cannot write \"{}\": a folder has that name", candidate);
         return false;
       }
     } else if (NameTaken(candidate)) {
@@ -406,20 +407,20 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
   // A drawing stays loaded: every size is drawn from it.
   std::unique_ptr<TGraphic> graphic;
   {
-    std::string errorText;
+    TMessage errorText;
     if (!LoadGraphicFile(FileName, graphic, errorText, FOnIdle)) {
       Skip(static_cast<size_t>(FileIndex), errorText);
       return;
     }
     if (!MoveGraphicToBitmap(graphic.get(), source)) {
-      Skip(static_cast<size_t>(FileIndex), "This kind of picture cannot be made into an icon");
+      Skip(static_cast<size_t>(FileIndex), TMessage::Format("This kind of picture cannot be made into an icon"));
       return;
     }
   }
   const auto* vector = dynamic_cast<const TVectorGraphic*>(graphic.get());
   if (vector == nullptr) graphic.reset();
   if (source.Empty()) {
-    Skip(static_cast<size_t>(FileIndex), "The picture is empty");
+    Skip(static_cast<size_t>(FileIndex), TMessage::Format("The picture is empty"));
     return;
   }
 

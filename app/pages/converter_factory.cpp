@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "app/language/engine_text.h"
 #include "app/main/main_window.h"
 #include "app/pages/converter_options.h"
 #include "app/settings/default_destination.h"
@@ -22,8 +23,8 @@ std::unique_ptr<TPlorvaneConverter> CreateConverter(TPlorvaneMainForm& form, std
       options.ZoomToFit, options.Filter);
   converter->SetSoftAlpha(options.SoftAlpha);
   converter->SetPng256(options.Png256);
-  converter->SetOnWarning([&form](const std::string& /*fileName*/, const std::string& text) {
-    TMessageBox::Warning(&form, QString::fromStdString(text));
+  converter->SetOnWarning([&form](const std::string& /*fileName*/, const TMessage& text) {
+    TMessageBox::Warning(&form, EngineText(text));
   });
   return converter;
 }

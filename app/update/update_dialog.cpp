@@ -528,7 +528,7 @@ void TqmxSmartUpdate::ShowTourPage(TPage page) {
   AddLog(LConst_Info_CheckingForUpdates->text());
   if (page == tsCustom || page == tsDebug) {
     AddLog("Failed to connect to www.brackwaterlabs.com port 443 after 2013 ms: Connection refused");
-    FLog << "Connection Error";
+    FLog << tr("Connection Error");
     ShowConnectionFailure();
     if (page == tsDebug) {
       ShowPage(tsDebug);
@@ -537,7 +537,7 @@ void TqmxSmartUpdate::ShowTourPage(TPage page) {
     }
     return;
   }
-  FLog << "[" + QLocale().toString(QTime::currentTime(), QLocale::LongFormat) + "] New Update Found.";
+  AddLog(tr("New Update Found."));
   switch (page) {
     case tsProgress:
       ShowProgressPage();
@@ -691,7 +691,7 @@ void TqmxSmartUpdate::HandleCheckDone(bool found, const std::string& url) {
   if (Terminating()) return;
   FUpdateFound = found;
   if (found) {
-    FLog << "[" + QLocale().toString(QTime::currentTime(), QLocale::LongFormat) + "] New Update Found.";
+    AddLog(tr("New Update Found."));
     FDownloadURL = url;
     BeginDownload();
     return;
@@ -701,7 +701,7 @@ void TqmxSmartUpdate::HandleCheckDone(bool found, const std::string& url) {
   if (FAutoMode) {
     ShowPage(tsStartUpdate);
   } else if (FErrorCount > 0) {
-    FLog << "Connection Error";
+    FLog << tr("Connection Error");
     ShowFailure();
   } else {
     AddLog(NO_UPDATES_AVAIL_HEADER->text());

@@ -275,7 +275,7 @@ TEST_F(ConverterTest, UnreadableSourcesAreSkippedWithTheReadersMessage) {
   auto converter = Make({Path("bad.png"), Path("gone.png")}, {{16, 16}}, DepthBit(dp24bit));
   std::vector<std::string> skipped;
   converter->SetOnSkip(
-      [&](const std::string& name, const std::string& reason) { skipped.push_back(name + ": " + reason); });
+      [&](const std::string& name, const TMessage& reason) { skipped.push_back(name + ": " + reason.English()); });
   converter->Execute();
   ASSERT_EQ(skipped.size(), 2u);
   EXPECT_NE(skipped[0].find("bad.png: "), std::string::npos);
@@ -371,7 +371,7 @@ TEST_F(ConverterTest, SummaryCountsConvertedSkippedAndFailedApart) {
       for (size_t i = 0; i < c.Details.size(); ++i) {
         EXPECT_EQ(summary.NotConverted[i].FileName, c.Details[i].File);
         EXPECT_EQ(summary.NotConverted[i].Outcome, c.Details[i].Outcome);
-        const std::string& reason = summary.NotConverted[i].Reason;
+        const std::string reason = summary.NotConverted[i].Reason.English();
         // With several jobs a source already under way when another failed meets the failure itself.
         const bool sameFailure =
             jobs > 1 && c.Details[i].Outcome == TSourceOutcome::Failed && reason.starts_with(c.Details[0].Reason);
@@ -392,7 +392,7 @@ TEST_F(ConverterTest, RefusedIconFailsItsSourceAndTheRunGoesOn) {
   auto converter = Make({many}, sizes, depths);
   std::vector<std::string> warnings;
   converter->SetOnWarning(
-      [&](const std::string& file, const std::string& message) { warnings.push_back(file + ": " + message); });
+      [&](const std::string& file, const TMessage& message) { warnings.push_back(file + ": " + message.English()); });
   converter->Execute();
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find(many + ": "), std::string::npos) << warnings[0];
@@ -581,7 +581,7 @@ TEST_F(ConverterTest, AFolderWithTheIconsNameFailsItsSourceAndTheRunGoesOn) {
       Make({first, second}, {{16, 16}}, DepthBit(dp24bit), {trLeftTop, clBlack}, false, true, true, true, Path("out"));
   std::vector<std::string> warnings;
   converter->SetOnWarning(
-      [&](const std::string& file, const std::string& message) { warnings.push_back(file + ": " + message); });
+      [&](const std::string& file, const TMessage& message) { warnings.push_back(file + ": " + message.English()); });
   EXPECT_NO_THROW(converter->Execute());
   const std::string reason = "Cannot write \"" + Path("out/first.ico") + "\": a folder has that name";
   EXPECT_EQ(warnings, std::vector<std::string>{first + ": " + reason});
@@ -589,7 +589,7 @@ TEST_F(ConverterTest, AFolderWithTheIconsNameFailsItsSourceAndTheRunGoesOn) {
   EXPECT_EQ(summary.Converted, 1);
   EXPECT_EQ(summary.Failed, 1);
   ASSERT_EQ(summary.NotConverted.size(), 1u);
-  EXPECT_EQ(summary.NotConverted[0].Reason, reason);
+  EXPECT_EQ(summary.NotConverted[0].Reason.English(), reason);
   EXPECT_TRUE(fs::is_directory(FFolder / "out" / "first.ico"));
   EXPECT_EQ(converter->WrittenFiles(), std::vector<std::string>{Path("out/second.ico")});
 }

@@ -61,7 +61,7 @@ inline void ExpectFileDecodesTo(const std::string& path, const std::string& expe
   SCOPED_TRACE(path);
   TBitmap bitmap;
   std::unique_ptr<TGraphic> graphic;
-  std::string errorText;
+  TMessage errorText;
   ASSERT_TRUE(LoadGraphicFile(path, graphic, errorText)) << errorText;
   ASSERT_TRUE(GraphicToBitmap(graphic.get(), bitmap));
   EXPECT_EQ(bitmap.PixelFormat(), format);
@@ -103,7 +103,7 @@ inline void ExpectAllRefused(const std::vector<TBadInput>& inputs, const std::st
   for (const TBadInput& input : inputs) {
     SCOPED_TRACE(input.Name);
     TBitmap bitmap;
-    std::string errorText;
+    TMessage errorText;
     EXPECT_FALSE(LoadBytes(input.Bytes, extension, bitmap, errorText));
     EXPECT_NE(errorText, "Unknown");
     EXPECT_NE(errorText.find(input.MessagePart), std::string::npos) << "message: " << errorText;

@@ -93,9 +93,9 @@ TEST_F(DrawingChild, ABrokenOrHangingLibraryCostsOnlyItsFileAndTheRunGoesOn) {
   ASSERT_EQ(results.size(), files.size());
   for (size_t i = 0; i < std::size(sources); ++i) {
     SCOPED_TRACE(sources[i].Name);
-    EXPECT_EQ(results[i].Reason.rfind(sources[i].Reason, 0), 0u) << results[i].Reason;
+    EXPECT_EQ(results[i].Reason.English().rfind(sources[i].Reason, 0), 0u) << results[i].Reason;
     if (sources[i].Action != 2) {
-      EXPECT_EQ(results[i].Reason, sources[i].Reason);
+      EXPECT_EQ(results[i].Reason.English(), sources[i].Reason);
     }
     EXPECT_EQ(results[i].Outcome, *sources[i].Reason ? TSourceOutcome::Skipped : TSourceOutcome::Converted);
   }

@@ -50,7 +50,7 @@ TEST_F(ImageLoader, ReadersAreChosenByTheLastExtensionInAnyLetterCase) {
 
 TEST_F(ImageLoader, FailureTexts) {
   std::unique_ptr<TGraphic> graphic;
-  std::string errorText;
+  TMessage errorText;
   for (const char* name : {"anim.gif", "pointer.cur"}) {
     EXPECT_FALSE(LoadGraphicFile(CopyAs("png/rgb8.png", name), graphic, errorText));
     EXPECT_EQ(errorText, "Unsupported file format");

@@ -14,7 +14,7 @@ namespace {
 
 std::unique_ptr<TGraphic> LoadGraphic(const std::string& path) {
   std::unique_ptr<TGraphic> graphic;
-  std::string error;
+  TMessage error;
   EXPECT_TRUE(LoadGraphicFile(path, graphic, error)) << path << ": " << error;
   return graphic;
 }
@@ -74,7 +74,7 @@ TEST(MetafileReader, PublicSamples) {
   }
   // Neither a placeable header nor a window extent: the size is unknown.
   std::unique_ptr<TGraphic> graphic;
-  std::string error;
+  TMessage error;
   // Records the Windows metafile library cannot play: a clean failure.
   EXPECT_FALSE(LoadGraphicFile(RealWorldPath("wmf/test_libuemf_ref.wmf"), graphic, error));
   EXPECT_EQ(error, "Windows metafile cannot be drawn: its records cannot be read");

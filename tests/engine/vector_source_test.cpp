@@ -100,7 +100,7 @@ TEST(VectorSource, AnSvgLogoIsDrawnAtEachSizeExactlyAsTheLibraryDrawsIt) {
 }
 
 TEST(VectorSource, SvgzAndMetafilesLoadAndDraw) {
-  std::string error;
+  TMessage error;
   const auto svg = Load(ReadFile(test::FixturePath("svg/logo.svg")), ".svg", error);
   ASSERT_NE(svg, nullptr) << error;
   EXPECT_EQ(svg->Width(), 96);
@@ -216,7 +216,7 @@ TEST(VectorSource, HostileDrawingsFailCleanlyInBoundedTimeAndMemory) {
     ASSERT_EQ(::pipe(pipe), 0);
     const pid_t child = ::fork();
     if (child == 0) {
-      std::string error;
+      TMessage error;
       const bool loaded = Load(c.Bytes, c.Extension, error) != nullptr;
       const std::string answer = loaded ? "loaded" : error;
       (void)!::write(pipe[1], answer.data(), answer.size());
