@@ -92,7 +92,7 @@ TEST(CutReader, DamagedPaletteFileIsNamed) {
   std::unique_ptr<TGraphic> graphic;
   TMessage error;
   EXPECT_FALSE(LoadGraphicFile((folder / "pic.cut").string(), graphic, error));
-  EXPECT_NE(error.find("Pic.Pal"), std::string::npos) << error;
+  EXPECT_NE(error.English().find("Pic.Pal"), std::string::npos) << error;
   // Another program's palette under that name is ignored: the picture loads in gray.
   std::ofstream(folder / "Pic.Pal", std::ios::binary) << "RIFF....PAL data";
   EXPECT_TRUE(LoadGraphicFile((folder / "pic.cut").string(), graphic, error)) << error;

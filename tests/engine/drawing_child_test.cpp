@@ -44,7 +44,9 @@ std::string FailureOf(const TDrawingOpener& open) {
 }
 
 // The errno text of a call that returned `result`, thrown as the drawing's failure.
-[[noreturn]] void Report(long result) { throw EInvalidGraphic(result < 0 ? std::strerror(errno) : "allowed"); }
+[[noreturn]] void Report(long result) {
+  throw EInvalidGraphic(TMessage::Text(result < 0 ? std::strerror(errno) : "allowed"));
+}
 
 class DrawingChild : public ::testing::Test {
  protected:

@@ -82,7 +82,7 @@ TEST(MetafileReader, PublicSamples) {
   // sample; its plain document does.
   EXPECT_TRUE(LoadGraphicFile(RealWorldPath("emf/test_libuemf_ref.emf"), graphic, error)) << error;
   EXPECT_FALSE(LoadGraphicFile(RealWorldPath("wmf/text.wmf"), graphic, error));
-  EXPECT_NE(error.find("size is unknown"), std::string::npos) << error;
+  EXPECT_NE(error.English().find("size is unknown"), std::string::npos) << error;
 }
 
 TEST(MetafileReader, DamagedFilesFailWithAMessage) {
