@@ -11,6 +11,7 @@
 
 #include "../test_paths.h"
 #include "app/language/language.h"
+#include "engine/errors.h"
 #include "engine/image_loader.h"
 
 using namespace plorvane;
