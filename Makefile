@@ -87,6 +87,13 @@ bench-gap: deps
 	@cmake --build build/bench-gui --target event_loop_gap_bench -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen build/bench-gui/bench/event_loop_gap_bench
 
+# The window's run with one job and with two over the benchmark corpus (bench/compare_tools.py makes it).
+.PHONY: bench-gui
+bench-gui: deps
+	@cmake -S . -B build/bench-gui -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLORVANE_BENCH=ON -DPLORVANE_TESTS=OFF -DPLORVANE_GUI=ON >/dev/null
+	@cmake --build build/bench-gui --target gui_run_bench -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen build/bench-gui/bench/gui_run_bench
+
 .PHONY: bench-folder
 bench-folder: deps
 	@cmake -S . -B build/bench-gui -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLORVANE_BENCH=ON -DPLORVANE_TESTS=OFF -DPLORVANE_GUI=ON >/dev/null
@@ -98,3 +105,28 @@ bench-analyzer: deps
 	@cmake -S . -B build/bench-gui -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLORVANE_BENCH=ON -DPLORVANE_TESTS=OFF -DPLORVANE_GUI=ON >/dev/null
 	@cmake --build build/bench-gui --target analyzer_load_bench -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen build/bench-gui/bench/analyzer_load_bench
+
+# Windows: cross-built with mingw-w64 (libraries from scripts/windows-deps, kept in
+# $(PLORVANE_WINDOWS_DEPS), by default ~/.cache/plorvane-windows), tested under Wine.
+# WINDOWS_GUI=OFF leaves out the desktop program (and Qt, the longest library build);
+# WINDOWS_UPDATE=OFF leaves out the update service (and the libraries only it needs).
+WINDOWS_BUILD := build/windows
+WINDOWS_GUI ?= ON
+WINDOWS_UPDATE ?= ON
+WINDOWS_LIBRARIES := fmt libpng jpeg tiff googletest \
+  $(if $(filter ON,$(WINDOWS_UPDATE)),cpp-httplib xz bzip2 libsodium curl) $(if $(filter ON,$(WINDOWS_GUI)),qtbase)
+
+.PHONY: windows-deps windows test-windows
+windows-deps:
+	@nice -n 15 bash scripts/windows-deps $(WINDOWS_LIBRARIES)
+
+windows: windows-deps
+	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DPLORVANE_GUI=$(WINDOWS_GUI) -DPLORVANE_UPDATE=$(WINDOWS_UPDATE) >/dev/null
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@bash scripts/gather-windows $(WINDOWS_BUILD) out/windows
+
+# The engine, command-line and update tests under Wine, and with the desktop program its smoke
+# test under Wine and Xvfb.
+test-windows: windows
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """Converts a fixed corpus of 60 pictures into icons of the seven default sizes, side by side in
-one run: decoding alone (libjpeg-turbo and libpng through Pillow, nothing written), plorvane-cli
-with one and with two jobs, ImageMagick (mogrify, every size fitted from the full source) and a
-GraphicsMagick cascade (one reduction to 256, then each size from the one before, packed with
-icotool). The tools take turns, round after round; each tool's median time and its ratio to the
-decode-only time are printed with its peak memory.
+one run: decoding alone in C (bench/decode_floor.c, built here: libjpeg-turbo and libpng with the
+settings of plorvane-cli's readers, nothing else), decoding alone through Pillow (the same
+libraries, nothing written), plorvane-cli with one and with two jobs, ImageMagick (mogrify, every
+size fitted from the full source) and a GraphicsMagick cascade (one reduction to 256, then each
+size from the one before, packed with icotool). The PNG part of the corpus is also decoded in C
+and converted with one job on its own. The tools take turns, round after round; each tool's median
+time and its ratios to both decode-only times are printed with its peak memory.
 
 The icons plorvane-cli writes are then compared with the checksums in bench/corpus_icons.sha256
 (recorded from an earlier build with --record): any difference fails the run.
@@ -121,6 +123,23 @@ def run_decode(sources, out):
     return timed(["/usr/bin/python3", "-c", DECODE], stdin="\n".join(str(s) for s in sources))
 
 
+FLOOR_SOURCE = HERE / "decode_floor.c"
+
+
+def build_floor(work):
+    """Compiles the C decoding floor into the work folder."""
+    work.mkdir(parents=True, exist_ok=True)
+    binary = work / "decode_floor"
+    flags = subprocess.run(["pkg-config", "--cflags", "--libs", "libpng", "libjpeg"], stdout=subprocess.PIPE,
+                           text=True, check=True).stdout.split()
+    subprocess.run(["cc", "-O2", "-std=c11", "-o", str(binary), str(FLOOR_SOURCE)] + flags, check=True)
+    return binary
+
+
+def run_floor(floor, sources, out):
+    return timed([str(floor)], stdin="\n".join(str(s) for s in sources))
+
+
 def run_plorvane(cli, jobs, sources, out):
     return timed([cli, "convert", "-q", "-j", str(jobs), "-o", str(out)] + [str(s) for s in sources])
 
@@ -204,26 +223,31 @@ def main():
     cli = os.path.abspath(args.cli)
     work = Path(args.work).resolve()
     sources = make_corpus(HERE / "corpus")
+    pngs = [s for s in sources if s.suffix == ".png"]
     largest = max(Image.open(s).size[0] * Image.open(s).size[1] for s in sources)
+    floor = build_floor(work)
 
-    tools = [("decode only (Pillow)", lambda o: run_decode(sources, o)),
+    tools = [("decode only (C)", lambda o: run_floor(floor, sources, o)),
+             ("decode only (Pillow)", lambda o: run_decode(sources, o)),
              ("plorvane-cli -j 1", lambda o: run_plorvane(cli, 1, sources, o)),
              ("plorvane-cli -j 2", lambda o: run_plorvane(cli, 2, sources, o)),
              ("ImageMagick mogrify", lambda o: run_imagemagick(sources, o)),
-             ("GraphicsMagick cascade", lambda o: run_cascade(sources, o))]
+             ("GraphicsMagick cascade", lambda o: run_cascade(sources, o)),
+             ("PNG part: decode only (C)", lambda o: run_floor(floor, pngs, o)),
+             ("PNG part: plorvane-cli -j 1", lambda o: run_plorvane(cli, 1, pngs, o))]
     times = {name: [] for name, _ in tools}
     peaks = {name: 0 for name, _ in tools}
     identical = True
     for round_index in range(args.rounds):
         for name, run in tools:
-            out = work / name.split()[0] / name.split()[-1]
+            out = work / name.replace(" ", "_").replace(":", "").replace("(", "").replace(")", "")
             shutil.rmtree(out, ignore_errors=True)
             out.mkdir(parents=True)
             seconds, kib = run(out)
             print(f"round {round_index + 1}: {name:26} {seconds:8.2f} s {kib / 1024:7.1f} MiB", flush=True)
             times[name].append(seconds)
             peaks[name] = max(peaks[name], kib)
-            if name.startswith("plorvane") and round_index == 0:
+            if "plorvane" in name and round_index == 0 and not name.startswith("PNG"):
                 sums = icon_checksums(sources, out)
                 if args.record and name.endswith("-j 1"):
                     CHECKSUMS.write_text("\n".join(sums) + "\n")
@@ -232,17 +256,29 @@ def main():
                     identical = compare_checksums(sums, name) and identical
 
     medians = {name: statistics.median(t) for name, t in times.items()}
+    floor_time = medians["decode only (C)"]
     decode = medians["decode only (Pillow)"]
     one = medians["plorvane-cli -j 1"]
+    png_floor = medians["PNG part: decode only (C)"]
     print(f"\n{len(sources)} pictures, sizes {', '.join(map(str, SIZES))}, 32-bit; "
           f"median of {args.rounds} rounds, tools taking turns")
     print(f"machine: {machine()}")
-    print(f"{'tool':26} {'seconds':>8} {'/ decode':>9} {'/ -j 1':>7} {'peak MiB':>9}   all rounds")
+    print(f"{'tool':28} {'seconds':>8} {'/ C':>6} {'/ Pillow':>9} {'/ -j 1':>7} {'peak MiB':>9}   all rounds")
     for name, _ in tools:
+        if name.startswith("PNG part"):
+            continue
         rounds = " ".join(f"{t:.2f}" for t in times[name])
-        print(f"{name:26} {medians[name]:8.2f} {medians[name] / decode:9.2f} {medians[name] / one:7.2f} "
+        print(f"{name:28} {medians[name]:8.2f} {medians[name] / floor_time:6.2f} {medians[name] / decode:9.2f} "
+              f"{medians[name] / one:7.2f} {peaks[name] / 1024:9.1f}   {rounds}")
+    print(f"\nPNG part ({len(pngs)} pictures):")
+    for name, _ in tools:
+        if not name.startswith("PNG part"):
+            continue
+        rounds = " ".join(f"{t:.2f}" for t in times[name])
+        print(f"{name:28} {medians[name]:8.2f} {medians[name] / png_floor:6.2f} {'':>9} {'':>7} "
               f"{peaks[name] / 1024:9.1f}   {rounds}")
-    print(f"\n-j 2 speed-up over -j 1: {one / medians['plorvane-cli -j 2']:.2f}; "
+    print(f"\n-j 2 speed-up over -j 1: {one / medians['plorvane-cli -j 2']:.2f}; peak memory of -j 2 "
+          f"{peaks['plorvane-cli -j 2'] / peaks['plorvane-cli -j 1']:.2f} times that of -j 1; "
           f"largest decoded source {largest * 3 / 2**20:.1f} MiB as 24 bits, {largest * 4 / 2**20:.1f} MiB as 32")
     if not identical:
         sys.exit(1)

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "app/main/main_window.h"
+#include "app/pages/icon_options_page.h"
 #include "app/widgets/option_widgets.h"
 
 namespace {
@@ -50,7 +51,7 @@ int main(int argc, char* argv[]) {
   form.show();
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(&form, &activate);
-  form.JvDirectoryEdit1->setText(input.filePath("out"));
+  form.IconOptionsPage->destinationFolderEdit->setText(input.filePath("out"));
   for (const QString& file : files) form.AddFileToQueue(file);
 
   QElapsedTimer clock;

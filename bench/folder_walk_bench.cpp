@@ -3,7 +3,10 @@
 // of the event loop during the walk: the longest time the window could not react to the user.
 // The bare walk over the same tree is measured beside it.
 //
-// usage: folder_walk_bench [FOLDER_COUNT FILES_PER_FOLDER]
+// Then opens a folder of 20,000 pictures in the queue's folder view and reports the longest gap
+// while the view lists it, beside the time a listing on the window's thread holds it.
+//
+// usage: folder_walk_bench [FOLDER_COUNT FILES_PER_FOLDER [FOLDER_VIEW_FILES]]
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,15 +17,68 @@
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <cstdio>
 
+#include "app/folders/folder_tree_model.h"
 #include "app/folders/folder_walk.h"
 #include "app/folders/images_from_folder_form.h"
+#include "app/folders/shell_tree_view.h"
 #include "app/main/main_window.h"
 
 namespace {
 
 constexpr qint64 kGapLimitMs = 100;
+constexpr qint64 kViewGapLimitMs = 50;
+
+// Opens a folder of `count` pictures in the folder view; answers whether the longest gap between
+// two passes of the event loop while it was listed stayed within the limit.
+bool BenchFolderView(plorvane::TPlorvaneMainForm& form, int count) {
+  QTemporaryDir tree;
+  const QDir root(tree.path());
+  root.mkpath("pictures");
+  for (int file = 0; file < count; ++file)
+    QFile(root.filePath(QString("pictures/picture%1.png").arg(file))).open(QIODevice::WriteOnly);
+  const QString folder = root.filePath("pictures");
+
+  // The same folder listed on the window's thread, as a lookup of one of its files does.
+  QElapsedTimer clock;
+  {
+    plorvane::TFolderTreeModel model("/nonexistent", {tree.path()}, {});
+    clock.start();
+    model.FindPath(root.filePath("pictures/picture0.png"));
+  }
+  const double heldSeconds = clock.nsecsElapsed() / 1e9;
+
+  form.ShowFolderView();
+  plorvane::TFolderTreeModel& model = *form.FolderView->Model;
+  QTreeView& view = *form.FolderView->VirtualExplorerTree1;
+  const QModelIndex node = model.FindPath(folder);
+  for (QModelIndex open = node.parent(); open.isValid(); open = open.parent()) view.expand(open);
+  while (model.IsListing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  qint64 lastPass = -1;
+  qint64 longestGap = 0;
+  const auto connection = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
+    const qint64 now = clock.nsecsElapsed();
+    if (lastPass >= 0) longestGap = std::max(longestGap, now - lastPass);
+    lastPass = now;
+  });
+  clock.restart();
+  view.expand(node);
+  view.scrollTo(node, QAbstractItemView::PositionAtTop);
+  while (!model.IsListed(node)) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  // The last rows drawn once.
+  QApplication::processEvents();
+  const double viewSeconds = clock.nsecsElapsed() / 1e9;
+  QObject::disconnect(connection);
+  std::printf("folder view, a folder of %d pictures:\n", count);
+  std::printf("  listed on the window's thread:  held it %.1f ms\n", heldSeconds * 1e3);
+  std::printf(
+      "  listed by the view:             %d rows in %.2f s, longest gap between two event loop passes "
+      "%.1f ms (limit %lld ms)\n",
+      model.rowCount(node), viewSeconds, longestGap / 1e6, kViewGapLimitMs);
+  return model.rowCount(node) == count && longestGap < kViewGapLimitMs * 1'000'000;
+}
 
 }  // namespace
 
@@ -31,6 +87,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const int folders = argc > 2 ? std::atoi(argv[1]) : 1000;
   const int perFolder = argc > 2 ? std::atoi(argv[2]) : 100;
+  const int viewFiles = argc > 3 ? std::atoi(argv[3]) : 20000;
   QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   QTemporaryDir tree;
@@ -82,5 +139,7 @@ int main(int argc, char* argv[]) {
   std::printf("queued twice: %lld\n", static_cast<long long>(form.QueueFiles.size() - unique.size()));
   std::printf("longest gap between two event loop passes: %.1f ms (limit %lld ms)\n", longestGap / 1e6, kGapLimitMs);
   const bool ok = form.QueueFiles.size() == total && unique.size() == total && longestGap < kGapLimitMs * 1'000'000;
-  return ok ? 0 : 2;
+  form.ClearQueue();
+  const bool viewOk = BenchFolderView(form, viewFiles);
+  return ok && viewOk ? 0 : 2;
 }

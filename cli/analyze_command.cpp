@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "cli/usage.h"
+#include "common/file_names.h"
 #include "common/paths.h"
 #include "engine/direct_icon.h"
 #include "engine/errors.h"
@@ -80,8 +81,8 @@ int RunAnalyze(const std::vector<std::string>& args) {
   bool madeFolder = false;
   if (!extractFolder.empty()) {
     std::error_code code;
-    madeFolder = std::filesystem::create_directories(extractFolder, code);
-    if (code || !std::filesystem::is_directory(extractFolder, code)) {
+    madeFolder = std::filesystem::create_directories(PathFromUtf8(extractFolder), code);
+    if (code || !std::filesystem::is_directory(PathFromUtf8(extractFolder), code)) {
       fmt::print(stderr, "plorvane-cli: cannot create folder '{}': {}\n", extractFolder,
                  code ? code.message() : "it is not a folder");
       return 3;
@@ -101,7 +102,7 @@ int RunAnalyze(const std::vector<std::string>& args) {
     damaged = !ExtractImages(icon, extractFolder);
   } else if (madeFolder) {
     std::error_code code;
-    std::filesystem::remove(extractFolder, code);  // only while it is still empty
+    std::filesystem::remove(PathFromUtf8(extractFolder), code);  // only while it is still empty
   }
   return damaged ? 1 : 0;
 }

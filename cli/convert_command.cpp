@@ -13,6 +13,7 @@
 #include "cli/convert_options.h"
 #include "cli/source_list.h"
 #include "cli/usage.h"
+#include "common/file_names.h"
 #include "common/paths.h"
 #include "engine/converter.h"
 
@@ -61,9 +62,9 @@ class TProgressLine {
 // The output folder, made with its parents when missing; an empty text when it is there.
 std::string PrepareOutputFolder(const std::string& folder) {
   std::error_code code;
-  std::filesystem::create_directories(folder, code);
+  std::filesystem::create_directories(PathFromUtf8(folder), code);
   if (code) return code.message();
-  if (!std::filesystem::is_directory(folder, code)) return "it is not a folder";
+  if (!std::filesystem::is_directory(PathFromUtf8(folder), code)) return "it is not a folder";
   return {};
 }
 

@@ -6,11 +6,13 @@
 #include "cli/commands.h"
 #include "cli/heap_tuning.h"
 #include "cli/usage.h"
+#include "common/file_names.h"
 #include "common/version_resource.h"
 
 int main(int argc, char** argv) {
   using namespace plorvane::cli;
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> program = plorvane::ProgramArguments(argc, argv);
+  const std::vector<std::string> args(program.begin() + (program.empty() ? 0 : 1), program.end());
   if (args.empty()) return UsageFailure("no command given");
   const std::string& command = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());

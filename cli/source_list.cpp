@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/file_names.h"
 #include "engine/formats/registry.h"
 
 namespace plorvane::cli {
@@ -24,15 +25,16 @@ std::vector<std::string> ExpandSources(
   std::vector<std::string> sources;
   for (const std::string& source : given) {
     std::error_code code;
-    if (!recursive || !fs::is_directory(source, code)) {
+    if (!recursive || !fs::is_directory(PathFromUtf8(source), code)) {
       sources.push_back(source);
       continue;
     }
     std::vector<std::string> pictures;
-    fs::recursive_directory_iterator walk(source, fs::directory_options::skip_permission_denied, code);
+    fs::recursive_directory_iterator walk(PathFromUtf8(source), fs::directory_options::skip_permission_denied, code);
     for (; !code && walk != fs::recursive_directory_iterator(); walk.increment(code)) {
       std::error_code typeCode;
-      if (walk->is_regular_file(typeCode) && IsSupportedPicture(walk->path())) pictures.push_back(walk->path().string());
+      if (walk->is_regular_file(typeCode) && IsSupportedPicture(walk->path()))
+        pictures.push_back(Utf8FromPath(walk->path()));
     }
     if (code) {
       problem(source, code.message());

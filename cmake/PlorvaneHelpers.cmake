@@ -6,6 +6,12 @@ target_compile_options(plorvane_warnings INTERFACE
   -Woverloaded-virtual -Wimplicit-fallthrough
   $<$<BOOL:${PLORVANE_WERROR}>:-Werror>)
 
+# mingw-w64's GCC 12 warns of an overlapping copy inside std::string's operator+ at -O2 and -O3
+# (a false positive of that compiler's libstdc++), in code that has none.
+if(MINGW)
+  target_compile_options(plorvane_warnings INTERFACE -Wno-restrict)
+endif()
+
 # Resampling weights are defined by exact single-precision arithmetic: no fused multiply-add.
 add_compile_options(-ffp-contract=off)
 
@@ -27,7 +33,13 @@ function(plorvane_add_test)
   target_compile_definitions(${T_NAME} PRIVATE
     PLORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PLORVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+  if(CMAKE_CROSSCOMPILING)
+    # Under an emulator (Wine) each start costs a second or more: one test per program.
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
+  else()
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+  endif()
 endfunction()
 
 # plorvane_add_fuzzer(NAME name SOURCES ... LIBS ... [DEFINES ...] [CORPUS dir])
@@ -39,4 +51,15 @@ function(plorvane_add_fuzzer)
   target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
   set_target_properties(${F_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
   set_property(GLOBAL APPEND PROPERTY PLORVANE_FUZZERS "${F_NAME}|${F_CORPUS}")
+endfunction()
+
+# plorvane_windows_version(target "description"): the program's version resource on Windows.
+function(plorvane_windows_version target description)
+  if(NOT WIN32)
+    return()
+  endif()
+  set(PLORVANE_RC_NAME ${target})
+  set(PLORVANE_RC_DESCRIPTION "${description}")
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/windows_version.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc @ONLY)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc)
 endfunction()

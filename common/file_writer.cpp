@@ -1,12 +1,14 @@
 #include "common/file_writer.h"
 
+#include <fmt/format.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
 
-#include <fmt/format.h>
+#include "common/file_names.h"
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -30,9 +32,9 @@ std::string TemporaryNameBeside(const std::string& path) {
 // Moves the finished temporary file over `path`.
 void MoveOver(const std::string& temporary, const std::string& path) {
   std::error_code code;
-  std::filesystem::rename(temporary, path, code);
+  std::filesystem::rename(PathFromUtf8(temporary), PathFromUtf8(path), code);
   if (code) {
-    std::remove(temporary.c_str());
+    RemoveNamedFile(temporary);
     ThrowWriteError(path, code.message());
   }
 }
@@ -40,23 +42,24 @@ void MoveOver(const std::string& temporary, const std::string& path) {
 // Claims `path` by creating it exclusively, then moves the temporary file over the new empty
 // file; false when the name is taken.
 bool ClaimByExclusiveCreate(const std::string& temporary, const std::string& path) {
-  std::FILE* placeholder = std::fopen(path.c_str(), "wbx");
+  std::FILE* placeholder = OpenFile(path, "wbx");
   if (placeholder == nullptr) {
     const int error = errno;
     std::error_code code;
-    if (error == EEXIST || std::filesystem::symlink_status(path, code).type() != std::filesystem::file_type::not_found) {
-      std::remove(temporary.c_str());
+    if (error == EEXIST ||
+        std::filesystem::symlink_status(PathFromUtf8(path), code).type() != std::filesystem::file_type::not_found) {
+      RemoveNamedFile(temporary);
       return false;
     }
-    std::remove(temporary.c_str());
+    RemoveNamedFile(temporary);
     ThrowWriteError(path, error);
   }
   std::fclose(placeholder);
   std::error_code code;
-  std::filesystem::rename(temporary, path, code);
+  std::filesystem::rename(PathFromUtf8(temporary), PathFromUtf8(path), code);
   if (code) {
-    std::remove(temporary.c_str());
-    std::remove(path.c_str());
+    RemoveNamedFile(temporary);
+    RemoveNamedFile(path);
     ThrowWriteError(path, code.message());
   }
   return true;
@@ -73,7 +76,7 @@ bool HardLinksUnsupported(int error) {
 
 bool WriteFileWhole(const std::string& path, std::span<const uint8_t> data, bool replace, TNameClaim claim) {
   const std::string temporary = TemporaryNameBeside(path);
-  std::FILE* file = std::fopen(temporary.c_str(), "wbx");
+  std::FILE* file = OpenFile(temporary, "wbx");
   if (file == nullptr) ThrowWriteError(path, errno);
   const bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
   int error = errno;
@@ -81,7 +84,7 @@ bool WriteFileWhole(const std::string& path, std::span<const uint8_t> data, bool
   if (!flushed) error = errno;
   std::fclose(file);
   if (!written || !flushed) {
-    std::remove(temporary.c_str());
+    RemoveNamedFile(temporary);
     ThrowWriteError(path, error);
   }
   if (replace) {
@@ -94,12 +97,14 @@ bool WriteFileWhole(const std::string& path, std::span<const uint8_t> data, bool
     const int linked = ::link(temporary.c_str(), path.c_str());
     error = errno;
     if (linked == 0 || !HardLinksUnsupported(error)) {
-      std::remove(temporary.c_str());
+      RemoveNamedFile(temporary);
       if (linked == 0) return true;
       if (error == EEXIST) return false;
       ThrowWriteError(path, error);
     }
   }
+#else
+  (void)claim;  // Windows: always the exclusive create, which every file system there offers
 #endif
   return ClaimByExclusiveCreate(temporary, path);
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <sstream>
 
+#include "common/file_names.h"
 #include "common/file_writer.h"
 #include "common/strings.h"
 
@@ -97,7 +98,7 @@ std::string IniReadString(std::string_view text, const std::string& section, con
 }
 
 std::vector<std::string> TIniFile::ReadLines() const {
-  std::ifstream in(FFileName, std::ios::binary);
+  std::ifstream in(PathFromUtf8(FFileName), std::ios::binary);
   if (!in) return {};
   return SplitIniLines(in);
 }

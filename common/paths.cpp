@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/file_names.h"
+
 namespace plorvane {
 
 bool IsPathDelimiter(char c) {
@@ -19,14 +21,9 @@ std::string IncludeTrailingPathDelimiter(const std::string& folder) {
 }
 
 std::string ProgramFolder() {
-  std::error_code error;
-#ifdef _WIN32
-  std::filesystem::path exe = std::filesystem::current_path(error);
-#else
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-#endif
-  if (error) return IncludeTrailingPathDelimiter(std::filesystem::current_path().string());
-  return IncludeTrailingPathDelimiter(exe.parent_path().string());
+  const std::string program = RunningProgramPath();
+  if (program.empty()) return IncludeTrailingPathDelimiter(Utf8FromPath(std::filesystem::current_path()));
+  return ExtractFilePath(program);
 }
 
 #ifndef PLORVANE_INSTALLED_DATA_DIR
@@ -77,12 +74,12 @@ std::string ChangeFileExtToNone(const std::string& path) {
 
 bool FileExists(const std::string& path) {
   std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
+  return std::filesystem::is_regular_file(PathFromUtf8(path), error);
 }
 
 bool DirectoryExists(const std::string& path) {
   std::error_code error;
-  return std::filesystem::is_directory(path, error);
+  return std::filesystem::is_directory(PathFromUtf8(path), error);
 }
 
 }  // namespace plorvane

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <vector>
 
+#include "common/file_names.h"
+
 namespace plorvane {
 
 namespace {
@@ -52,7 +54,7 @@ bool StartsRecord(const uint8_t* p) {
 const TFixedFileInfo& EmbeddedFileInfo() { return kEmbeddedFileInfo; }
 
 std::optional<TFixedFileInfo> FindFixedFileInfo(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(PathFromUtf8(path), std::ios::binary);
   if (!file) return std::nullopt;
   constexpr size_t kChunk = 1 << 16;
   // Each window keeps the last kRecordBytes - 1 bytes of the one before, so a record that

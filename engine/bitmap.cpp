@@ -1,10 +1,13 @@
 #include "engine/bitmap.h"
 
 #include <fmt/format.h>
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -331,11 +334,24 @@ void TBitmap::FillRect(int left, int top, int width, int height, TColor color) {
   const int x1 = std::min(left + width, FWidth);
   const int y1 = std::min(top + height, FHeight);
   if (x0 >= x1 || y0 >= y1) return;
+  // The first pixel is written as any pixel is; every other one takes the same stored bits.
   TPaletteMatcher matcher(FPalette);
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      WritePixelRGB(*this, x, y, GetRValue(color), GetGValue(color), GetBValue(color), &matcher);
+  WritePixelRGB(*this, x0, y0, GetRValue(color), GetGValue(color), GetBValue(color), &matcher);
+  const int bits = BitsPerPixel(FFormat);
+  if (bits >= 8) {
+    const auto bytes = static_cast<size_t>(bits / 8);
+    uint8_t pixel[4] = {};
+    std::memcpy(pixel, ScanLine(y0) + static_cast<size_t>(x0) * bytes, bytes);
+    for (int y = y0; y < y1; ++y) {
+      uint8_t* row = ScanLine(y);
+      for (int x = x0; x < x1; ++x) std::memcpy(row + static_cast<size_t>(x) * bytes, pixel, bytes);
     }
+    return;
+  }
+  const unsigned index = GetIndexRaw(ScanLine(y0), x0, bits);
+  for (int y = y0; y < y1; ++y) {
+    uint8_t* row = ScanLine(y);
+    for (int x = x0; x < x1; ++x) SetIndexRaw(row, x, bits, index);
   }
 }
 
@@ -348,8 +364,24 @@ void TBitmap::Draw(int left, int top, const TBitmap& source) {
   const bool raw = SameStorage(source, *this);
   const int bits = BitsPerPixel(FFormat);
   TPaletteMatcher matcher(FPalette);
+  // An 8-bit picture onto a 32-bit one: each index's colour as WritePixelRGB stores it (black for
+  // an index past the palette), looked up in a table.
+  std::vector<std::array<uint8_t, 4>> stored;
+  if (source.PixelFormat() == pf8bit && FFormat == pf32bit) {
+    stored.assign(256, {0, 0, 0, 0});
+    for (size_t i = 0; i < std::min<size_t>(source.Palette().size(), 256); ++i) {
+      const TPaletteEntry& e = source.Palette()[i];
+      stored[i] = {e.peBlue, e.peGreen, e.peRed, 0};
+    }
+  }
   for (int y = y0; y < y1; ++y) {
     const int sy = y - top;
+    if (!stored.empty()) {
+      const uint8_t* in = source.ScanLine(sy) + (x0 - left);
+      uint8_t* out = ScanLine(y) + static_cast<size_t>(x0) * 4;
+      for (int x = 0; x < x1 - x0; ++x) std::memcpy(out + static_cast<size_t>(x) * 4, stored[in[x]].data(), 4);
+      continue;
+    }
     if (raw && bits >= 8) {
       const size_t bytes = static_cast<size_t>(bits / 8);
       std::memcpy(ScanLine(y) + static_cast<size_t>(x0) * bytes,

@@ -10,6 +10,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "common/file_names.h"
 #include "common/file_writer.h"
 #include "common/paths.h"
 #include "engine/color_depth.h"
@@ -133,6 +134,10 @@ namespace {
 constexpr size_t kMaxIconImages = 65535;
 constexpr const char kNotReached[] = "Not converted: the run stopped at an earlier error";
 
+// Thrown through a source's steps when it is not to go on (not an std::exception, so that no
+// reader takes it for a damaged file).
+struct TSourceStopped {};
+
 // Marks a source finished with its names, however it leaves.
 class TFinishGuard {
  public:
@@ -160,6 +165,7 @@ void TPlorvaneConverter::Execute() {
   FClaims = std::make_unique<TOutputNameClaims>(bases);
   FSources = std::make_unique<TRunSources>(FFiles);
   FResults.clear();
+  FFailedAt = SIZE_MAX;
   for (const std::string& file : FFiles)
     FResults.push_back({file, TSourceOutcome::Failed, TMessage::Format(kNotReached), 0, false});
 
@@ -167,32 +173,39 @@ void TPlorvaneConverter::Execute() {
   const size_t jobs = std::min(count, static_cast<size_t>(std::max(FJobs, 1)));
   // The source after the current one is read from disk while the current one is converted.
   if (jobs <= 1) {
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count && !FStopRequested; ++i) {
       FCurFile = FFiles[i];
       if (i + 1 < count) ReadAhead(FFiles[i + 1]);
-      ConvertSource(i);
+      try {
+        ConvertSource(i);
+      } catch (...) {
+        FFailedAt = i;
+        SettleUnfinished();
+        throw;
+      }
     }
+    SettleUnfinished();
     return;
   }
 
-  // Workers take the sources largest first; after a failure they take no new source.
+  // Workers take the sources largest first; after a failure they take only sources before it in
+  // the list, which one job would have converted first.
   std::vector<uint64_t> sizes;
   sizes.reserve(count);
   for (const std::string& file : FFiles) {
     std::error_code code;
-    const uintmax_t size = std::filesystem::file_size(file, code);
+    const uintmax_t size = std::filesystem::file_size(PathFromUtf8(file), code);
     sizes.push_back(code ? 0 : static_cast<uint64_t>(size));
   }
   const std::vector<size_t> order = TakingOrder(sizes, FClaims->Groups());
   std::atomic<size_t> next{0};
-  std::atomic<bool> stop{false};
   std::mutex failureLock;
   std::exception_ptr failure;
   const auto worker = [&] {
     for (size_t taken = next++; taken < count; taken = next++) {
       const size_t i = order[taken];
       if (taken + jobs < count) ReadAhead(FFiles[order[taken + jobs]]);
-      if (stop) {
+      if (FStopRequested || i > FFailedAt) {
         FClaims->Finish(i);
         continue;
       }
@@ -200,8 +213,10 @@ void TPlorvaneConverter::Execute() {
         ConvertSource(i);
       } catch (...) {
         const std::lock_guard lock(failureLock);
-        if (!failure) failure = std::current_exception();
-        stop = true;
+        if (i < FFailedAt) {
+          failure = std::current_exception();
+          FFailedAt = i;
+        }
       }
     }
   };
@@ -215,10 +230,48 @@ void TPlorvaneConverter::Execute() {
   }
   worker();
   for (std::thread& thread : threads) thread.join();
+  SettleUnfinished();
   if (failure) std::rethrow_exception(failure);
 }
 
+void TPlorvaneConverter::SettleUnfinished() {
+  const size_t failedAt = FFailedAt;
+  for (size_t i = 0; i < FResults.size(); ++i) {
+    TSourceResult& result = FResults[i];
+    // A source after the failure that another job took meanwhile and that wrote nothing is told
+    // as one job would tell it: not reached. One whose icons were written stays as it went.
+    if (i > failedAt && result.Reached && result.Outcome != TSourceOutcome::Converted && result.IconFilesWritten == 0) {
+      result = {FFiles[i], TSourceOutcome::Failed, TMessage::Format(kNotReached), 0, false};
+      continue;
+    }
+    if (result.Reached) continue;
+    // After the failure: not reached, as with one job. Before it, only a stop left it undone.
+    if (i > failedAt || !FStopRequested) {
+      result = {FFiles[i], TSourceOutcome::Failed, TMessage::Format(kNotReached), 0, false};
+    } else {
+      result = {FFiles[i], TSourceOutcome::Skipped, TMessage::Format(kRunStoppedReason), 0, true};
+    }
+  }
+}
+
+void TPlorvaneConverter::CheckGoingOn(size_t source) const {
+  if (FStopRequested || source > FFailedAt) throw TSourceStopped{};
+}
+
 void TPlorvaneConverter::ConvertSource(size_t index) {
+  try {
+    ConvertSourceSteps(index);
+  } catch (const TSourceStopped&) {
+    // Stopped before writing anything: settled with the sources the run did not reach.
+    FResults[index] = {FFiles[index], TSourceOutcome::Failed, TMessage::Format(kNotReached), 0, false};
+  } catch (...) {
+    if (FOnSourceDone) FOnSourceDone(index, FResults[index]);
+    throw;
+  }
+  if (FOnSourceDone && FResults[index].Reached) FOnSourceDone(index, FResults[index]);
+}
+
+void TPlorvaneConverter::ConvertSourceSteps(size_t index) {
   const std::string& file = FFiles[index];
   const int fileIndex = static_cast<int>(index);
   const int fileCount = static_cast<int>(FFiles.size());
@@ -403,12 +456,18 @@ bool TPlorvaneConverter::ClaimAndWrite(const std::vector<uint8_t>& stream, const
 }
 
 void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex, int FileCount) {
+  const auto sourceIndex = static_cast<size_t>(FileIndex);
+  // Offered now and then during the long steps: a stop ends the source there.
+  const std::function<void()> yield = [this, sourceIndex] {
+    CheckGoingOn(sourceIndex);
+    if (FOnIdle) FOnIdle();
+  };
   TBitmap source;
   // A drawing stays loaded: every size is drawn from it.
   std::unique_ptr<TGraphic> graphic;
   {
     TMessage errorText;
-    if (!LoadGraphicFile(FileName, graphic, errorText, FOnIdle)) {
+    if (!LoadGraphicFile(FileName, graphic, errorText, yield)) {
       Skip(static_cast<size_t>(FileIndex), errorText);
       return;
     }
@@ -425,15 +484,15 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
   }
 
   const std::string base = GetBaseName(FileName, FDefPath);
-  if (FOnIdle) FOnIdle();
+  yield();
   const TColor key = PickTransparentColor(source);
   // A colour source's mask is made in the pass that fits the source, from each row while it is at
   // hand; when that pass reads not every row (or there is none), in a pass of its own.
   const TPixelFormat sourceFormat = source.PixelFormat();
   const bool maskInPass = sourceFormat == pf24bit || sourceFormat == pf32bit;
   TBitmap sourceMask;
-  if (!maskInPass) sourceMask = BuildSourceMask(source, key, FOnIdle);
-  if (FOnIdle) FOnIdle();
+  if (!maskInPass) sourceMask = BuildSourceMask(source, key, yield);
+  yield();
   const TPixelFormatArray depths = CollectDepthList(source);
   const int sizeCount = std::clamp(FSizeCount, 0, static_cast<int>(FSizes.size()));
   const int depthCount = static_cast<int>(depths.size());
@@ -460,9 +519,9 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
     ++rowsMarked;
   };
   const std::vector<TBitmap> fittedSources =
-      StretchedBitmaps(fittedSizes, FFilter, source, FOnIdle, maskInPass ? std::function<void(int)>(markRow) : nullptr);
-  if (maskInPass && rowsMarked != source.Height()) sourceMask = BuildSourceMask(source, key, FOnIdle);
-  const std::vector<TBitmap> fittedMasks = StretchedBitmaps(fittedSizes, FFilter, sourceMask, FOnIdle);
+      StretchedBitmaps(fittedSizes, FFilter, source, yield, maskInPass ? std::function<void(int)>(markRow) : nullptr);
+  if (maskInPass && rowsMarked != source.Height()) sourceMask = BuildSourceMask(source, key, yield);
+  const std::vector<TBitmap> fittedMasks = StretchedBitmaps(fittedSizes, FFilter, sourceMask, yield);
 
   std::vector<std::string> names;
   std::vector<std::unique_ptr<TBitmap>> masks;
@@ -479,6 +538,7 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
     for (int d = 0; d < depthCount; ++d) {
       const TDstPixel depth = png ? dp32bit : depths[static_cast<size_t>(d)];
       if (png && d > 0) break;
+      CheckGoingOn(sourceIndex);
       FOnProgress(FileName, FileIndex, s, d, FileCount, sizeCount, depthCount, csImageStart);
       const TPixelFormat pf = WorkingPixelFormat(depth);
       if (!working) {
@@ -511,8 +571,9 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
 
   std::vector<const TBitmap*> maskList;
   for (const auto& mask : masks) maskList.push_back(mask.get());
-  const auto sourceIndex = static_cast<size_t>(FileIndex);
   FClaims->WaitForTurn(sourceIndex);
+  // The last moment to stop: a source that begins writing writes all its icons.
+  CheckGoingOn(sourceIndex);
 
   if (FSeparateFiles) {
     // Two images of one name (one size after the size limit, one depth) are the same picture:

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -35,9 +38,20 @@ class TPlorvaneConverter {
                      TDstPixels Depths, TSizeArray Sizes, int SizeCount, TTransparency Transparency, bool SeparateFiles,
                      bool OneFile, bool Overwrite, bool ShrinkToFit, bool ZoomToFit, TStretchFilter Filter);
 
-  // Converts every file in list order. An exception that escapes a step ends the run (sources
-  // under way with other jobs are finished first) and reaches the caller.
+  using TSourceDoneHandler = std::function<void(size_t source, const TSourceResult& result)>;
+
+  // Converts every file in list order. An exception that escapes a step ends the run and reaches
+  // the caller: with several jobs the sources before the failed one in the list are still
+  // converted, those after it are not (unless already written), and the failure of the earliest
+  // source is the one thrown, as with one job.
   void Execute();
+  // Ends the run early; safe from any thread, also before Execute. No source is started any more,
+  // a source under way stops at its next step and writes nothing (one already writing its icons
+  // finishes them), and every source not converted is skipped with kRunStoppedReason. Execute
+  // returns as usual.
+  void RequestStop() { FStopRequested = true; }
+  bool StopRequested() const { return FStopRequested; }
+  static constexpr const char* kRunStoppedReason = "Not converted: the run was cancelled";
 
   const std::string& CurFile() const { return FCurFile; }
   const std::string& DefPath() const { return FDefPath; }
@@ -52,6 +66,8 @@ class TPlorvaneConverter {
   void SetOnWarning(TWarningHandler handler) { FOnWarning = std::move(handler); }
   // Told of every source that is skipped, with the reason (the reader's message).
   void SetOnSkip(TSkipHandler handler) { FOnSkip = std::move(handler); }
+  // Told once of every source the run took up, when its outcome is settled (from its job's thread).
+  void SetOnSourceDone(TSourceDoneHandler handler) { FOnSourceDone = std::move(handler); }
   // Told when an icon's name was written earlier in the run or is a source of the run, whatever
   // the overwrite setting, and the next " (n)" name is used.
   void SetOnRename(TRenameHandler handler) { FOnRename = std::move(handler); }
@@ -75,6 +91,12 @@ class TPlorvaneConverter {
 
  private:
   void ConvertSource(size_t index);
+  void ConvertSourceSteps(size_t index);
+  // Throws the stop of a source that is not to go on: the run was stopped, or an earlier source
+  // of the list failed.
+  void CheckGoingOn(size_t source) const;
+  // Gives the sources the run did not finish their reasons once it has ended.
+  void SettleUnfinished();
   void ConvertFile(const std::string& FileName, int FileIndex, int FileCount);
   TColor PickTransparentColor(const TBitmap& source) const;
   TPixelFormatArray CollectDepthList(const TBitmap& source) const;
@@ -116,7 +138,11 @@ class TPlorvaneConverter {
   TWarningHandler FOnWarning;
   TSkipHandler FOnSkip;
   TRenameHandler FOnRename;
+  TSourceDoneHandler FOnSourceDone;
   std::function<void()> FOnIdle;
+  std::atomic<bool> FStopRequested{false};
+  // The earliest source in the list whose failure ends the run (SIZE_MAX: none).
+  std::atomic<size_t> FFailedAt{SIZE_MAX};
   std::unique_ptr<TOutputNameClaims> FClaims;
   std::unique_ptr<TRunSources> FSources;
   std::vector<TSourceResult> FResults;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/file_names.h"
 #include "engine/byte_cursor.h"
 #include "engine/errors.h"
 #include "engine/image_limits.h"
@@ -20,7 +21,7 @@ constexpr size_t kDirEntrySize = 16;
 constexpr size_t kBitmapInfoHeaderSize = 40;
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = OpenFile(path, "rb");
   if (file == nullptr) throw EFileOpenError("Cannot open file \"{}\". {}", path, std::strerror(errno));
   std::vector<uint8_t> data;
   uint8_t buffer[65536];

@@ -30,7 +30,7 @@ using TDrawingOpener = std::function<std::unique_ptr<TDrawing>()>;
 struct TDrawingChildLimits {
   bool Enabled = true;
   int CpuSeconds = 20;                   // processor time of one drawing, all its sizes together
-  int WaitSeconds = 60;                  // longest wait for one answer of the child
+  int WaitSeconds = 60;                  // longest wait for one answer of the child; 0: no limit
   size_t MemoryBytes = size_t{1} << 30;  // memory the child may take beyond what it starts with
 };
 TDrawingChildLimits GetDrawingChildLimits();

@@ -325,10 +325,12 @@ class TChildDrawing : public TDrawing {
   void Receive(void* data, size_t size) {
     auto* bytes = static_cast<uint8_t*>(data);
     while (size > 0) {
+      // Without a wait limit only the processor time limit ends a child that does not answer.
+      const bool limited = FLimits.WaitSeconds > 0;
       const auto left =
           std::chrono::duration_cast<std::chrono::milliseconds>(FDeadline - std::chrono::steady_clock::now()).count();
       pollfd wait{FSocket, POLLIN, 0};
-      const int ready = left > 0 ? ::poll(&wait, 1, static_cast<int>(left)) : 0;
+      const int ready = !limited ? ::poll(&wait, 1, -1) : left > 0 ? ::poll(&wait, 1, static_cast<int>(left)) : 0;
       if (ready < 0 && errno == EINTR) continue;
       if (ready == 0) {
         ::kill(FPid, SIGKILL);

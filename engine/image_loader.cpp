@@ -10,6 +10,7 @@
 #include <fstream>
 #include <vector>
 
+#include "common/file_names.h"
 #include "common/paths.h"
 #include "engine/errors.h"
 #include "engine/formats/registry.h"
@@ -71,7 +72,7 @@ bool LoadGraphicFile(const std::string& fileName, std::unique_ptr<TGraphic>& gra
     errorText = TMessage::Format("File do not exist");
     return false;
   }
-  std::ifstream file(fileName, std::ios::binary);
+  std::ifstream file(PathFromUtf8(fileName), std::ios::binary);
   if (!file) {
     throw EFileOpenError("Cannot open file \"{}\". {}", fileName, std::strerror(errno));
   }
@@ -82,7 +83,7 @@ void ReadAhead(const std::string& fileName) {
 #if defined(POSIX_FADV_WILLNEED)
   // Only a regular file: opening anything else may have an effect of its own.
   std::error_code code;
-  if (!std::filesystem::is_regular_file(fileName, code)) return;
+  if (!std::filesystem::is_regular_file(PathFromUtf8(fileName), code)) return;
   const int file = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (file < 0) return;
   ::posix_fadvise(file, 0, 0, POSIX_FADV_WILLNEED);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <numeric>
 
+#include "common/file_names.h"
 #include "common/paths.h"
 #include "common/strings.h"
 
@@ -58,10 +59,18 @@ std::string MakeUniqueFileName(const std::string& Name, const std::function<bool
 
 bool NameTaken(const std::string& Name) {
   std::error_code code;
-  return std::filesystem::symlink_status(Name, code).type() != std::filesystem::file_type::not_found;
+  return std::filesystem::symlink_status(PathFromUtf8(Name), code).type() != std::filesystem::file_type::not_found;
 }
 
 namespace {
+
+// A name as the system compares names: in any case, and on a system with two path delimiters
+// ("C:\icons/app" and "C:\icons\app") with either.
+std::string NameKey(const std::string& name) {
+  std::string key = ToLowerAscii(name);
+  std::replace_if(key.begin(), key.end(), IsPathDelimiter, '/');
+  return key;
+}
 
 // The path with links, "." and ".." resolved as far as it exists, in lower case; only icons can
 // be met by an output name, so every other file has no key.
@@ -105,7 +114,7 @@ std::vector<size_t> GroupsOfMeetingNames(const std::vector<std::string>& bases) 
   const size_t count = bases.size();
   std::vector<std::string> keys;
   keys.reserve(count);
-  for (const std::string& base : bases) keys.push_back(ToLowerAscii(base));
+  for (const std::string& base : bases) keys.push_back(NameKey(base));
   std::vector<size_t> sorted(count);
   std::iota(sorted.begin(), sorted.end(), size_t{0});
   std::sort(sorted.begin(), sorted.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
@@ -162,7 +171,7 @@ void TOutputNameClaims::Finish(size_t source) {
 
 bool TOutputNameClaims::Reserve(const std::string& name) {
   const std::lock_guard lock(FLock);
-  return FReserved.insert(ToLowerAscii(name)).second;
+  return FReserved.insert(NameKey(name)).second;
 }
 
 }  // namespace plorvane

@@ -10,6 +10,7 @@
 
 #include "engine/errors.h"
 #include "engine/image_limits.h"
+#include "engine/palettes.h"
 #include "engine/resample_passes.h"
 
 namespace plorvane {
@@ -87,6 +88,15 @@ TRowReader RgbRowReader(const TBitmap& source) {
         const uint8_t* row = source.ScanLine(y);
         const TPalette& palette = source.Palette();
         const int bits = BitsPerPixel(source.PixelFormat());
+        if (bits == 8) {
+          for (int x = 0; x < width; ++x) {
+            const TPaletteEntry& entry = palette[row[x]];
+            planes[0][x] = entry.peRed;
+            planes[1][x] = entry.peGreen;
+            planes[2][x] = entry.peBlue;
+          }
+          return;
+        }
         for (int x = 0; x < width; ++x) {
           const TPaletteEntry& entry = palette[PaletteIndex(row, x, bits)];
           planes[0][x] = entry.peRed;
@@ -156,8 +166,9 @@ bool IsAllBlackMask(const TBitmap& bitmap) {
   return true;
 }
 
-// Writes resampled rows into `target`, which is 32-bit, 24-bit, or (for one channel) 1-bit with
-// the black and white palette, where a gray becomes its nearest colour: white from 128 up.
+// Writes resampled rows into `target`, which is 32-bit, 24-bit, 8-bit or 4-bit with its palette, or
+// (for one channel) 1-bit with the black and white palette, where a gray becomes its nearest
+// colour: white from 128 up.
 TRowWriter BitmapRowWriter(TBitmap& target, int channels) {
   const int width = target.Width();
   const int green = channels == 3 ? 1 : 0;
@@ -182,6 +193,26 @@ TRowWriter BitmapRowWriter(TBitmap& target, int channels) {
           row[2] = planes[0][x];
         }
       };
+    case pf4bit:
+    case pf8bit:
+      if (channels == 3) {
+        // Each colour becomes the index of the nearest palette colour, as a conversion makes it.
+        auto matcher = std::make_shared<TPaletteMatcher>(target.Palette());
+        const bool nibbles = target.PixelFormat() == pf4bit;
+        return [&target, width, matcher, nibbles](int y, const uint8_t* const* planes) {
+          uint8_t* row = target.ScanLine(y);
+          if (!nibbles) {
+            for (int x = 0; x < width; ++x) row[x] = matcher->Index(planes[0][x], planes[1][x], planes[2][x]);
+            return;
+          }
+          std::fill(row, row + target.Stride(), uint8_t{0});
+          for (int x = 0; x < width; ++x) {
+            const uint8_t index = matcher->Index(planes[0][x], planes[1][x], planes[2][x]);
+            row[x >> 1] = static_cast<uint8_t>(row[x >> 1] | ((x & 1) != 0 ? index & 0x0Fu : index << 4));
+          }
+        };
+      }
+      break;
     case pf1bit:
       if (channels == 1) {
         return [&target, width](int y, const uint8_t* const* planes) {
@@ -200,7 +231,8 @@ TRowWriter BitmapRowWriter(TBitmap& target, int channels) {
 }
 
 bool WritesDirectly(TPixelFormat format, int channels) {
-  return format == pf32bit || format == pf24bit || (format == pf1bit && channels == 1);
+  return format == pf32bit || format == pf24bit || (format == pf1bit && channels == 1) ||
+         ((format == pf8bit || format == pf4bit) && channels == 3);
 }
 
 // Weight tables of recent resamplings, shared by the jobs of a run: a conversion asks for the same

@@ -1,6 +1,8 @@
 #include "engine/resample_kernels.h"
 
+#include <algorithm>
 #include <atomic>
+#include <bit>
 
 #include "engine/errors.h"
 
@@ -19,9 +21,13 @@ namespace {
 // Plain ------------------------------------------------------------------------------------------
 
 void HorizontalRow1Plain(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                         const int16_t* const* planes, int16_t* const* out) {
+                         const int16_t* const* planes, const uint64_t* changes, int16_t* const* out) {
   for (size_t i = 0; i < count; ++i) {
     const TWeightWindow& window = windows[i];
+    if (changes != nullptr && UniformUnder(changes, window)) {
+      out[0][i] = UniformValue(planes[0], window);
+      continue;
+    }
     const int16_t* w = weights + window.Offset;
     const int16_t* s = planes[0] + window.First;
     int32_t sum = 0;
@@ -31,9 +37,13 @@ void HorizontalRow1Plain(const TWeightWindow* windows, size_t count, const int16
 }
 
 void HorizontalRow3Plain(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                         const int16_t* const* planes, int16_t* const* out) {
+                         const int16_t* const* planes, const uint64_t* changes, int16_t* const* out) {
   for (size_t i = 0; i < count; ++i) {
     const TWeightWindow& window = windows[i];
+    if (changes != nullptr && UniformUnder(changes, window)) {
+      for (int c = 0; c < 3; ++c) out[c][i] = UniformValue(planes[c], window);
+      continue;
+    }
     const int16_t* w = weights + window.Offset;
     for (int c = 0; c < 3; ++c) {
       const int16_t* s = planes[c] + window.First;
@@ -56,7 +66,37 @@ void UnpackBgrPlain(const uint8_t* row, int width, int16_t* red, int16_t* green,
   }
 }
 
-constexpr TPassKernels kPlain = {HorizontalRow1Plain, HorizontalRow3Plain, AccumulateRowPairPlain, UnpackBgrPlain};
+// Sets the bits from the row's last pixel to the end of its last word.
+void MarkRowEnd(int width, uint64_t* changes) {
+  const int last = width > 0 ? width - 1 : 0;
+  const size_t words = static_cast<size_t>(width) / 64 + 1;
+  changes[last >> 6] |= ~uint64_t{0} << (last & 63);
+  for (size_t w = static_cast<size_t>(last >> 6) + 1; w < words; ++w) changes[w] = ~uint64_t{0};
+}
+
+// The change bits from pixel x on (x + 1 < width), one pixel at a time.
+int RowChangesFrom(const int16_t* const* planes, int channels, int x, int width, uint64_t* changes) {
+  int count = 0;
+  for (; x + 1 < width; ++x) {
+    bool differs = false;
+    for (int c = 0; c < channels; ++c) differs |= planes[c][x] != planes[c][x + 1];
+    if (differs) {
+      changes[x >> 6] |= uint64_t{1} << (x & 63);
+      ++count;
+    }
+  }
+  return count;
+}
+
+int RowChangesPlain(const int16_t* const* planes, int channels, int width, uint64_t* changes) {
+  std::fill_n(changes, static_cast<size_t>(width) / 64 + 1, uint64_t{0});
+  const int count = RowChangesFrom(planes, channels, 0, width, changes);
+  MarkRowEnd(width, changes);
+  return count;
+}
+
+constexpr TPassKernels kPlain = {HorizontalRow1Plain, HorizontalRow3Plain, AccumulateRowPairPlain, UnpackBgrPlain,
+                                 RowChangesPlain};
 
 // SSE2 -------------------------------------------------------------------------------------------
 
@@ -71,9 +111,13 @@ inline int32_t HorizontalSum(__m128i v) {
 inline __m128i Load128(const int16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 
 void HorizontalRow1Sse2(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                        const int16_t* const* planes, int16_t* const* out) {
+                        const int16_t* const* planes, const uint64_t* changes, int16_t* const* out) {
   for (size_t i = 0; i < count; ++i) {
     const TWeightWindow& window = windows[i];
+    if (changes != nullptr && UniformUnder(changes, window)) {
+      out[0][i] = UniformValue(planes[0], window);
+      continue;
+    }
     const int16_t* w = weights + window.Offset;
     const int16_t* s0 = planes[0] + window.First;
     __m128i a0 = _mm_setzero_si128();
@@ -84,9 +128,13 @@ void HorizontalRow1Sse2(const TWeightWindow* windows, size_t count, const int16_
 }
 
 void HorizontalRow3Sse2(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                        const int16_t* const* planes, int16_t* const* out) {
+                        const int16_t* const* planes, const uint64_t* changes, int16_t* const* out) {
   for (size_t i = 0; i < count; ++i) {
     const TWeightWindow& window = windows[i];
+    if (changes != nullptr && UniformUnder(changes, window)) {
+      for (int c = 0; c < 3; ++c) out[c][i] = UniformValue(planes[c], window);
+      continue;
+    }
     const int16_t* w = weights + window.Offset;
     const int16_t* s0 = planes[0] + window.First;
     const int16_t* s1 = planes[1] + window.First;
@@ -124,7 +172,28 @@ void AccumulateRowPairSse2(int32_t* acc, const int16_t* a, int16_t wa, const int
   for (size_t x = 0; x < length; x += kLanes) AccumulateEight(acc + x, a + x, b + x, pair);
 }
 
-constexpr TPassKernels kSse2 = {HorizontalRow1Sse2, HorizontalRow3Sse2, AccumulateRowPairSse2, UnpackBgrPlain};
+// Eight pixels at a time: the lanes where every channel equals the next pixel's.
+int RowChangesSse2(const int16_t* const* planes, int channels, int width, uint64_t* changes) {
+  const size_t words = static_cast<size_t>(width) / 64 + 1;
+  std::fill_n(changes, words, uint64_t{0});
+  int x = 0;
+  for (; x + 8 < width; x += 8) {
+    __m128i same = _mm_set1_epi16(-1);
+    for (int c = 0; c < channels; ++c) {
+      same = _mm_and_si128(same, _mm_cmpeq_epi16(Load128(planes[c] + x), Load128(planes[c] + x + 1)));
+    }
+    const auto bits = static_cast<uint64_t>(~_mm_movemask_epi8(_mm_packs_epi16(same, same)) & 0xFF);
+    changes[x >> 6] |= bits << (x & 63);
+  }
+  RowChangesFrom(planes, channels, x, width, changes);
+  int count = 0;
+  for (size_t w = 0; w < words; ++w) count += std::popcount(changes[w]);
+  MarkRowEnd(width, changes);
+  return count;
+}
+
+constexpr TPassKernels kSse2 = {HorizontalRow1Sse2, HorizontalRow3Sse2, AccumulateRowPairSse2, UnpackBgrPlain,
+                                RowChangesSse2};
 
 #endif
 
@@ -184,9 +253,13 @@ PLORVANE_AVX2 inline int32_t Dot1Avx2(const int16_t* w, int count, const int16_t
 }
 
 PLORVANE_AVX2 void HorizontalRow1Avx2(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                                      const int16_t* const* planes, int16_t* const* out) {
+                                      const int16_t* const* planes, const uint64_t* changes, int16_t* const* out) {
   for (size_t i = 0; i < count; ++i) {
     const TWeightWindow& window = windows[i];
+    if (changes != nullptr && UniformUnder(changes, window)) {
+      out[0][i] = UniformValue(planes[0], window);
+      continue;
+    }
     const int32_t sum =
         Dot1Avx2(weights + window.Offset, window.Count, planes[0] + window.First, 0, _mm256_setzero_si256());
     out[0][i] = NormalizeSum(sum, window.WeightSum, window.Divisor);
@@ -194,10 +267,14 @@ PLORVANE_AVX2 void HorizontalRow1Avx2(const TWeightWindow* windows, size_t count
 }
 
 PLORVANE_AVX2 void HorizontalRow3Avx2(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                                      const int16_t* const* planes, int16_t* const* out) {
+                                      const int16_t* const* planes, const uint64_t* changes, int16_t* const* out) {
   const __m256i zero = _mm256_setzero_si256();
   for (size_t i = 0; i < count; ++i) {
     const TWeightWindow& window = windows[i];
+    if (changes != nullptr && UniformUnder(changes, window)) {
+      for (int c = 0; c < 3; ++c) out[c][i] = UniformValue(planes[c], window);
+      continue;
+    }
     Dot3Avx2(weights + window.Offset, window.Count, planes[0] + window.First, planes[1] + window.First,
              planes[2] + window.First, 0, zero, zero, zero, out[0] + i, out[1] + i, out[2] + i, window);
   }
@@ -267,9 +344,13 @@ PLORVANE_AVX2 void UnpackBgrAvx2(const uint8_t* row, int width, int16_t* red, in
 PLORVANE_AVX512 inline __m512i Load512(const int16_t* p) { return _mm512_loadu_si512(p); }
 
 PLORVANE_AVX512 void HorizontalRow3Avx512(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                                          const int16_t* const* planes, int16_t* const* out) {
+                                          const int16_t* const* planes, const uint64_t* changes, int16_t* const* out) {
   for (size_t i = 0; i < count; ++i) {
     const TWeightWindow& window = windows[i];
+    if (changes != nullptr && UniformUnder(changes, window)) {
+      for (int c = 0; c < 3; ++c) out[c][i] = UniformValue(planes[c], window);
+      continue;
+    }
     const int16_t* w = weights + window.Offset;
     const int16_t* s0 = planes[0] + window.First;
     const int16_t* s1 = planes[1] + window.First;
@@ -289,9 +370,13 @@ PLORVANE_AVX512 void HorizontalRow3Avx512(const TWeightWindow* windows, size_t c
 }
 
 PLORVANE_AVX512 void HorizontalRow1Avx512(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                                          const int16_t* const* planes, int16_t* const* out) {
+                                          const int16_t* const* planes, const uint64_t* changes, int16_t* const* out) {
   for (size_t i = 0; i < count; ++i) {
     const TWeightWindow& window = windows[i];
+    if (changes != nullptr && UniformUnder(changes, window)) {
+      out[0][i] = UniformValue(planes[0], window);
+      continue;
+    }
     const int16_t* w = weights + window.Offset;
     const int16_t* s0 = planes[0] + window.First;
     __m512i a0 = _mm512_setzero_si512();
@@ -302,8 +387,10 @@ PLORVANE_AVX512 void HorizontalRow1Avx512(const TWeightWindow* windows, size_t c
   }
 }
 
-constexpr TPassKernels kAvx2 = {HorizontalRow1Avx2, HorizontalRow3Avx2, AccumulateRowPairAvx2, UnpackBgrAvx2};
-constexpr TPassKernels kAvx512 = {HorizontalRow1Avx512, HorizontalRow3Avx512, AccumulateRowPairAvx2, UnpackBgrAvx2};
+constexpr TPassKernels kAvx2 = {HorizontalRow1Avx2, HorizontalRow3Avx2, AccumulateRowPairAvx2, UnpackBgrAvx2,
+                                RowChangesSse2};
+constexpr TPassKernels kAvx512 = {HorizontalRow1Avx512, HorizontalRow3Avx512, AccumulateRowPairAvx2, UnpackBgrAvx2,
+                                  RowChangesSse2};
 
 #endif
 

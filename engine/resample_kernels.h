@@ -14,15 +14,19 @@ namespace plorvane::resample_passes {
 enum class TVectorLevel : uint8_t { Plain, Sse2, Avx2, Avx512 };
 
 struct TPassKernels {
-  // One target row of the horizontal pass: out[c][i] for every window i of `windows`.
+  // One target row of the horizontal pass: out[c][i] for every window i of `windows`. With
+  // `changes` (see UniformUnder), a window over samples all alike takes their value directly.
   void (*HorizontalRow1)(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                         const int16_t* const* planes, int16_t* const* out);
+                         const int16_t* const* planes, const uint64_t* changes, int16_t* const* out);
   void (*HorizontalRow3)(const TWeightWindow* windows, size_t count, const int16_t* weights,
-                         const int16_t* const* planes, int16_t* const* out);
+                         const int16_t* const* planes, const uint64_t* changes, int16_t* const* out);
   // acc[x] += wa * a[x] + wb * b[x] for x below `length`, a multiple of kLanes.
   void (*AccumulateRowPair)(int32_t* acc, const int16_t* a, int16_t wa, const int16_t* b, int16_t wb, size_t length);
   // Blue-green-red bytes to red, green and blue samples.
   void (*UnpackBgr)(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue);
+  // The change bits of a row of `width` pixels (see UniformUnder) into changes[0 .. width / 64];
+  // returns how many pixels differ from the next one.
+  int (*RowChanges)(const int16_t* const* planes, int channels, int width, uint64_t* changes);
 };
 
 // The levels this processor runs, the plain one first.

@@ -21,6 +21,9 @@ namespace {
 constexpr int64_t kMaxAbsWeightSum = 32767;
 static_assert(kMaxAbsWeightSum * 255 < (int64_t{1} << kSumBits));
 
+// Rows passed over before runs are looked for again after a row without.
+constexpr int kRunCheckRows = 16;
+
 int RoundUpToLanes(int n) { return (n + kLanes - 1) / kLanes * kLanes; }
 
 size_t PaddedLength(int n) { return static_cast<size_t>(RoundUpToLanes(std::max(n, 1))); }
@@ -136,6 +139,7 @@ bool AllZero(const int16_t* const* planes, int channels, int width) {
 // Scratch memory of the passes, kept by each thread for its next resampling.
 struct TPassScratch {
   std::vector<int16_t> SourcePlanes;
+  std::vector<uint64_t> Changes;
   std::vector<int32_t> Sums;
   std::vector<uint8_t> Values[kMaxChannels];
   std::vector<TTargetPass> Passes;
@@ -210,7 +214,8 @@ TWeightTable BuildWeightTable(const std::vector<std::vector<TContributor>>& list
       for (const TContributor& contributor : list)
         merged[static_cast<size_t>(contributor.Pixel - lowest)] += contributor.Weight;
       window.First = lowest;
-      window.Count = RoundUpToLanes(highest - lowest + 1);
+      window.Span = highest - lowest + 1;
+      window.Count = RoundUpToLanes(window.Span);
       table.Weights.resize(window.Offset + static_cast<size_t>(window.Count), 0);
       for (size_t k = 0; k < merged.size(); ++k) table.Weights[window.Offset + k] = static_cast<int16_t>(merged[k]);
     }
@@ -240,16 +245,31 @@ void ResampleToTargets(int channels, int sourceWidth, int sourceHeight, const st
   int16_t* rowPlanes[kMaxChannels] = {};
   for (int c = 0; c < channels; ++c) rowPlanes[c] = scratch.SourcePlanes.data() + static_cast<size_t>(c) * sourceLength;
   const auto horizontal = channels == 3 ? kernels.HorizontalRow3 : kernels.HorizontalRow1;
+  scratch.Changes.resize(static_cast<size_t>(sourceWidth) / 64 + 1);
+  int rowsUntilRunCheck = 0;
   for (int y = 0; y < sourceHeight; ++y) {
     read(y, rowPlanes);
     // A row of zero samples gives work rows of zeros (as in a mask with hardly a transparent pixel).
     const bool zero = AllZero(rowPlanes, channels, sourceWidth);
+    // Windows over samples all alike are looked for only in rows of long runs (drawings, masks);
+    // after a row without, only in every kRunCheckRows-th row for a while (photos have none).
+    const uint64_t* changes = nullptr;
+    if (!zero && --rowsUntilRunCheck <= 0) {
+      const int changeCount = kernels.RowChanges(rowPlanes, channels, sourceWidth, scratch.Changes.data());
+      if (changeCount <= sourceWidth / 4) {
+        changes = scratch.Changes.data();
+      } else {
+        rowsUntilRunCheck = kRunCheckRows;
+      }
+    }
     for (TTargetPass& pass : scratch.Passes) {
       const TWeightTable& columns = *pass.Target->Columns;
       RingRowZero(pass, y) = zero ? 1 : 0;
       int16_t* work[kMaxChannels] = {};
       for (int c = 0; c < channels; ++c) work[c] = RingRow(pass, c, y);
-      if (!zero) horizontal(columns.Windows.data(), columns.Windows.size(), columns.Weights.data(), rowPlanes, work);
+      if (!zero) {
+        horizontal(columns.Windows.data(), columns.Windows.size(), columns.Weights.data(), rowPlanes, changes, work);
+      }
       while (pass.NextRow < pass.Order.size() && pass.LastRow[static_cast<size_t>(pass.Order[pass.NextRow])] <= y) {
         VerticalRow(pass, channels, pass.Order[pass.NextRow++], kernels, scratch.Sums, scratch.Values);
       }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,8 @@ TDivisor MakeDivisor(int32_t divisor);
 struct TWeightWindow {
   int First = 0;
   int Count = 0;
+  // The source positions from First up to the last non-zero weight.
+  int Span = 0;
   int WeightSum = 0;
   TDivisor Divisor;
   size_t Offset = 0;
@@ -56,6 +59,25 @@ inline uint8_t NormalizeSum(int32_t sum, int32_t weightSum, const TDivisor& divi
   const uint64_t magnitude = sum < 0 ? uint64_t{0} - static_cast<uint64_t>(int64_t{sum}) : static_cast<uint64_t>(sum);
   const uint64_t quotient = (magnitude * divisor.Multiplier) >> divisor.Shift;
   return static_cast<uint8_t>(quotient > 255 ? 255 : quotient);
+}
+
+// Where a row changes: bit x of `changes` (64 to a word, lowest bit first) is set when pixel x
+// differs from pixel x + 1 in any channel, and for every x from the row's last pixel on.
+// Under a window that no change reaches, every sample is the same, v in each channel, and the
+// window's sums are v times its weight sum: the channel values are v (0 when the weight sum is 0).
+inline bool UniformUnder(const uint64_t* changes, const TWeightWindow& window) {
+  int x = window.First;
+  const int end = window.First + window.Span - 1;
+  while (x < end) {
+    const uint64_t rest = changes[x >> 6] >> (x & 63);
+    if (rest != 0) return x + std::countr_zero(rest) >= end;
+    x = (x | 63) + 1;
+  }
+  return true;
+}
+
+inline int16_t UniformValue(const int16_t* plane, const TWeightWindow& window) {
+  return window.WeightSum != 0 ? plane[window.First] : int16_t{0};
 }
 
 // Splits `width` pixels of a 32-bit blue-green-red-alpha row or of a 24-bit blue-green-red row

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <stdexcept>
 #include <string>
 
 namespace plorvane::test {
@@ -46,6 +48,19 @@ inline std::filesystem::path FreshTestFolder(const std::string& prefix, const st
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
+}
+
+// A new empty folder below the system's temporary folder, "<prefix>-<random>", made by this call
+// (a name that is taken is never reused).
+inline std::filesystem::path UniqueTemporaryFolder(const std::string& prefix) {
+  static std::mt19937_64 random{std::random_device{}()};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(random() % 1000000000000));
+    std::error_code code;
+    if (std::filesystem::create_directory(folder, code)) return folder;
+  }
+  throw std::runtime_error("no temporary folder could be made for " + prefix);
 }
 
 }  // namespace plorvane::test

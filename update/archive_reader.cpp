@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "common/file_names.h"
 #include "common/ini_file.h"
 #include "common/strings.h"
 #include "update/crc32.h"

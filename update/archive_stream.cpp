@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "common/file_names.h"
+
 namespace plorvane::update {
 
 namespace {
@@ -65,9 +67,9 @@ class TFileArchiveStream : public TArchiveStream {
 
 std::unique_ptr<TArchiveStream> OpenArchiveStream(const std::string& file_name) {
   std::error_code error;
-  const uint64_t size = std::filesystem::file_size(file_name, error);
+  const uint64_t size = std::filesystem::file_size(PathFromUtf8(file_name), error);
   if (error) throw std::runtime_error(fmt::format("Can not open archive {}: {}", file_name, error.message()));
-  std::FILE* file = std::fopen(file_name.c_str(), "rb");
+  std::FILE* file = OpenFile(file_name, "rb");
   if (file == nullptr) throw std::runtime_error(fmt::format("Can not open archive {}", file_name));
   if (size > kInMemoryArchiveLimit) return std::make_unique<TFileArchiveStream>(file, size);
   std::vector<uint8_t> data(static_cast<size_t>(size));

@@ -12,6 +12,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "common/file_names.h"
 #include "common/strings.h"
 #include "update/gunzip.h"
 #include "update/manifest.h"
@@ -42,7 +43,7 @@ std::string ReadCertificateFile(const std::string& path, const std::string& what
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
   if (error || size > (16u << 20)) throw std::runtime_error(fmt::format("{} {} cannot be read", what, path));
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(PathFromUtf8(path), std::ios::binary);
   std::string text(static_cast<size_t>(size), '\0');
   if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
     throw std::runtime_error(fmt::format("{} {} cannot be read", what, path));

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/file_names.h"
+
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -97,7 +99,7 @@ bool SetFileTimesFromFileDate(const std::string& path, double file_date) {
 #ifdef _WIN32
   std::error_code error;
   const auto sys = std::chrono::system_clock::from_time_t(*moment);
-  std::filesystem::last_write_time(path, std::chrono::clock_cast<std::chrono::file_clock>(sys), error);
+  std::filesystem::last_write_time(PathFromUtf8(path), std::chrono::file_clock::from_sys(sys), error);
   return !error;
 #else
   timespec times[2] = {};

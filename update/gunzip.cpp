@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/file_names.h"
 #include "update/safe_file.h"
 
 namespace plorvane::update {
@@ -129,7 +130,7 @@ void GunzipFile(const std::string& source, const std::string& target, uint64_t m
   struct TCloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
-  const std::unique_ptr<std::FILE, TCloseFile> in(std::fopen(source.c_str(), "rb"));
+  const std::unique_ptr<std::FILE, TCloseFile> in(OpenFile(source, "rb"));
   if (!in) throw EGunzipError(fmt::format("Cannot open {}: {}", source, std::strerror(errno)));
   const std::string temporary = target + ".gz.tmp";
   std::unique_ptr<std::FILE, TCloseFile> out;

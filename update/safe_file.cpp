@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <random>
 
+#include "common/file_names.h"
+
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -50,7 +52,7 @@ void SetWriteFunction(TWriteFunction write) { WriteFunction() = std::move(write)
 
 TExclusiveFile::TExclusiveFile(std::string path, int mode) : FPath(std::move(path)) {
 #ifdef _WIN32
-  FDescriptor = _open(FPath.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+  FDescriptor = _wopen(PathFromUtf8(FPath).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
   (void)mode;
 #else
   FDescriptor = ::open(FPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -94,15 +96,18 @@ void TExclusiveFile::Discard() {
   if (FDescriptor >= 0) CloseDescriptor(FDescriptor);
   FDescriptor = -1;
   std::error_code ignored;
-  std::filesystem::remove(FPath, ignored);
+  std::filesystem::remove(PathFromUtf8(FPath), ignored);
 }
 
 std::FILE* CreateExclusiveStream(const std::string& path) {
   std::error_code error;
-  const auto status = std::filesystem::symlink_status(path, error);
-  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) std::filesystem::remove(path, error);
+  const auto status = std::filesystem::symlink_status(PathFromUtf8(path), error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+    std::filesystem::remove(PathFromUtf8(path), error);
+  }
 #ifdef _WIN32
-  const int descriptor = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+  const int descriptor =
+      _wopen(PathFromUtf8(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
   std::FILE* file = descriptor < 0 ? nullptr : _fdopen(descriptor, "wb");
 #else
   const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -127,12 +132,12 @@ void WriteFileDurably(const std::string& path, std::span<const uint8_t> data) {
     throw;
   }
   std::error_code error;
-  std::filesystem::rename(file.Path(), path, error);
+  std::filesystem::rename(PathFromUtf8(file.Path()), PathFromUtf8(path), error);
   if (error) {
-    std::filesystem::remove(file.Path(), error);
+    std::filesystem::remove(PathFromUtf8(file.Path()), error);
     throw EUpdateWriteError(fmt::format("Cannot write {}: {}", path, error.message()));
   }
-  SyncFolder(std::filesystem::path(path).parent_path().string());
+  SyncFolder(Utf8FromPath(PathFromUtf8(path).parent_path()));
 }
 
 void WriteFileDurably(const std::string& path, const std::string& text) {

@@ -14,6 +14,7 @@
 #include <set>
 #include <thread>
 
+#include "common/file_names.h"
 #include "common/ini_file.h"
 #include "common/paths.h"
 #include "common/strings.h"
@@ -144,7 +145,7 @@ std::optional<std::vector<uint8_t>> ReadBounded(const std::string& path, uint64_
     return std::nullopt;
   }
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(PathFromUtf8(path), std::ios::binary);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
     reason = fmt::format("{} cannot be read", ExtractFileName(path));
     return std::nullopt;
@@ -252,18 +253,10 @@ bool RestartRequested() { return gRestartRequested; }
 
 std::string RunningProgramFile() {
   if (!UpdateHost().ProgramFile.empty()) return UpdateHost().ProgramFile;
-#ifdef _WIN32
-  return {};
-#else
-  // Read once: after an install has moved the running file to its backup name, the system names
-  // the backup.
-  static const std::string program = [] {
-    std::error_code error;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : exe.string();
-  }();
+  // Read once: after an install has moved the running file to its backup name, the system may
+  // name the backup.
+  static const std::string program = RunningProgramPath();
   return program;
-#endif
 }
 
 std::string AppFolder() {

@@ -1,61 +1,62 @@
 #include "app/folders/checked_files.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 
 #include "app/folders/folder_tree_model.h"
 #include "app/folders/folder_walk.h"
+#include "app/folders/path_key.h"
 
 namespace plorvane {
 
 namespace {
 
-using TKind = TFolderTreeModel::TKind;
-
-void Collect(const TFolderTreeModel& model, const QModelIndex& node, TCheckedItems& items) {
-  const TKind kind = model.Kind(node);
-  if (kind == TKind::Network && !model.NetworkExpanded) return;
-  if (model.HasCheckBox(node)) {
-    const Qt::CheckState state = model.CheckState(node);
-    if (state == Qt::Checked) {
-      (kind == TKind::File ? items.Files : items.Folders) << model.Path(node);
-      return;
-    }
-    if (state == Qt::Unchecked || kind == TKind::File) return;
-  }
-  for (int row = 0; row < model.rowCount(node); ++row) Collect(model, model.index(row, 0, node), items);
-}
-
-bool CaseInsensitiveLess(const QString& a, const QString& b) {
-  const int order = a.compare(b, Qt::CaseInsensitive);
-  return order != 0 ? order < 0 : a < b;
+bool Below(const QString& path, const QString& folder) {
+  const QString prefix = folder.endsWith('/') ? folder : folder + '/';
+  return SamePath(path, folder) || path.startsWith(prefix, PathCase());
 }
 
 }  // namespace
 
-TCheckedItems GetCheckedItems(const TFolderTreeModel& Model) {
-  TCheckedItems items;
-  Collect(Model, Model.DesktopIndex(), items);
-  return items;
+TTickSelection TakeSelection(const TFolderTreeModel& Model) {
+  TTickSelection selection;
+  selection.Marks = Model.Marks();
+  const QStringList shares = Model.NetworkExpanded ? QStringList() : Model.NetworkShares();
+  for (const QString& root : selection.Marks.Roots()) {
+    if (std::none_of(shares.begin(), shares.end(),
+                     [&](const QString& share) { return Below(root, QDir::cleanPath(share)); }))
+      selection.Roots << root;
+  }
+  return selection;
 }
 
-QStringList GatherFiles(const TCheckedItems& Items, const QStringList* Extensions, const std::atomic<bool>* Cancel,
+QStringList GatherFiles(const TTickSelection& Selection, const QStringList* Extensions, const std::atomic<bool>* Cancel,
                         std::atomic<int>* Found) {
-  QStringList result = Items.Files;
-  for (const QString& folder : Items.Folders) {
-    const QString prefix = folder.endsWith('/') ? folder : folder + '/';
-    QStringList names;
-    WalkFolder(names, folder, "*.*", true, Cancel);
-    for (const QString& name : names) {
-      if (Extensions != nullptr && !Extensions->contains(QFileInfo(name).suffix(), Qt::CaseInsensitive)) continue;
-      result << prefix + name;
-      if (Found != nullptr) ++*Found;
-    }
+  QSet<QString> extensions;
+  if (Extensions != nullptr) {
+    for (const QString& extension : *Extensions) extensions.insert(extension.toLower());
   }
-  std::sort(result.begin(), result.end(), CaseInsensitiveLess);
-  result.erase(std::unique(result.begin(), result.end(),
-                           [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }),
-               result.end());
+  QStringList result;
+  for (const QString& root : Selection.Roots) {
+    const QFileInfo info(root);
+    if (!info.isDir()) {
+      if (info.exists()) result << root;
+      continue;
+    }
+    WalkFolderNames(
+        root, true,
+        [&](const QString& name) {
+          if (Extensions != nullptr && !extensions.contains(QFileInfo(name).suffix().toLower())) return;
+          if (!Selection.Marks.IsTicked(name)) return;
+          result << name;
+          if (Found != nullptr) ++*Found;
+        },
+        Cancel);
+  }
+  std::sort(result.begin(), result.end(), PathLess);
+  result.erase(std::unique(result.begin(), result.end(), SamePath), result.end());
   return result;
 }
 

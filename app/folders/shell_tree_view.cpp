@@ -1,7 +1,9 @@
 #include "app/folders/shell_tree_view.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -9,23 +11,14 @@
 #include "app/folders/checked_files.h"
 #include "app/folders/folder_tree_model.h"
 #include "app/folders/mounted_volumes.h"
+#include "app/folders/path_key.h"
+#include "app/folders/tick_gathering.h"
 
 namespace plorvane {
 
 namespace {
 
-using TKind = TFolderTreeModel::TKind;
-
 TMountedVolumes Volumes() { return ListMountedVolumes(); }
-
-void ClearBelow(TFolderTreeModel& model, const QModelIndex& node) {
-  if (model.Kind(node) == TKind::Network && !model.NetworkExpanded) return;
-  if (model.HasCheckBox(node)) {
-    if (model.CheckState(node) != Qt::Unchecked) model.setData(node, Qt::Unchecked, Qt::CheckStateRole);
-    return;
-  }
-  for (int row = 0; row < model.rowCount(node); ++row) ClearBelow(model, model.index(row, 0, node));
-}
 
 }  // namespace
 
@@ -60,25 +53,15 @@ TShellTreeView::TShellTreeView(const QString& DocumentsPath, const QStringList& 
   VirtualExplorerTree1->expand(Model->ComputerIndex());
 }
 
-void TShellTreeView::CheckFile(const QString& Path, bool Checked) {
-  const QModelIndex node = Model->FindPath(Path);
-  if (!node.isValid()) return;
-  Model->SetCheckStateOnly(node, Checked ? Qt::Checked : Qt::Unchecked);
-  if (!Checked) return;
-  for (QModelIndex above = node.parent(); above.isValid(); above = above.parent()) {
-    if (Model->HasCheckBox(above) && Model->CheckState(above) != Qt::Checked)
-      Model->SetCheckStateOnly(above, Qt::PartiallyChecked);
-  }
-}
+void TShellTreeView::CheckFile(const QString& Path, bool Checked) { Model->SetTick(Path, Checked); }
 
-bool TShellTreeView::IsFileChecked(const QString& Path) {
-  const QModelIndex node = Model->FindPath(Path);
-  return node.isValid() && Model->CheckState(node) == Qt::Checked;
-}
+bool TShellTreeView::IsFileChecked(const QString& Path) const { return Model->Marks().Shown(Path) == Qt::Checked; }
+
+void TShellTreeView::MarkQueued(const QStringList& Paths, bool Queued) { Model->SetTicks(Paths, Queued); }
 
 void TShellTreeView::ClearChecks() {
   VirtualExplorerTree1->setUpdatesEnabled(false);
-  ClearBelow(*Model, Model->DesktopIndex());
+  Model->ClearTicks();
   VirtualExplorerTree1->collapseAll();
   VirtualExplorerTree1->expand(Model->DesktopIndex());
   VirtualExplorerTree1->expand(Model->ComputerIndex());
@@ -86,13 +69,34 @@ void TShellTreeView::ClearChecks() {
 }
 
 void TShellTreeView::GetCheckedItems(QStringList& Folders, QStringList& Files) const {
-  const TCheckedItems items = plorvane::GetCheckedItems(*Model);
-  Folders = items.Folders;
-  Files = items.Files;
+  Folders.clear();
+  Files.clear();
+  for (const QString& root : TakeSelection(*Model).Roots) (QFileInfo(root).isDir() ? Folders : Files) << root;
 }
 
 void TShellTreeView::GatherCheckedFiles(QStringList& Result, const QStringList* Extensions) const {
-  Result = GatherFiles(plorvane::GetCheckedItems(*Model), Extensions);
+  Result = GatherFiles(TakeSelection(*Model), Extensions);
+}
+
+std::optional<QStringList> TShellTreeView::QueueWithTicks(const QStringList& Queue, const QStringList& Supported,
+                                                          QWidget* DialogParent) {
+  const std::optional<QStringList> gathered = GatherTickedFiles(*Model, Supported, DialogParent);
+  if (!gathered) return std::nullopt;
+  // The queue and the marks as they are now: what was done while gathering stands.
+  const QStringList queue = MergeTicksIntoQueue(Queue, Model->Marks(), *gathered, Supported);
+  // A ticked file that does not get into the queue (of a kind the program does not read) loses
+  // its tick: what shows ticked is what gets converted.
+  const QSet<QString> queued = [&] {
+    QSet<QString> keys;
+    for (const QString& path : queue) keys.insert(PathKey(path));
+    return keys;
+  }();
+  QStringList left;
+  for (const QString& path : *gathered) {
+    if (!queued.contains(PathKey(path))) left << path;
+  }
+  if (!left.isEmpty()) Model->SetTicks(left, false);
+  return queue;
 }
 
 void TShellTreeView::RetranslateUi() {

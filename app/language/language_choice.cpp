@@ -8,6 +8,7 @@
 #include "app/language/language.h"
 #include "app/main/main_window.h"
 #include "app/main/version_info.h"
+#include "app/pages/settings_page.h"
 #include "app/settings/settings_store.h"
 
 namespace plorvane {
@@ -18,15 +19,15 @@ void TPlorvaneMainForm::SetupLanguages() {
   const QList<int> ids = manager.LanguageIDs();
   const TLanguageChoice choice =
       ChooseStartLanguage(TSettingsStore::StoredLanguageID(), LanguageIDOfLocale(QLocale::system()), ids);
-  LangCombo->clear();
-  for (const int id : ids) LangCombo->addItem(LanguageDisplayName(id), id);
-  LangCombo->setCurrentIndex(choice.ComboIndex);
+  SettingsPage->languageCombo->clear();
+  for (const int id : ids) SettingsPage->languageCombo->addItem(LanguageDisplayName(id), id);
+  SettingsPage->languageCombo->setCurrentIndex(choice.ComboIndex);
   manager.Select(choice.Selected);
 }
 
 void TPlorvaneMainForm::ApplyLanguageChoice() {
-  const int index = std::max(0, LangCombo->currentIndex());
-  const int id = LangCombo->itemData(index).toInt();
+  const int index = std::max(0, SettingsPage->languageCombo->currentIndex());
+  const int id = SettingsPage->languageCombo->itemData(index).toInt();
   TLanguageManager::Instance().Select(id);
   TSettingsStore::StoreLanguageID(id);
   ShowPage(tsStartPage);

@@ -36,10 +36,12 @@
 #include "app/language/retranslation.h"
 #include "app/main/version_info.h"
 #include "app/pages/contact_page.h"
+#include "app/pages/conversion_page.h"
+#include "app/pages/icon_options_page.h"
 #include "app/pages/open_filter.h"
-#include "app/settings/default_destination.h"
+#include "app/pages/settings_page.h"
 #include "app/settings/settings_store.h"
-#include "app/update/update_dialog.h"
+#include "app/update/update_page.h"
 #include "app/widgets/option_widgets.h"
 #include "app/widgets/shell_open.h"
 #include "app/wizard/icon_wizard.h"
@@ -77,7 +79,6 @@ TPlorvaneMainForm::TPlorvaneMainForm(QWidget* parent) : QWidget(parent, Qt::Wind
   LoadSkin();
 
   CreateWindowControls();
-  ConnectOptionRules();
 
   FormDrag = new TqmxFormDrag(this);
   FormDrag->SetMask(DragmaskPicture);
@@ -93,9 +94,8 @@ TPlorvaneMainForm::TPlorvaneMainForm(QWidget* parent) : QWidget(parent, Qt::Wind
   setWindowTitle(version.isEmpty() ? QStringLiteral("Plorvane") : QStringLiteral("Plorvane v") + version);
 
   ShowPage(tsStartPage);
-  JvDirectoryEdit1->setText(DefaultDestinationDir());
   OpenPictureFilter = QtFileDialogFilter(GraphicFilter(true));
-  LastHintText.clear();
+  RunClock = TickCount;
   DropHandler = new TDropFileHandler(ListView1, [this](QWidget*, const QString& name) { AddFileToQueue(name); });
   for (const std::string& extension : plorvane::SupportedExtensions())
     SupportedExtensions << QString::fromStdString(extension);
@@ -106,8 +106,8 @@ TPlorvaneMainForm::TPlorvaneMainForm(QWidget* parent) : QWidget(parent, Qt::Wind
 TPlorvaneMainForm::~TPlorvaneMainForm() {
   CurrentBuilder.reset();
   delete FIconWizard;
-  // The panel waits for its running transfers, whose events still reach this window.
-  delete qmxSmartUpdate;
+  // The update panel waits for its running transfers, whose events still reach this window.
+  delete tsLifeUpdate;
   // Values that were read at the first show and not yet saved by a close are saved now.
   if (FSettingsRestored && !FSettingsSaved) TSettingsStore::Save(*this);
 }
@@ -117,9 +117,6 @@ void TPlorvaneMainForm::LoadSkin() {
   Image6Picture = QPixmap(":/skin/skin_background.png");
   DragmaskPicture = QImage(":/skin/drag_mask.png").convertToFormat(QImage::Format_RGB32);
   WindowMaskPicture = QImage(":/skin/skin_mask.png").convertToFormat(QImage::Format_RGB32);
-  ImageList1 = QImage(":/skin/corner_images.png");
-  FAspectLinked = QPixmap(":/skin/aspect_linked.png");
-  FAspectFree = QPixmap(":/skin/aspect_free.png");
   QFile style(":/skin/style.qss");
   if (style.open(QIODevice::ReadOnly)) setStyleSheet(QString::fromUtf8(style.readAll()));
 }
@@ -143,21 +140,31 @@ void TPlorvaneMainForm::CreateWindowControls() {
   cxPageControl4->setGeometry(191, 76, 407, 381);
   cxPageControl4->tabBar()->hide();
   cxPageControl4->setDocumentMode(true);
-  const std::pair<QWidget**, std::pair<const char*, const char*>> pages[] = {
-      {&tsProcessing, {"tsProcessing", QT_TR_NOOP("Processing")}},
-      {&tsIconAnalyzer, {"tsIconAnalyzer", QT_TR_NOOP("Icon Analyzer")}},
-      {&tsIconOptions, {"tsIconOptions", QT_TR_NOOP("Icon Options")}},
-      {&tsFileList, {"tsFileList", QT_TR_NOOP("File Queue")}},
-      {&tsStartPage, {"tsStartPage", QT_TR_NOOP("Welcome")}},
-      {&tsLifeUpdate, {"tsLifeUpdate", QT_TR_NOOP("Life Update")}},
-      {&tsContactUs, {"tsContactUs", QT_TR_NOOP("Contact Us")}},
-      {&tsSettings, {"tsSettings", QT_TR_NOOP("Settings")}},
+
+  HTMLabel1 = new QLabel(this);
+  HTMLabel1->setObjectName("HTMLabel1");
+  HTMLabel1->setGeometry(24, 253, 129, 52);
+  HTMLabel1->setTextFormat(Qt::RichText);
+  HTMLabel1->setWordWrap(true);
+  HTMLabel1->setAlignment(Qt::AlignCenter);
+  HintBox = new THintBox(HTMLabel1);
+
+  IconOptionsPage = new TIconOptionsPage(*HintBox);
+  SettingsPage = new TSettingsPage(*HintBox);
+  const std::pair<QWidget*, std::pair<const char*, const char*>> pages[] = {
+      {tsProcessing = new QWidget(), {"tsProcessing", QT_TR_NOOP("Processing")}},
+      {tsIconAnalyzer = new QWidget(), {"tsIconAnalyzer", QT_TR_NOOP("Icon Analyzer")}},
+      {tsIconOptions = IconOptionsPage, {"tsIconOptions", QT_TR_NOOP("Icon Options")}},
+      {tsFileList = new QWidget(), {"tsFileList", QT_TR_NOOP("File Queue")}},
+      {tsStartPage = new QWidget(), {"tsStartPage", QT_TR_NOOP("Welcome")}},
+      {tsLifeUpdate = new TUpdatePage(), {"tsLifeUpdate", QT_TR_NOOP("Life Update")}},
+      {tsContactUs = new QWidget(), {"tsContactUs", QT_TR_NOOP("Contact Us")}},
+      {tsSettings = SettingsPage, {"tsSettings", QT_TR_NOOP("Settings")}},
   };
-  for (const auto& [field, names] : pages) {
-    *field = new QWidget();
-    (*field)->setObjectName(names.first);
-    const int index = cxPageControl4->addTab(*field, QString());
-    BindTr(*field, "caption", [this, index, source = names.second] { cxPageControl4->setTabText(index, tr(source)); });
+  for (const auto& [page, names] : pages) {
+    page->setObjectName(names.first);
+    const int index = cxPageControl4->addTab(page, QString());
+    BindTr(page, "caption", [this, index, source = names.second] { cxPageControl4->setTabText(index, tr(source)); });
   }
 
   AdvGlowButton7 =
@@ -177,16 +184,6 @@ void TPlorvaneMainForm::CreateWindowControls() {
   AdvGlowButton6 = MakeSideButton("AdvGlowButton6", QT_TR_NOOP("View &Results"),
                                   QT_TR_NOOP("Review <b>Results</b> from last conversion."), 394);
   AdvGlowButton6->hide();
-
-  HTMLabel1 = new QLabel(this);
-  HTMLabel1->setObjectName("HTMLabel1");
-  HTMLabel1->setGeometry(24, 253, 129, 52);
-  HTMLabel1->setTextFormat(Qt::RichText);
-  HTMLabel1->setWordWrap(true);
-  HTMLabel1->setAlignment(Qt::AlignCenter);
-  HTMLabel1->setMouseTracking(true);
-  HTMLabel1->installEventFilter(this);
-  FHintClearers << HTMLabel1;
 
   Image8 = new TClickImage(this);
   Image8->setObjectName("Image8");
@@ -236,7 +233,7 @@ void TPlorvaneMainForm::CreateWindowControls() {
   });
   connect(AdvGlowButton3, &QPushButton::clicked, this, [this] {
     ShowPage(tsIconOptions);
-    cxCheckBox12->setEnabled(CheckBox8->isChecked());
+    IconOptionsPage->EnableSeparateFolders();
     HighlightSideButton(AdvGlowButton3);
   });
   connect(AdvGlowButton22, &QPushButton::clicked, this, [this] { ConvertOrPick(AdvGlowButton22); });
@@ -245,6 +242,7 @@ void TPlorvaneMainForm::CreateWindowControls() {
     HighlightSideButton(AdvGlowButton4);
   });
   connect(AdvGlowButton5, &QPushButton::clicked, this, &TPlorvaneMainForm::ShowUpdatePage);
+  connect(tsLifeUpdate, &TUpdatePage::ShowRequested, this, &TPlorvaneMainForm::ShowUpdatePage);
   connect(AdvGlowButton6, &QPushButton::clicked, this, [this] {
     ShowPage(tsProcessing);
     HighlightSideButton(AdvGlowButton6);
@@ -252,8 +250,7 @@ void TPlorvaneMainForm::CreateWindowControls() {
 
   CreateStartPage();
   CreateFileListPage();
-  CreateIconOptionsPage();
-  CreateSettingsPage();
+  ConnectOptionTabs();
   CreateProcessingPage();
   IconAnalyzerPage = new TIconAnalyzerPage(tsIconAnalyzer);
   ContactPage = new TContactPage(tsContactUs);
@@ -318,11 +315,27 @@ void TPlorvaneMainForm::CreateStartPage() {
   cxLabel3->hide();
 }
 
+// The tab-like buttons of the icon options and settings pages switch between the two pages and
+// form one radio group.
+void TPlorvaneMainForm::ConnectOptionTabs() {
+  auto* group = new QButtonGroup(this);
+  for (QPushButton* button : {IconOptionsPage->iconOptionsTab, IconOptionsPage->programOptionsTab,
+                              SettingsPage->iconOptionsTab, SettingsPage->programOptionsTab})
+    group->addButton(button);
+  connect(IconOptionsPage, &TIconOptionsPage::ProgramOptionsRequested, this, [this] {
+    ShowPage(tsSettings);
+    SettingsPage->programOptionsTab->setChecked(true);
+  });
+  connect(SettingsPage, &TSettingsPage::IconOptionsRequested, this, [this] {
+    ShowPage(tsIconOptions);
+    IconOptionsPage->iconOptionsTab->setChecked(true);
+    HighlightSideButton(nullptr);
+  });
+  connect(SettingsPage, &TSettingsPage::LanguageChosen, this, &TPlorvaneMainForm::ApplyLanguageChoice);
+}
+
 void TPlorvaneMainForm::AddHint(QWidget* control, const char* text, THintRule rule) {
-  FHints.insert(control, THint{text, rule});
-  control->setToolTip(QString());
-  if (rule == THintRule::SetOnMove) control->setMouseTracking(true);
-  control->installEventFilter(this);
+  HintBox->Add(control, staticMetaObject.className(), text, rule);
 }
 
 QFont HintFontToFit(const QString& html, QFont font, QSize box) {
@@ -337,15 +350,17 @@ QFont HintFontToFit(const QString& html, QFont font, QSize box) {
   }
 }
 
+QPixmap TPlorvaneMainForm::Logo() const { return Image5->pixmap(); }
+
 void TPlorvaneMainForm::ShowPage(QWidget* page) { cxPageControl4->setCurrentWidget(page); }
 
-void TPlorvaneMainForm::ShowHintText(const QString& text) {
-  if (text == LastHintText) return;
-  LastHintText = text;
-  const QString html =
-      text.isEmpty() ? QString() : QStringLiteral("<P align=\"center\">") + text + QStringLiteral("</P>");
-  HTMLabel1->setFont(HintFontToFit(html, HTMLabel1->parentWidget()->font(), HTMLabel1->size()));
-  HTMLabel1->setText(html);
+void TPlorvaneMainForm::ShowHintText(const QString& text) { HintBox->Show(text); }
+
+QString TPlorvaneMainForm::HintOf(const QObject* control) const { return HintBox->HintOf(control); }
+
+void TPlorvaneMainForm::ShowUpdatePage() {
+  ShowPage(tsLifeUpdate);
+  HighlightSideButton(AdvGlowButton5);
 }
 
 void TPlorvaneMainForm::HighlightSideButton(QAbstractButton* button) {
@@ -370,13 +385,14 @@ void TPlorvaneMainForm::RestoreSettingsOnce() {
   if (FSettingsRestored) return;
   FSettingsRestored = true;
   TSettingsStore::Restore(*this);
-  UpdateAspectPicture();
+  IconOptionsPage->UpdateAspectPicture();
 }
 
 void TPlorvaneMainForm::closeEvent(QCloseEvent* event) {
-  // Closing during a run hides the window; the run finishes and then closes it for good.
+  // Closing during a run hides the window and stops the run's jobs; it closes for good when they have.
   if (FRunInProgress) {
     FCloseAfterRun = true;
+    CancelRun();
     hide();
     event->ignore();
     return;
@@ -406,29 +422,18 @@ void TPlorvaneMainForm::FormActivate() {
   if (AboutForm != nullptr && AboutForm->isVisible()) AboutForm->raise();
   if (!FirstActivation) return;
   FirstActivation = false;
-  CreateUpdatePanel();
-  RefreshCornerImages();
-  if (JvImage1->property("Tag").toInt() == 0 && JvSpinEdit1->value() != JvSpinEdit2->value())
-    JvSpinEdit2->setValue(JvSpinEdit1->value());
-  CustomSizeClicked();
+  // An installed program is updated by the system's packages: no automatic check.
+  if (!tsLifeUpdate->Start(SettingsPage->autoUpdateCheck->isChecked())) {
+    SettingsPage->autoUpdateCheck->setChecked(false);
+    SettingsPage->autoUpdateCheck->setEnabled(false);
+  }
+  IconOptionsPage->FollowRestoredValues();
   SetPreviewVisible(true);
   RefreshTranslatedTexts();
 }
 
 bool TPlorvaneMainForm::eventFilter(QObject* watched, QEvent* event) {
-  const auto hint = FHints.constFind(watched);
   switch (event->type()) {
-    case QEvent::Enter:
-      if (hint != FHints.constEnd() && hint->Rule == THintRule::ClearOnLeave) ShowHintText(tr(hint->Text));
-      if (FHintClearers.contains(watched) && watched != HTMLabel1) ShowHintText(QString());
-      break;
-    case QEvent::MouseMove:
-      if (hint != FHints.constEnd() && hint->Rule == THintRule::SetOnMove) ShowHintText(tr(hint->Text));
-      if (watched == HTMLabel1) ShowHintText(QString());
-      break;
-    case QEvent::Leave:
-      if (hint != FHints.constEnd() && hint->Rule == THintRule::ClearOnLeave) ShowHintText(QString());
-      break;
     case QEvent::KeyRelease:
       if (watched == ListView1 && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) RemoveSelectedFiles();
       break;
@@ -438,7 +443,6 @@ bool TPlorvaneMainForm::eventFilter(QObject* watched, QEvent* event) {
         HighlightSideButton(nullptr);
         return true;
       }
-      if (watched == Panel1) RadioButton5->setChecked(true);
       break;
     default:
       break;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main/hint_box.h"
 #include "engine/conversion_summary.h"
 #include "engine/types.h"
 
@@ -45,11 +46,14 @@ class TColorButton;
 class TDirectoryEdit;
 class TDropFileHandler;
 class TIconWizard;
+class TIconOptionsPage;
+class TSettingsPage;
 class TImagesFromFolderForm;
 class TShellTreeView;
 class TPreviewBuilder;
+class TConversionRun;
 class TqmxFormDrag;
-class TqmxSmartUpdate;
+class TUpdatePage;
 
 // The hint box's font: `font`, made smaller step by step (down to kSmallestHintPointSize) until the
 // hint's text fits the box.
@@ -67,35 +71,18 @@ class TPlorvaneMainForm : public QWidget {
 
   bool PreviewVisible() const { return FPreviewVisible; }
   void SetPreviewVisible(bool value);
-  bool ShrinkToFit() const;
-  bool ZoomToFit() const;
-  TStretchFilter ResamplingFilter() const;
   QPixmap Logo() const;
   int PreviewBuilder_ID = 0;
 
-  // Puts `<P align="center">` + text + `</P>` into the hint box unless the text is the last one.
+  // Puts the text into the hint box (see THintBox::Show).
   void ShowHintText(const QString& text);
   // The hint a control shows in the hint box, in the interface language ("" for none).
   QString HintOf(const QObject* control) const;
   // Presses the given one of the eight highlightable buttons and releases the others.
   void HighlightSideButton(QAbstractButton* button);
 
-  // The icon options as the converter takes them.
-  TSizeArray CollectSizes() const;
-  TDstPixels CollectDepths() const;
-  TTransparency GetTransparency() const;
-  std::string GetDestinationDir() const;
-  // Before a run: with neither output choice checked, "one ico file" is checked.
-  void EnsureOutputChoice();
-  void RefreshCornerImages();
-  // The hint of the 256x256 size tells whether it is written as 255 x 255 or as a PNG image.
-  void UpdateSize256Hint();
-
-  // The update page (update_page.cpp): the panel is embedded at the first activation.
-  void CreateUpdatePanel();
   // Shows the "Life Update" page and highlights "&Updates".
   void ShowUpdatePage();
-  TqmxSmartUpdate* qmxSmartUpdate = nullptr;
 
   // Language, help and contact (language_choice.cpp, help_menu.cpp).
   // Registers the language files, picks the language at start and fills the language list.
@@ -126,9 +113,12 @@ class TPlorvaneMainForm : public QWidget {
 
   // The queue's folder view and the images-from-folder dialog (queue_views.cpp).
   void ShowFolderView();
-  // Replaces the queue by the supported files the folder view's check marks select. Answers
-  // false, leaving the queue as it was, when the user stopped the gathering.
+  // Takes the folder view's ticks into the queue (MergeTicksIntoQueue). Answers false, leaving
+  // the queue as it was, when the user stopped the gathering.
   bool SyncQueueFromFolderView();
+  // Whatever reads the queue calls this first: while the folder view is shown, its ticks of this
+  // moment are taken in. False when the user stopped the gathering.
+  bool TakeFolderViewTicks();
   void ShowImagesFromFolder();
   TShellTreeView* FolderView = nullptr;
   TImagesFromFolderForm* ImagesFromFolderForm = nullptr;
@@ -140,8 +130,10 @@ class TPlorvaneMainForm : public QWidget {
   void RunConversion(const QStringList& files);
   void BeginRunDisplay();
   void EndRunDisplay();
-  void ReportProgress(const std::string& FileName, int FileIndex, int SizeIndex, int DepthIndex, int FileCount,
-                      int SizeCount, int DepthCount, uint8_t Stage);
+  // Shows the progress of the run's jobs: the bar in per cent, the files finished, the file begun last.
+  void ReportProgress(double percent, int finishedFiles, const QString& currentFile);
+  // Stops the jobs of the run under way (Cancel, closing); its results are shown as it ends.
+  void CancelRun();
   void OpenOutputDirectory();
   void ToggleRunDetails();
   // How far the result hints stand lower for the line of files not converted; a window that gives
@@ -149,6 +141,8 @@ class TPlorvaneMainForm : public QWidget {
   int ResultLineShift() const { return FResultLineShift; }
   void SetResultLineShift(int shift) { FResultLineShift = shift; }
   bool RunInProgress() const { return FRunInProgress; }
+  // The milliseconds clock the elapsed time of a run is measured with (the screenshot tour stops it).
+  std::function<uint32_t()> RunClock;
   // Called after each progress report's event processing; the benchmark measures with it.
   std::function<void()> OnProgressProcessed;
 
@@ -173,28 +167,26 @@ class TPlorvaneMainForm : public QWidget {
   std::function<void()> OnPreviewTimer;
 
   QStringList QueueFiles;
-  QStringList FolderSelection;
   QStringList SupportedExtensions;
   QString OpenPictureFilter;
   TqmxFormDrag* FormDrag = nullptr;
   TDropFileHandler* DropHandler = nullptr;
   bool FirstActivation = true;
   bool ListViewSwitchAllowed = true;
-  QString LastHintText;
   QImage DragmaskPicture;
   QImage WindowMaskPicture;
   QPixmap Image6Picture;
 
   // Window-level controls.
   QTabWidget* cxPageControl4;
-  QWidget* tsProcessing;
-  QWidget* tsIconAnalyzer;
-  QWidget* tsIconOptions;
-  QWidget* tsFileList;
-  QWidget* tsStartPage;
-  QWidget* tsLifeUpdate;
-  QWidget* tsContactUs;
-  QWidget* tsSettings;
+  QWidget* tsProcessing = nullptr;
+  QWidget* tsIconAnalyzer = nullptr;
+  QWidget* tsIconOptions = nullptr;
+  QWidget* tsFileList = nullptr;
+  QWidget* tsStartPage = nullptr;
+  TUpdatePage* tsLifeUpdate = nullptr;
+  QWidget* tsContactUs = nullptr;
+  QWidget* tsSettings = nullptr;
   QPushButton* AdvGlowButton7;
   QPushButton* AdvGlowButton2;
   QPushButton* AdvGlowButton3;
@@ -205,6 +197,10 @@ class TPlorvaneMainForm : public QWidget {
   QPushButton* AdvGlowButton1;
   QPushButton* AdvGlowButton8;
   QLabel* HTMLabel1;
+  // The hint box's texts: every page registers the hints of its controls there.
+  THintBox* HintBox = nullptr;
+  TIconOptionsPage* IconOptionsPage = nullptr;
+  TSettingsPage* SettingsPage = nullptr;
   QWidget* JvPanel7;
   TClickImage* Image8;
   TClickImage* JvLabel2;
@@ -276,6 +272,7 @@ class TPlorvaneMainForm : public QWidget {
   QLabel* Label19;
   QPushButton* JvXPButton1;
   QPushButton* cxButton4;
+  QPushButton* ButtonCancelRun;
   // Below the count of converted files: how many were skipped or failed, and the list of them.
   QLabel* LabelNotConverted;
   QPushButton* ButtonShowDetails;
@@ -288,63 +285,6 @@ class TPlorvaneMainForm : public QWidget {
   QString LastPreviewFile;
   std::atomic<bool> PreviewReady{false};
   std::atomic<TPreviewBuilder*> PreviewResult{nullptr};
-  // Tab-like buttons of the options and settings pages.
-  QPushButton* AdvGlowButton23;
-  QPushButton* AdvGlowButton24;
-  QPushButton* AdvGlowButton20;
-  QPushButton* AdvGlowButton21;
-  // Resolution.
-  QCheckBox* CheckBox1;
-  QCheckBox* CheckBox2;
-  QCheckBox* CheckBox3;
-  QCheckBox* CheckBox4;
-  QCheckBox* CheckBox5;
-  QCheckBox* CheckBox6;
-  QCheckBox* cxCheckBox10;
-  QCheckBox* cxCheckBox11;
-  QCheckBox* CheckBox7;
-  QLabel* Label1;
-  QLabel* Label2;
-  QSpinBox* JvSpinEdit1;
-  QSpinBox* JvSpinEdit2;
-  TClickImage* JvImage1;
-  QLabel* Label13;
-  QComboBox* cxComboBox1;
-  QCheckBox* CheckBox10;
-  QCheckBox* CheckBox11;
-  // Transparency.
-  QRadioButton* RadioButton3;
-  QRadioButton* RadioButton4;
-  TColorButton* JvOfficeColorButton1;
-  QRadioButton* RadioButton5;
-  QWidget* Panel1;
-  TClickImage* Image1;
-  TClickImage* Image2;
-  TClickImage* Image3;
-  TClickImage* Image4;
-  QImage ImageList1;
-  // Color depth.
-  QCheckBox* cxCheckBox1;
-  QCheckBox* cxCheckBox2;
-  QCheckBox* cxCheckBox7;
-  QCheckBox* cxCheckBox8;
-  QCheckBox* cxCheckBox3;
-  QCheckBox* cxCheckBox5;
-  QCheckBox* cxCheckBox6;
-  // Destination.
-  QRadioButton* RadioButton1;
-  QRadioButton* RadioButton2;
-  TDirectoryEdit* JvDirectoryEdit1;
-  QCheckBox* cxCheckBox4;
-  QCheckBox* CheckBox8;
-  QCheckBox* cxCheckBox12;
-  // Beyond the classic layout: soft edges in 32-bit images and a true 256 x 256 PNG image.
-  QCheckBox* CheckBoxSoftAlpha;
-  QCheckBox* CheckBoxPng256;
-  QCheckBox* CheckBox9;
-  // Settings page.
-  QComboBox* LangCombo;
-  QCheckBox* cxCheckBox9;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -354,12 +294,6 @@ class TPlorvaneMainForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  enum class THintRule { ClearOnLeave, SetOnMove };
-  struct THint {
-    const char* Text;
-    THintRule Rule;
-  };
-
   void LoadSkin();
   void CreateWindowControls();
   void CreateStartPage();
@@ -369,42 +303,30 @@ class TPlorvaneMainForm : public QWidget {
   void PreviewBuilt(TPreviewBuilder& builder);
   // Waits for the newest builder's pass, withdraws its result if not yet shown and releases it.
   void ReleasePreviewBuilder();
-  void CreateIconOptionsPage();
-  void CreateSettingsPage();
+  void ConnectOptionTabs();
   void CreateHelpMenu();
   void CreateFrameTexts();
   // Sets a text of the window's own context that follows the interface language.
   void TrText(QObject* target, const char* source, const char* property = "text");
   QPushButton* MakeSideButton(const char* name, const char* caption, const char* hint, int top);
   void AddHint(QWidget* control, const char* text, THintRule rule);
-  void ConnectOptionRules();
   void FormActivate();
   void RestoreSettingsOnce();
 
   void ShowPage(QWidget* page);
-  void OneFileClicked();
-  void SeparateFilesClicked();
-  void CustomSizeClicked();
-  void SpinChanged(QSpinBox* changed, QSpinBox* other);
-  void AspectPictureClicked();
-  void CornerReleased(int corner);
-  void UpdateAspectPicture();
 
   // The queued paths in letter-case-folded form, so that adding stays fast in a long queue.
   QSet<QString> FQueuedKeys;
-  QHash<QObject*, THint> FHints;
-  QList<QObject*> FHintClearers;
   bool FPreviewVisible = false;
   bool FRunInProgress = false;
   bool FCloseAfterRun = false;
-  int FResultLineShift = 0;  // how far the result hints stand lower for the line of skipped files
+  TConversionRun* FRun = nullptr;  // the run under way
+  int FResultLineShift = 0;        // how far the result hints stand lower for the line of skipped files
   QString FCurrentFileShown;
   // Declared last: destroyed (and its thread waited for) before the state its handlers touch.
   std::unique_ptr<TPreviewBuilder> CurrentBuilder;
   bool FSettingsRestored = false;
   bool FSettingsSaved = false;
-  QPixmap FAspectLinked;
-  QPixmap FAspectFree;
   TIconWizard* FIconWizard = nullptr;
 };
 

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QtEndian>
@@ -25,7 +24,10 @@
 #include "app/help/help_window.h"
 #include "app/language/language.h"
 #include "app/main/main_window.h"
+#include "app/pages/icon_options_page.h"
+#include "app/pages/settings_page.h"
 #include "app/update/update_dialog.h"
+#include "app/update/update_page.h"
 #include "app/widgets/option_widgets.h"
 #include "app/wizard/icon_wizard.h"
 #include "common/paths.h"
@@ -88,11 +90,11 @@ void FillQueueAndRun(TPlorvaneMainForm& form, const QDir& folder) {
   if (TPreviewBuilder* builder = form.CurrentPreviewBuilder()) builder->WaitFor();
   form.PreviewTimerTick();
 
-  const QString destination = form.JvDirectoryEdit1->text();
+  const QString destination = form.IconOptionsPage->destinationFolderEdit->text();
   QDir(folder).mkpath("icons");
-  form.JvDirectoryEdit1->setText(folder.filePath("icons"));
+  form.IconOptionsPage->destinationFolderEdit->setText(folder.filePath("icons"));
   form.ConvertOrPick(form.AdvGlowButton22);
-  form.JvDirectoryEdit1->setText(destination);
+  form.IconOptionsPage->destinationFolderEdit->setText(destination);
 }
 
 // Saves a picture of the window with the area outside its shape transparent.
@@ -115,8 +117,8 @@ bool SaveWindowShot(QWidget& window, const QImage& shapeMask, const QString& pat
 // saving each as "<prefix><n>-wizard-<page>.png", and closes it again.
 bool SaveWizardScreenshots(TPlorvaneMainForm& form, const QDir& out, int number, const QString& iconFolder,
                            const QString& prefix = QString()) {
-  const QString destination = form.JvDirectoryEdit1->text();
-  form.JvDirectoryEdit1->setText(iconFolder);
+  const QString destination = form.IconOptionsPage->destinationFolderEdit->text();
+  form.IconOptionsPage->destinationFolderEdit->setText(iconFolder);
   form.LaunchIconWizard(form.AdvGlowButton7);
   TIconWizard& wizard = *form.IconWizard();
   bool allSaved = true;
@@ -127,7 +129,7 @@ bool SaveWizardScreenshots(TPlorvaneMainForm& form, const QDir& out, int number,
     allSaved = SaveWindowShot(wizard, wizard.WindowMaskPicture, out.filePath(name)) && allSaved;
   }
   wizard.close();
-  form.JvDirectoryEdit1->setText(destination);
+  form.IconOptionsPage->destinationFolderEdit->setText(destination);
   return allSaved;
 }
 
@@ -329,7 +331,7 @@ void ShowTourPage(TPlorvaneMainForm& form, int index) {
 
 // The update page as a run shows it, step by step, named "<prefix>update-<n>-<step>.png".
 bool SaveUpdatePages(TPlorvaneMainForm& form, const QDir& out, const QString& prefix) {
-  TqmxSmartUpdate* panel = form.qmxSmartUpdate;
+  TqmxSmartUpdate* panel = form.tsLifeUpdate->Panel();
   if (panel == nullptr) return true;
   form.ShowUpdatePage();
   const std::pair<TqmxSmartUpdate::TPage, const char*> updatePages[] = {
@@ -346,9 +348,34 @@ bool SaveUpdatePages(TPlorvaneMainForm& form, const QDir& out, const QString& pr
   return allSaved;
 }
 
+namespace {
+
+// The tour's sample files, in a folder of fixed name inside the pictures' folder (so that the
+// paths the pages show are the same from run to run), removed at the end.
+class TSampleFolder {
+ public:
+  explicit TSampleFolder(const QString& pictures) : FPath(QDir(pictures).absoluteFilePath("tour-samples")) {
+    QDir(FPath).removeRecursively();
+    FValid = QDir().mkpath(FPath);
+  }
+  ~TSampleFolder() { QDir(FPath).removeRecursively(); }
+  TSampleFolder(const TSampleFolder&) = delete;
+  TSampleFolder& operator=(const TSampleFolder&) = delete;
+  bool isValid() const { return FValid; }
+  QString path() const { return FPath; }
+
+ private:
+  QString FPath;
+  bool FValid = false;
+};
+
+}  // namespace
+
 bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
   if (!QDir().mkpath(folder)) return false;
-  QTemporaryDir samples;
+  TSampleFolder samples(folder);
+  // The elapsed time of the sample runs reads the same in every run of the tour.
+  form.RunClock = [] { return uint32_t{0}; };
   if (samples.isValid()) FillQueueAndRun(form, QDir(samples.path()));
   const QDir out(folder);
   const int pages = form.cxPageControl4->count();
@@ -409,11 +436,11 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
   }
   allSaved = SaveUpdatePages(form, out, QString()) && allSaved;
   // The same in German and in French.
-  const int listedLanguage = form.LangCombo->currentIndex();
+  const int listedLanguage = form.SettingsPage->languageCombo->currentIndex();
   for (const auto& [id, language] : {std::pair{1031, QString("de-")}, std::pair{1036, QString("fr-")}}) {
     if (!TLanguageManager::Instance().Knows(id)) continue;
     TLanguageManager::Instance().Select(id);
-    form.LangCombo->setCurrentIndex(form.LangCombo->findData(id));
+    form.SettingsPage->languageCombo->setCurrentIndex(form.SettingsPage->languageCombo->findData(id));
     form.RefreshTranslatedTexts();
     allSaved = SavePages(form, out, language) && allSaved;
     allSaved = SaveSecondaryWindows(form, out, language) && allSaved;
@@ -423,7 +450,7 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
           SaveWizardScreenshots(form, out, pages + 1, QDir(samples.path()).filePath("icons"), language) && allSaved;
   }
   TLanguageManager::Instance().Select(-1);
-  form.LangCombo->setCurrentIndex(listedLanguage);
+  form.SettingsPage->languageCombo->setCurrentIndex(listedLanguage);
   return allSaved;
 }
 

@@ -26,9 +26,4 @@ void TPlorvaneMainForm::TrText(QObject* target, const char* source, const char* 
   BindText(target, property, staticMetaObject.className(), source);
 }
 
-QString TPlorvaneMainForm::HintOf(const QObject* control) const {
-  const auto hint = FHints.constFind(const_cast<QObject*>(control));
-  return hint == FHints.constEnd() ? QString() : tr(hint->Text);
-}
-
 }  // namespace plorvane

@@ -3,11 +3,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -22,7 +24,10 @@
 #include "app/language/retranslation.h"
 #include "app/main/main_window.h"
 #include "app/pages/converter_factory.h"
+#include "app/pages/icon_options_page.h"
 #include "app/pages/open_picture_dialog.h"
+#include "app/pages/settings_page.h"
+#include "app/run/conversion_run.h"
 #include "app/widgets/busy_animation.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/option_widgets.h"
@@ -188,6 +193,16 @@ void TPlorvaneMainForm::CreateProcessingPage() {
   Gauge1->setGeometry(caption, 116, 346, 18);
   Gauge1->hide();
 
+  // Cancel, in the place of the results while a run goes on.
+  ButtonCancelRun = new QPushButton(JvPanel6);
+  ButtonCancelRun->setObjectName("ButtonCancelRun");
+  ButtonCancelRun->setProperty("panelButton", true);
+  ButtonCancelRun->setCursor(Qt::PointingHandCursor);
+  ButtonCancelRun->setGeometry(caption + 246, 146, kDetailsButtonWidth, 24);
+  BindTr(ButtonCancelRun, "caption", [this] { SetGrowingCaption(ButtonCancelRun, tr("Cancel")); });
+  ButtonCancelRun->hide();
+  connect(ButtonCancelRun, &QPushButton::clicked, this, &TPlorvaneMainForm::CancelRun);
+
   Label14 = MakeLabel(JvPanel6, "Label14", QString(), caption, 150, 200);
   Label14->setProperty("finished", true);
   Label15 = MakeLabel(JvPanel6, "Label15", QString(), caption, 174, 40);
@@ -258,7 +273,7 @@ void TPlorvaneMainForm::CreateProcessingPage() {
 }
 
 void TPlorvaneMainForm::ConvertOrPick(QAbstractButton* clicked) {
-  if (FRunInProgress) return;
+  if (FRunInProgress || !TakeFolderViewTicks()) return;
   HighlightSideButton(clicked);
   if (QueueFiles.isEmpty()) {
     QuickConvert();
@@ -270,7 +285,7 @@ void TPlorvaneMainForm::ConvertOrPick(QAbstractButton* clicked) {
 
 void TPlorvaneMainForm::QuickConvert() {
   if (FRunInProgress) return;
-  EnsureOutputChoice();
+  IconOptionsPage->EnsureOutputChoice();
   const QStringList files = TOpenPictureDialog::Execute(this, OpenPictureFilter);
   if (!files.isEmpty()) {
     ShowPage(tsProcessing);
@@ -282,8 +297,8 @@ void TPlorvaneMainForm::QuickConvert() {
 }
 
 void TPlorvaneMainForm::ConvertQueue() {
-  if (FRunInProgress) return;
-  EnsureOutputChoice();
+  if (FRunInProgress || !TakeFolderViewTicks()) return;
+  IconOptionsPage->EnsureOutputChoice();
   const QStringList files = QueueFiles;
   RunConversion(files);
   AdvGlowButton6->show();
@@ -300,7 +315,7 @@ void TPlorvaneMainForm::RunConversion(const QStringList& files) {
   if (FRunInProgress) return;
   FRunInProgress = true;
   SetRunCommandsEnabled(false);
-  RunStartTick = TickCount();
+  RunStartTick = RunClock();
   Gauge1->setValue(0);
   Gauge1->show();
   BeginRunDisplay();
@@ -309,28 +324,57 @@ void TPlorvaneMainForm::RunConversion(const QStringList& files) {
   std::vector<std::string> paths;
   paths.reserve(static_cast<size_t>(files.size()));
   for (const QString& file : files) paths.push_back(file.toStdString());
-  std::unique_ptr<TPlorvaneConverter> converter;
+  // The jobs convert on threads of their own; this thread shows their progress and warnings.
+  TConversionRun run(static_cast<int>(files.size()), SettingsPage->jobsSpin->value(),
+                     IconOptionsPage->separateFilesCheck->isChecked(), IconOptionsPage->oneFileCheck->isChecked());
+  FRun = &run;
+  // The boxes stand over the window the run is shown in: the wizard's while it is open.
+  const auto shownIn = [this] {
+    return FIconWizard != nullptr && FIconWizard->isVisible() ? static_cast<QWidget*>(FIconWizard) : this;
+  };
+  QStringList warnings;
+  bool showingWarnings = false;
+  // What the run sends reaches this thread through the receiver below, which takes what is still
+  // posted with it when the run is over.
+  QObject receiver;
+  connect(
+      &run, &TConversionRun::Progress, &receiver,
+      [this, &run](int request) {
+        if (request != run.Request()) return;
+        const TConversionRun::TSnapshot progress = run.TakeSnapshot();
+        ReportProgress(progress.Percent, progress.FinishedFiles, progress.CurrentFile);
+      },
+      Qt::QueuedConnection);
+  // One warning box at a time, while the jobs go on.
+  connect(
+      &run, &TConversionRun::Warning, &receiver,
+      [&](int request, const QString& text) {
+        if (request != run.Request()) return;
+        warnings << text;
+        if (showingWarnings) return;
+        showingWarnings = true;
+        while (!warnings.isEmpty()) TMessageBox::Warning(shownIn(), warnings.takeFirst());
+        showingWarnings = false;
+      },
+      Qt::QueuedConnection);
+  QEventLoop runLoop;
+  connect(&run, &TConversionRun::Finished, &runLoop, &QEventLoop::quit, Qt::QueuedConnection);
   QString failure;
   try {
-    converter = CreateConverter(*this, std::move(paths),
-                                [this](const std::string& FileName, int FileIndex, int SizeIndex, int DepthIndex,
-                                       int FileCount, int SizeCount, int DepthCount, uint8_t Stage) {
-                                  ReportProgress(FileName, FileIndex, SizeIndex, DepthIndex, FileCount, SizeCount,
-                                                 DepthCount, Stage);
-                                });
-    converter->SetOnIdle([] { QApplication::processEvents(); });
-    converter->Execute();
+    run.Start(CreateConverter(*this, std::move(paths), run.ProgressHandler()));
+    runLoop.exec();
   } catch (const std::exception& error) {
     failure = EngineText(error);
   }
-  RunSummary = converter ? converter->Summary() : TConversionSummary{};
+  // The loop also ends when the program quits: then the jobs are stopped.
+  run.Stop();
+  run.Wait();
+  FRun = nullptr;
+  if (failure.isEmpty()) failure = run.Failure();
+  RunSummary = run.Summary();
   // The run has ended: the page says so before a warning box waits for the user.
   EndRunDisplay();
-  if (!failure.isEmpty()) {
-    // The box stands over the window the run is shown in: the wizard's while it is open.
-    QWidget* shownIn = FIconWizard != nullptr && FIconWizard->isVisible() ? static_cast<QWidget*>(FIconWizard) : this;
-    TMessageBox::Warning(shownIn, failure);
-  }
+  if (!failure.isEmpty()) TMessageBox::Warning(shownIn(), failure);
   SetRunCommandsEnabled(true);
   FRunInProgress = false;
   if (FCloseAfterRun) {
@@ -339,7 +383,12 @@ void TPlorvaneMainForm::RunConversion(const QStringList& files) {
   }
 }
 
+void TPlorvaneMainForm::CancelRun() {
+  if (FRun != nullptr) FRun->Stop();
+}
+
 void TPlorvaneMainForm::BeginRunDisplay() {
+  ButtonCancelRun->show();
   JvGIFAnimator1->Start();
   JvGIFAnimator1->show();
   cxButton4->setEnabled(false);
@@ -356,6 +405,7 @@ void TPlorvaneMainForm::BeginRunDisplay() {
 }
 
 void TPlorvaneMainForm::EndRunDisplay() {
+  ButtonCancelRun->hide();
   Label22->hide();
   Label21->hide();
   JvGIFAnimator1->Stop();
@@ -388,7 +438,7 @@ void TPlorvaneMainForm::EndRunDisplay() {
     control->move(control->x(), control->y() - FResultLineShift + shift);
   FResultLineShift = shift;
 
-  const bool besideSources = RadioButton1->isChecked();
+  const bool besideSources = IconOptionsPage->BesideSources();
   Label17->setVisible(besideSources);
   Label20->setVisible(besideSources);
   for (QWidget* control : std::initializer_list<QWidget*>{Label18, Label19, JvXPButton1})
@@ -396,30 +446,16 @@ void TPlorvaneMainForm::EndRunDisplay() {
   if (FIconWizard != nullptr && FIconWizard->isVisible()) FIconWizard->RunEnded();
 }
 
-void TPlorvaneMainForm::ReportProgress(const std::string& FileName, int FileIndex, int SizeIndex, int DepthIndex,
-                                       int FileCount, int SizeCount, int DepthCount, uint8_t Stage) {
-  const QString file = QString::fromStdString(FileName);
-  if (file != FCurrentFileShown) {
-    FCurrentFileShown = file;
+void TPlorvaneMainForm::ReportProgress(double percent, int finishedFiles, const QString& currentFile) {
+  if (currentFile != FCurrentFileShown) {
+    FCurrentFileShown = currentFile;
     const QFontMetrics metrics = Label22->fontMetrics();
-    Label22->setText(ShortenPathInMiddle(file, kCurrentFileWidth,
+    Label22->setText(ShortenPathInMiddle(currentFile, kCurrentFileWidth,
                                          [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }));
   }
-  TProgressReport report;
-  report.FileIndex = FileIndex;
-  report.SizeIndex = SizeIndex;
-  report.DepthIndex = DepthIndex;
-  report.FileCount = FileCount;
-  report.SizeCount = SizeCount;
-  report.DepthCount = DepthCount;
-  report.Stage = Stage;
-  report.SeparateFiles = CheckBox8->isChecked();
-  report.OneFile = cxCheckBox4->isChecked();
-  const double value = ProgressValue(report);
-  Label6->setText(QString::number(FileIndex + 1));
-  Label12->setText(FormatElapsedTime(SecondsBetween(RunStartTick, TickCount())));
-  Gauge1->setValue(NextBarPosition(Gauge1->value(), value));
-  QApplication::processEvents();
+  Label6->setText(QString::number(finishedFiles));
+  Label12->setText(FormatElapsedTime(SecondsBetween(RunStartTick, RunClock())));
+  Gauge1->setValue(NextBarPosition(Gauge1->value(), percent));
   if (OnProgressProcessed) OnProgressProcessed();
 }
 
@@ -436,6 +472,6 @@ void TPlorvaneMainForm::ToggleRunDetails() {
   SetGrowingCaption(ButtonShowDetails, show ? tr("Hide details") : tr("Show details"));
 }
 
-void TPlorvaneMainForm::OpenOutputDirectory() { OpenWithShell(JvDirectoryEdit1->text()); }
+void TPlorvaneMainForm::OpenOutputDirectory() { OpenWithShell(IconOptionsPage->destinationFolderEdit->text()); }
 
 }  // namespace plorvane

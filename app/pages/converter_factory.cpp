@@ -2,17 +2,16 @@
 
 #include <QDir>
 
-#include "app/language/engine_text.h"
 #include "app/main/main_window.h"
 #include "app/pages/converter_options.h"
+#include "app/pages/icon_options_page.h"
 #include "app/settings/default_destination.h"
-#include "app/widgets/message_box.h"
 
 namespace plorvane {
 
 std::unique_ptr<TPlorvaneConverter> CreateConverter(TPlorvaneMainForm& form, std::vector<std::string> Files,
                                                     TConvertProgressEvent OnProgress) {
-  const TConverterOptions options = CollectConverterOptions(form);
+  const TConverterOptions options = CollectConverterOptions(*form.IconOptionsPage);
   // The user's Icons folder (the default destination of an installed program) is made when the
   // first run writes into it; any other folder must exist.
   const QString destination = QString::fromStdString(options.DefPath);
@@ -23,9 +22,6 @@ std::unique_ptr<TPlorvaneConverter> CreateConverter(TPlorvaneMainForm& form, std
       options.ZoomToFit, options.Filter);
   converter->SetSoftAlpha(options.SoftAlpha);
   converter->SetPng256(options.Png256);
-  converter->SetOnWarning([&form](const std::string& /*fileName*/, const TMessage& text) {
-    TMessageBox::Warning(&form, EngineText(text));
-  });
   return converter;
 }
 

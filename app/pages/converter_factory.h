@@ -10,8 +10,8 @@ namespace plorvane {
 
 class TPlorvaneMainForm;
 
-// A converter for `Files` with the options the window's controls hold at this moment; the icon
-// writer's warnings appear in a warning box over the window.
+// A converter for `Files` with the options the window's controls hold at this moment (the run
+// that converts with it shows the icon writer's warnings).
 std::unique_ptr<TPlorvaneConverter> CreateConverter(TPlorvaneMainForm& form, std::vector<std::string> Files,
                                                     TConvertProgressEvent OnProgress);
 

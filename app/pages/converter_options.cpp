@@ -2,25 +2,25 @@
 
 #include <QCheckBox>
 
-#include "app/main/main_window.h"
+#include "app/pages/icon_options_page.h"
 
 namespace plorvane {
 
-TConverterOptions CollectConverterOptions(const TPlorvaneMainForm& form) {
+TConverterOptions CollectConverterOptions(const TIconOptionsPage& page) {
   TConverterOptions options;
-  options.DefPath = form.GetDestinationDir();
-  options.Depths = form.CollectDepths();
-  options.Sizes = form.CollectSizes();
+  options.DefPath = page.GetDestinationDir();
+  options.Depths = page.CollectDepths();
+  options.Sizes = page.CollectSizes();
   options.SizeCount = static_cast<int>(options.Sizes.size());
-  options.Transparency = form.GetTransparency();
-  options.SeparateFiles = form.CheckBox8->isChecked();
-  options.OneFile = form.cxCheckBox4->isChecked();
-  options.Overwrite = form.CheckBox9->isChecked();
-  options.ShrinkToFit = form.ShrinkToFit();
-  options.ZoomToFit = form.ZoomToFit();
-  options.Filter = form.ResamplingFilter();
-  options.SoftAlpha = form.CheckBoxSoftAlpha->isChecked();
-  options.Png256 = form.CheckBoxPng256->isChecked();
+  options.Transparency = page.GetTransparency();
+  options.SeparateFiles = page.separateFilesCheck->isChecked();
+  options.OneFile = page.oneFileCheck->isChecked();
+  options.Overwrite = page.overwriteCheck->isChecked();
+  options.ShrinkToFit = page.ShrinkToFit();
+  options.ZoomToFit = page.ZoomToFit();
+  options.Filter = page.ResamplingFilter();
+  options.SoftAlpha = page.keepSoftEdgesCheck->isChecked();
+  options.Png256 = page.png256Check->isChecked();
   return options;
 }
 

@@ -6,9 +6,9 @@
 
 namespace plorvane {
 
-class TPlorvaneMainForm;
+class TIconOptionsPage;
 
-// The options a conversion run hands to the converter, read from the window's controls.
+// The options a conversion run hands to the converter, read from the icon options page's controls.
 struct TConverterOptions {
   std::string DefPath;
   TDstPixels Depths = 0;
@@ -25,6 +25,6 @@ struct TConverterOptions {
   bool Png256 = false;
 };
 
-TConverterOptions CollectConverterOptions(const TPlorvaneMainForm& form);
+TConverterOptions CollectConverterOptions(const TIconOptionsPage& page);
 
 }  // namespace plorvane

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/folders/path_key.h"
 #include "app/folders/shell_tree_view.h"
 #include "app/language/retranslation.h"
 #include "app/main/main_window.h"
@@ -251,11 +252,12 @@ void TPlorvaneMainForm::SetPreviewVisible(bool value) {
 }
 
 bool TPlorvaneMainForm::AddFileToQueue(const QString& path) {
-  const QString key = path.toCaseFolded();
+  const QString key = PathKey(path);
   if (FQueuedKeys.contains(key)) return false;
   AddQueueRow(path);
   QueueFiles << path;
   FQueuedKeys.insert(key);
+  if (FolderView != nullptr) FolderView->MarkQueued({path}, true);
   return true;
 }
 
@@ -275,14 +277,17 @@ void TPlorvaneMainForm::AddQueueRow(const QString& path) { ListView1->addTopLeve
 
 int TPlorvaneMainForm::AddFilesToQueue(const QStringList& paths) {
   QList<QTreeWidgetItem*> rows;
+  QStringList added;
   for (const QString& path : paths) {
-    const QString key = path.toCaseFolded();
+    const QString key = PathKey(path);
     if (FQueuedKeys.contains(key)) continue;
     rows << MakeQueueRow(path);
     QueueFiles << path;
     FQueuedKeys.insert(key);
+    added << path;
   }
   ListView1->addTopLevelItems(rows);
+  if (FolderView != nullptr) FolderView->MarkQueued(added, true);
   return static_cast<int>(rows.size());
 }
 
@@ -293,19 +298,21 @@ void TPlorvaneMainForm::RemoveSelectedFiles() {
   for (int i = ListView1->topLevelItemCount() - 1; i >= 0; --i) {
     if (ListView1->topLevelItem(i)->isSelected()) selected << ListView1->topLevelItem(i);
   }
+  QStringList removed;
   for (QTreeWidgetItem* row : selected) {
     const QString path = row->text(0);
     delete row;
     for (qsizetype at = 0; at < QueueFiles.size(); ++at) {
-      if (QueueFiles[at].compare(path, Qt::CaseInsensitive) == 0) {
-        FQueuedKeys.remove(QueueFiles[at].toCaseFolded());
-        QueueFiles.removeAt(at);
+      if (SamePath(QueueFiles[at], path)) {
+        FQueuedKeys.remove(PathKey(QueueFiles[at]));
+        removed << QueueFiles.takeAt(at);
         break;
       }
     }
   }
+  if (FolderView != nullptr) FolderView->MarkQueued(removed, false);
   // The preview shows only a file that is still queued.
-  if (!LastPreviewFile.isEmpty() && !FQueuedKeys.contains(LastPreviewFile.toCaseFolded())) ClearPreview();
+  if (!LastPreviewFile.isEmpty() && !FQueuedKeys.contains(PathKey(LastPreviewFile))) ClearPreview();
 }
 
 void TPlorvaneMainForm::ClearQueue() {

@@ -1,75 +1,81 @@
-// The "Settings" page: program options and the destination folder.
-#include <QButtonGroup>
+// The "Settings" page: program options.
+#include "app/pages/settings_page.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
-#include "app/main/main_window.h"
+#include "app/language/retranslation.h"
+#include "app/main/hint_box.h"
+#include "app/run/conversion_run.h"
 #include "app/widgets/option_widgets.h"
-#include "common/paths.h"
 
 namespace plorvane {
 
-void TPlorvaneMainForm::CreateSettingsPage() {
-  auto* page = tsSettings;
-  auto* grid = new QGridLayout(page);
+namespace {
+
+const char* const kContext = "plorvane::TSettingsPage";
+
+}  // namespace
+
+TSettingsPage::TSettingsPage(THintBox& hints, QWidget* parent) : QWidget(parent) {
+  setObjectName("tsSettings");
+  auto* grid = new QGridLayout(this);
   grid->setContentsMargins(10, 8, 10, 8);
   grid->setVerticalSpacing(4);
   auto* tabs = new QHBoxLayout();
   tabs->setSpacing(4);
-  AdvGlowButton20 = MakeTabButton(page, "AdvGlowButton20", QT_TR_NOOP("Icon Options"));
-  AdvGlowButton21 = MakeTabButton(page, "AdvGlowButton21", QT_TR_NOOP("Program Options"));
-  AdvGlowButton21->setChecked(true);
-  tabs->addWidget(AdvGlowButton20);
-  tabs->addWidget(AdvGlowButton21);
+  iconOptionsTab = MakeTabButton(this, kContext, "AdvGlowButton20", QT_TR_NOOP("Icon Options"));
+  programOptionsTab = MakeTabButton(this, kContext, "AdvGlowButton21", QT_TR_NOOP("Program Options"));
+  programOptionsTab->setChecked(true);
+  tabs->addWidget(iconOptionsTab);
+  tabs->addWidget(programOptionsTab);
   tabs->addStretch(1);
   grid->addLayout(tabs, 0, 0);
 
-  QWidget* panel = MakeGroup(page, grid, 1, 0, 1, QT_TR_NOOP("Application Settings"), "JvPanel5");
-  panel->installEventFilter(this);
-  FHintClearers << panel;
+  QWidget* panel = MakeGroup(this, kContext, grid, 1, 0, 1, QT_TR_NOOP("Application Settings"), "JvPanel5");
+  hints.AddClearer(panel);
   auto* form = new QGridLayout(panel);
   form->setContentsMargins(0, 4, 0, 4);
   form->setVerticalSpacing(8);
   auto* languageLabel = new QLabel(panel);
-  TrText(languageLabel, QT_TR_NOOP("Interface Language"));
+  BindText(languageLabel, "text", kContext, QT_TR_NOOP("Interface Language"));
   form->addWidget(languageLabel, 0, 0);
-  LangCombo = new QComboBox(panel);
-  LangCombo->setObjectName("LangCombo");
-  AddHint(LangCombo, QT_TR_NOOP("Select your preferred Language."), THintRule::ClearOnLeave);
-  // A pick from the list (not a change made by the program) switches the language.
-  connect(LangCombo, &QComboBox::activated, this, [this] { ApplyLanguageChoice(); });
-  form->addWidget(LangCombo, 0, 1);
-  cxCheckBox9 = MakeCheckBox(panel, "cxCheckBox9", QT_TR_NOOP("Automatically check for Updates."), false);
-  form->addWidget(cxCheckBox9, 1, 0, 1, 2);
+  languageCombo = new QComboBox(panel);
+  languageCombo->setObjectName("LangCombo");
+  hints.Add(languageCombo, kContext, QT_TR_NOOP("Select your preferred Language."), THintRule::ClearOnLeave);
+  connect(languageCombo, &QComboBox::activated, this, &TSettingsPage::LanguageChosen);
+  form->addWidget(languageCombo, 0, 1);
+  autoUpdateCheck = MakeCheckBox(panel, kContext, "cxCheckBox9", QT_TR_NOOP("Automatically check for Updates."), false);
+  form->addWidget(autoUpdateCheck, 1, 0, 1, 2);
+  // How many pictures a run converts at once; the lowest value stands for one per core.
+  auto* jobsLabel = new QLabel(panel);
+  BindText(jobsLabel, "text", kContext, QT_TR_NOOP("Pictures converted at once"));
+  form->addWidget(jobsLabel, 2, 0);
+  jobsSpin = new QSpinBox(panel);
+  jobsSpin->setObjectName("SpinEditJobs");
+  jobsSpin->setRange(0, 256);
+  jobsSpin->setValue(0);
+  BindTr(jobsSpin, "allCores",
+         [this] { jobsSpin->setSpecialValueText(tr("All cores (%1)").arg(TConversionRun::CoreCount())); });
+  hints.Add(jobsSpin, kContext,
+            QT_TR_NOOP("How many pictures are converted at the same time: all cores is the fastest."),
+            THintRule::ClearOnLeave);
+  form->addWidget(jobsSpin, 2, 1);
   form->setColumnStretch(1, 1);
-  AddHint(cxCheckBox9, QT_TR_NOOP("The Application will automatically check for Updates on launch."),
-          THintRule::ClearOnLeave);
-  AddHint(AdvGlowButton20, QT_TR_NOOP("Resolution, transparency, color depth and destination of your <b>Icons</b>."),
-          THintRule::SetOnMove);
-  AddHint(AdvGlowButton21, QT_TR_NOOP("Interface language and automatic <b>Updates</b>."), THintRule::SetOnMove);
+  hints.Add(autoUpdateCheck, kContext, QT_TR_NOOP("The Application will automatically check for Updates on launch."),
+            THintRule::ClearOnLeave);
+  hints.Add(iconOptionsTab, kContext,
+            QT_TR_NOOP("Resolution, transparency, color depth and destination of your <b>Icons</b>."),
+            THintRule::SetOnMove);
+  hints.Add(programOptionsTab, kContext, QT_TR_NOOP("Interface language and automatic <b>Updates</b>."),
+            THintRule::SetOnMove);
   grid->setRowStretch(2, 1);
-
-  // The four tab-like buttons form one radio group.
-  auto* group = new QButtonGroup(this);
-  for (QPushButton* button : {AdvGlowButton23, AdvGlowButton24, AdvGlowButton20, AdvGlowButton21})
-    group->addButton(button);
-  connect(AdvGlowButton24, &QPushButton::clicked, this, [this] {
-    ShowPage(tsSettings);
-    AdvGlowButton21->setChecked(true);
-  });
-  connect(AdvGlowButton20, &QPushButton::clicked, this, [this] {
-    ShowPage(tsIconOptions);
-    AdvGlowButton23->setChecked(true);
-    HighlightSideButton(nullptr);
-  });
+  connect(iconOptionsTab, &QPushButton::clicked, this, &TSettingsPage::IconOptionsRequested);
 }
 
 }  // namespace plorvane

@@ -1,12 +1,10 @@
-// The "Life Update" page: the host of the update panel.
-#include <QCheckBox>
+#include "app/update/update_page.h"
+
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/language/retranslation.h"
-#include "app/main/main_window.h"
 #include "app/settings/settings_store.h"
 #include "app/update/update_dialog.h"
 #include "app/widgets/message_box.h"
@@ -14,12 +12,37 @@
 
 namespace plorvane {
 
-namespace {
+TUpdatePage::TUpdatePage(QWidget* parent) : QWidget(parent) { setObjectName("tsLifeUpdate"); }
+
+bool TUpdatePage::Start(bool autoCheck) {
+  if (FStarted) return !FInstalled;
+  FStarted = true;
+  FInstalled = RunsInstalled();
+  if (FInstalled) {
+    ShowPackagedUpdateNote();
+    return false;
+  }
+  FPanel = new TqmxSmartUpdate(this);
+  FPanel->hide();
+  FPanel->OnConfirm = [this](const QString& text) {
+    return TMessageBox::Show(window(), QMessageBox::Question, tr("Plorvane Pro"), text,
+                             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  };
+  const auto show = [this] { emit ShowRequested(); };
+  FPanel->SetupUpdatePanel(this, 0, 0, TSettingsStore::ProgramSetting("Addresses/UpdateManifest").toString().trimmed(),
+                           TSettingsStore::ProgramSetting("Addresses/ProductPage").toString().trimmed(), "Plorvane Pro",
+                           autoCheck, show, nullptr, show, nullptr);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(FPanel);
+  FPanel->show();
+  return true;
+}
 
 // An installed program is updated by the system's packages: the page says so instead of
-// offering a check, and the automatic check is off.
-void ShowPackagedUpdateNote(QWidget* page, QCheckBox* autoCheck) {
-  auto* note = new QLabel(page);
+// offering a check.
+void TUpdatePage::ShowPackagedUpdateNote() {
+  auto* note = new QLabel(this);
   note->setObjectName("PackagedUpdateNote");
   note->setWordWrap(true);
   note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -29,41 +52,10 @@ void ShowPackagedUpdateNote(QWidget* page, QCheckBox* autoCheck) {
                              "Plorvane Pro was installed by your system's package manager, and the "
                              "system's software updates keep it up to date. The automatic check for "
                              "updates is off."));
-  auto* layout = new QVBoxLayout(page);
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 16, 16, 16);
   layout->addWidget(note);
   layout->addStretch(1);
-  autoCheck->setChecked(false);
-  autoCheck->setEnabled(false);
-}
-
-}  // namespace
-
-void TPlorvaneMainForm::CreateUpdatePanel() {
-  if (qmxSmartUpdate != nullptr || tsLifeUpdate->findChild<QLabel*>("PackagedUpdateNote") != nullptr) return;
-  if (RunsInstalled()) {
-    ShowPackagedUpdateNote(tsLifeUpdate, cxCheckBox9);
-    return;
-  }
-  qmxSmartUpdate = new TqmxSmartUpdate(this);
-  qmxSmartUpdate->hide();
-  qmxSmartUpdate->OnConfirm = [this](const QString& text) {
-    return TMessageBox::Show(this, QMessageBox::Question, tr("Plorvane Pro"), text,
-                             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-  };
-  qmxSmartUpdate->SetupUpdatePanel(
-      tsLifeUpdate, 0, 0, TSettingsStore::ProgramSetting("Addresses/UpdateManifest").toString().trimmed(),
-      TSettingsStore::ProgramSetting("Addresses/ProductPage").toString().trimmed(), "Plorvane Pro",
-      cxCheckBox9->isChecked(), [this] { ShowUpdatePage(); }, nullptr, [this] { ShowUpdatePage(); }, nullptr);
-  auto* layout = new QVBoxLayout(tsLifeUpdate);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(qmxSmartUpdate);
-  qmxSmartUpdate->show();
-}
-
-void TPlorvaneMainForm::ShowUpdatePage() {
-  ShowPage(tsLifeUpdate);
-  HighlightSideButton(AdvGlowButton5);
 }
 
 }  // namespace plorvane

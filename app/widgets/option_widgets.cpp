@@ -72,26 +72,27 @@ void TClickImage::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, bool checked) {
+QCheckBox* MakeCheckBox(QWidget* parent, const char* context, const char* name, const char* caption, bool checked) {
   auto* box = new QCheckBox(parent);
-  BindText(box, "text", kMainFormContext, caption);
+  BindText(box, "text", context, caption);
   box->setObjectName(name);
   box->setChecked(checked);
   return box;
 }
 
-QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const char* caption, bool checked) {
+QRadioButton* MakeRadioButton(QWidget* parent, const char* context, const char* name, const char* caption,
+                              bool checked) {
   auto* button = new QRadioButton(parent);
-  BindText(button, "text", kMainFormContext, caption);
+  BindText(button, "text", context, caption);
   button->setObjectName(name);
   button->setChecked(checked);
   return button;
 }
 
-QWidget* MakeGroup(QWidget* parent, QGridLayout* grid, int row, int column, int columnSpan, const char* caption,
-                   const char* panelName) {
+QWidget* MakeGroup(QWidget* parent, const char* context, QGridLayout* grid, int row, int column, int columnSpan,
+                   const char* caption, const char* panelName) {
   auto* group = new QGroupBox(parent);
-  BindText(group, "title", kMainFormContext, caption);
+  BindText(group, "title", context, caption);
   auto* groupLayout = new QVBoxLayout(group);
   groupLayout->setContentsMargins(6, 2, 6, 4);
   auto* panel = new QWidget(group);
@@ -101,9 +102,9 @@ QWidget* MakeGroup(QWidget* parent, QGridLayout* grid, int row, int column, int 
   return panel;
 }
 
-QPushButton* MakeTabButton(QWidget* parent, const char* name, const char* caption) {
+QPushButton* MakeTabButton(QWidget* parent, const char* context, const char* name, const char* caption) {
   auto* button = new QPushButton(parent);
-  BindText(button, "text", kMainFormContext, caption);
+  BindText(button, "text", context, caption);
   button->setObjectName(name);
   button->setProperty("tabButton", true);
   button->setCheckable(true);

@@ -69,14 +69,16 @@ class TClickImage : public QLabel {
 };
 
 // Small factories for the option pages' controls; each control carries its designer name.
-// Captions are English sources that follow the interface language (in the main window's context).
+// Captions are English sources that follow the interface language, translated in `context` (the
+// class that made the control); a rich label's in the main window's context.
 inline constexpr const char* kMainFormContext = "plorvane::TPlorvaneMainForm";
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, bool checked);
-QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const char* caption, bool checked);
+QCheckBox* MakeCheckBox(QWidget* parent, const char* context, const char* name, const char* caption, bool checked);
+QRadioButton* MakeRadioButton(QWidget* parent, const char* context, const char* name, const char* caption,
+                              bool checked);
 // A captioned group whose inner panel (named `panelName`) holds the controls.
-QWidget* MakeGroup(QWidget* parent, QGridLayout* grid, int row, int column, int columnSpan, const char* caption,
-                   const char* panelName);
-QPushButton* MakeTabButton(QWidget* parent, const char* name, const char* caption);
+QWidget* MakeGroup(QWidget* parent, const char* context, QGridLayout* grid, int row, int column, int columnSpan,
+                   const char* caption, const char* panelName);
+QPushButton* MakeTabButton(QWidget* parent, const char* context, const char* name, const char* caption);
 QLabel* MakeRichLabel(QWidget* parent, const char* html);
 // A rich-text label whose text the caller sets (and translates) itself.
 QLabel* MakeRichLabel(QWidget* parent, const QString& html);

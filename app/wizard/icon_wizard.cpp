@@ -29,78 +29,29 @@
 #include <iterator>
 
 #include "app/main/main_window.h"
+#include "app/pages/icon_options_page.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/option_widgets.h"
+#include "app/wizard/wizard_pages.h"
 #include "tools/fade.h"
 #include "tools/form_drag.h"
 
 namespace plorvane {
+
+using namespace wizard;
 
 namespace {
 
 constexpr int kWidth = 625;
 constexpr int kHeight = 386;
 constexpr int kFadeDuration = 500;
-// The page area and the row of buttons below it.
-constexpr QRect kPageArea(172, 62, 434, 276);
+// The row of buttons below the page area.
 constexpr int kButtonTop = 346;
 constexpr int kButtonHeight = 28;
-// Where the borrowed "About" picture and its label sit: at the foot of the left column; the hint
-// box sits below the list of steps.
-constexpr int kAboutTop = 340;
-constexpr int kHintBoxRowShift = 16;
-// The progress display is drawn closer together than on the main window's processing page, so
-// that all of it, the results with their line of files not converted, the details list and "Open
-// Output Directory" below them, fits the page: the counters move up by 12 pixels, the progress
-// bar by 18 and everything below it by 34.
-constexpr int kCounterRowShift = -12;
-constexpr int kGaugeRowShift = -18;
-constexpr int kResultRowShift = -34;
-
-struct TPageInfo {
-  const char* Name;
-  const char* Hint;
-  const char* Header;
-};
-
-// In page order; a page's place in this table is its `Tag`.
-constexpr TPageInfo kPages[] = {
-    {"tsStart", QT_TRANSLATE_NOOP("plorvane::TIconWizard", "Wizard Start Page"), nullptr},
-    {"tsFileList", QT_TRANSLATE_NOOP("plorvane::TIconWizard", "File List"),
-     QT_TRANSLATE_NOOP("plorvane::TIconWizard",
-                       "<b>File List</b><BR>Add Files You wish to convert to Icons. <br><br>Hint: You "
-                       "can use either the List View or a Tree View.")},
-    {"tsRes", QT_TRANSLATE_NOOP("plorvane::TIconWizard", "Resolution and Filter Options"),
-     QT_TRANSLATE_NOOP("plorvane::TIconWizard",
-                       "<b>Output Properties: Resolution and Filter Options</b><BR>Select what resolutions you need "
-                       "your Icons to have and which Filters will be used. <BR><BR>Hint: Multiple Resolution "
-                       "selections will result in multiple Icons being created.")},
-    {"tsTransp", QT_TRANSLATE_NOOP("plorvane::TIconWizard", "Transparency and Color Settings"),
-     QT_TRANSLATE_NOOP("plorvane::TIconWizard",
-                       "<b>Output Properties: Transparency and Color Settings</b><BR>Select Color Depth for your Icons "
-                       "and choose the way Transparency has to be applied. ")},
-    {"tsDir", QT_TRANSLATE_NOOP("plorvane::TIconWizard", "Saving Options"),
-     QT_TRANSLATE_NOOP("plorvane::TIconWizard",
-                       "<b>Output Properties: Saving Options</b><BR>Select the Folder where to create your Icons.")},
-    {"tsProcess", QT_TRANSLATE_NOOP("plorvane::TIconWizard", "Start Icon Processing"), nullptr},
-};
-constexpr int kPageCount = static_cast<int>(std::size(kPages));
-
-QString Translated(const char* text) { return QCoreApplication::translate("plorvane::TIconWizard", text); }
 
 QString PageHint(const QWidget* page) {
   const int tag = page->property("Tag").toInt();
   return tag >= 0 && tag < kPageCount ? Translated(kPages[tag].Hint) : QString();
-}
-
-// The children of a container, last first.
-QList<QWidget*> ChildrenLastFirst(const QWidget* container) {
-  QList<QWidget*> result;
-  const QObjectList& children = container->children();
-  for (auto it = children.crbegin(); it != children.crend(); ++it) {
-    if ((*it)->isWidgetType()) result << static_cast<QWidget*>(*it);
-  }
-  return result;
 }
 
 }  // namespace
@@ -172,7 +123,7 @@ TIconWizard::TIconWizard(TPlorvaneMainForm& mainForm)
   ShowPage(tsStart);
   RetranslateUi();
 
-  connect(Main.cxComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {
+  connect(Main.IconOptionsPage->filterCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (isVisible()) ShowFilterDescription(index);
   });
 }
@@ -273,209 +224,6 @@ void TIconWizard::PlaceButtons() {
   }
 }
 
-QWidget* TIconWizard::AddPage(const char* name, int tag) {
-  auto* page = new QWidget();
-  page->setObjectName(name);
-  page->setProperty("Tag", tag);
-  cxPageControl1->addWidget(page);
-  return page;
-}
-
-QLabel* TIconWizard::AddHeader(QWidget* page) {
-  auto* header = MakeRichLabel(page, QString());
-  header->setProperty("wizardHeader", true);
-  header->setProperty("Tag", page->property("Tag"));
-  FHeaders.push_back(header);
-  return header;
-}
-
-QGroupBox* TIconWizard::MakePanel(QWidget* page, const char* name) {
-  auto* panel = new QGroupBox(page);
-  panel->setObjectName(name);
-  panel->setMouseTracking(true);
-  return panel;
-}
-
-void TIconWizard::CreatePages() {
-  cxPageControl1 = new QStackedWidget(this);
-  cxPageControl1->setObjectName("cxPageControl1");
-  cxPageControl1->setGeometry(kPageArea);
-  tsStart = AddPage(kPages[0].Name, 0);
-  tsFileList = AddPage(kPages[1].Name, 1);
-  tsRes = AddPage(kPages[2].Name, 2);
-  tsTransp = AddPage(kPages[3].Name, 3);
-  tsDir = AddPage(kPages[4].Name, 4);
-  tsProcess = AddPage(kPages[5].Name, 5);
-
-  // Start: the program's logo, the caption and a word on what follows.
-  auto* start = new QGridLayout(tsStart);
-  start->setContentsMargins(18, 26, 18, 12);
-  start->setHorizontalSpacing(18);
-  Image5 = new QLabel(tsStart);
-  Image5->setObjectName("Image5");
-  Image5->setFixedSize(96, 96);
-  FWizardCaption = new QLabel(tsStart);
-  FWizardCaption->setObjectName("WizardCaption");
-  FWelcomeText = MakeRichLabel(tsStart, QString());
-  FWelcomeText->setObjectName("WelcomeText");
-  start->addWidget(Image5, 0, 0, 2, 1, Qt::AlignTop);
-  start->addWidget(FWizardCaption, 0, 1, Qt::AlignBottom);
-  start->addWidget(FWelcomeText, 1, 1, Qt::AlignTop);
-  start->setRowStretch(2, 1);
-  start->setColumnStretch(1, 1);
-
-  // File list: the header above the borrowed queue views and buttons.
-  auto* files = new QVBoxLayout(tsFileList);
-  files->setContentsMargins(4, 5, 4, 2);
-  files->setSpacing(6);
-  files->addWidget(AddHeader(tsFileList));
-  JvPanel4 = new QWidget(tsFileList);
-  JvPanel4->setObjectName("JvPanel4");
-  FQueueGrid = new QGridLayout(JvPanel4);
-  FQueueGrid->setContentsMargins(0, 0, 0, 0);
-  FQueueGrid->setSpacing(8);
-  FQueueGrid->setColumnStretch(0, 1);
-  FQueueGrid->setRowStretch(1, 1);
-  files->addWidget(JvPanel4, 1);
-
-  // Resolution and filter.
-  auto* res = new QGridLayout(tsRes);
-  res->setContentsMargins(4, 5, 4, 2);
-  res->setSpacing(6);
-  res->addWidget(AddHeader(tsRes), 0, 0, 1, 2);
-  AdvPanel4 = MakePanel(tsRes, "AdvPanel4");
-  AdvPanel5 = MakePanel(tsRes, "AdvPanel5");
-  res->addWidget(AdvPanel4, 1, 0);
-  res->addWidget(AdvPanel5, 1, 1);
-  res->setRowStretch(1, 1);
-  res->setColumnStretch(0, 5);
-  res->setColumnStretch(1, 4);
-  FResolutionGrid = new QGridLayout(AdvPanel4);
-  FResolutionGrid->setContentsMargins(8, 4, 6, 4);
-  FResolutionGrid->setHorizontalSpacing(8);
-  FResolutionGrid->setVerticalSpacing(1);
-  FResolutionGrid->setRowStretch(8, 1);
-  FResolutionGrid->setColumnStretch(3, 1);
-  FFilterGrid = new QGridLayout(AdvPanel5);
-  FFilterGrid->setContentsMargins(8, 4, 6, 6);
-  FFilterGrid->setHorizontalSpacing(4);
-  FFilterGrid->setVerticalSpacing(4);
-  Memo1 = new QPlainTextEdit(AdvPanel5);
-  Memo1->setObjectName("Memo1");
-  Memo1->setReadOnly(true);
-  Memo1->setFrameShape(QFrame::NoFrame);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setFocusPolicy(Qt::NoFocus);
-  auto makeArrow = [this](const char* name, const char* glyph) {
-    auto* arrow = new QToolButton(AdvPanel5);
-    arrow->setObjectName(name);
-    arrow->setProperty("memoArrow", true);
-    arrow->setIcon(QIcon(QPixmap(QStringLiteral(":/skin/") + glyph)));
-    arrow->setFixedSize(16, 16);
-    arrow->setAutoRepeat(true);
-    arrow->setCursor(Qt::PointingHandCursor);
-    return arrow;
-  };
-  AdvGlowButton7 = makeArrow("AdvGlowButton7", "arrow_up.png");
-  AdvGlowButton5 = makeArrow("AdvGlowButton5", "arrow_down.png");
-  connect(AdvGlowButton7, &QToolButton::clicked, this,
-          [this] { Memo1->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); });
-  connect(AdvGlowButton5, &QToolButton::clicked, this,
-          [this] { Memo1->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); });
-  FFilterGrid->addWidget(Memo1, 1, 0, 2, 2);
-  FFilterGrid->addWidget(AdvGlowButton7, 1, 2, Qt::AlignTop);
-  FFilterGrid->addWidget(AdvGlowButton5, 2, 2, Qt::AlignBottom);
-  FFilterGrid->setColumnStretch(1, 1);
-  FFilterGrid->setRowStretch(1, 1);
-  FFilterGrid->setRowStretch(2, 1);
-  for (QWidget* panel : {static_cast<QWidget*>(AdvPanel4), static_cast<QWidget*>(AdvPanel5)})
-    panel->installEventFilter(this);
-
-  // Transparency and colour depth side by side.
-  auto* transp = new QGridLayout(tsTransp);
-  transp->setContentsMargins(4, 5, 4, 2);
-  transp->setSpacing(6);
-  transp->addWidget(AddHeader(tsTransp), 0, 0, 1, 2);
-  AdvPanel1 = MakePanel(tsTransp, "AdvPanel1");
-  AdvPanel2 = MakePanel(tsTransp, "AdvPanel2");
-  transp->addWidget(AdvPanel1, 1, 0);
-  transp->addWidget(AdvPanel2, 1, 1);
-  transp->setColumnStretch(0, 2);
-  transp->setColumnStretch(1, 3);
-  FDepthOptionsGrid = new QGridLayout();
-  FDepthOptionsGrid->setContentsMargins(12, 2, 6, 0);
-  FDepthOptionsGrid->setVerticalSpacing(2);
-  transp->addLayout(FDepthOptionsGrid, 2, 0, 1, 2);
-  transp->setRowStretch(3, 1);
-  FTransparencyGrid = new QGridLayout(AdvPanel1);
-  FTransparencyGrid->setContentsMargins(8, 4, 6, 6);
-  FTransparencyGrid->setVerticalSpacing(2);
-  FTransparencyGrid->setColumnStretch(1, 1);
-  FTransparencyGrid->setRowStretch(4, 1);
-  FDepthGrid = new QGridLayout(AdvPanel2);
-  FDepthGrid->setContentsMargins(8, 4, 2, 6);
-  FDepthGrid->setHorizontalSpacing(4);
-  FDepthGrid->setVerticalSpacing(2);
-  FDepthGrid->setRowStretch(4, 1);
-  FDepthGrid->setColumnStretch(2, 1);
-
-  // Destination.
-  auto* dir = new QVBoxLayout(tsDir);
-  dir->setContentsMargins(4, 5, 4, 2);
-  dir->setSpacing(6);
-  dir->addWidget(AddHeader(tsDir));
-  AdvPanel3 = MakePanel(tsDir, "AdvPanel3");
-  dir->addWidget(AdvPanel3);
-  dir->addStretch(1);
-  FDestinationGrid = new QGridLayout(AdvPanel3);
-  FDestinationGrid->setContentsMargins(8, 4, 8, 8);
-  FDestinationGrid->setVerticalSpacing(4);
-
-  // Processing: the borrowed progress display keeps its own places on this panel.
-  auto* process = new QVBoxLayout(tsProcess);
-  process->setContentsMargins(0, 0, 0, 0);
-  JvPanel3 = new QWidget(tsProcess);
-  JvPanel3->setObjectName("JvPanel3");
-  process->addWidget(JvPanel3);
-  AdvGlowButton1 = new QPushButton(tsProcess);
-  AdvGlowButton1->setObjectName("AdvGlowButton1");
-  AdvGlowButton1->hide();
-  connect(AdvGlowButton1, &QPushButton::clicked, this, &TIconWizard::Advance);
-}
-
-void TIconWizard::RetranslateUi() {
-  setWindowTitle(tr("Plorvane Pro Icon Wizard"));
-  FTitle->setText(tr("Icon Wizard"));
-  FWizardCaption->setText(tr("WIZARD"));
-  FWelcomeText->setText(
-      tr("This wizard leads you in a few steps from your pictures to finished icons: add the files, choose the "
-         "sizes and the filter, the transparency and the colors, and the folder for your icons.<br><br>Click "
-         "<b>NEXT</b> to begin."));
-  for (int tag = 0; tag < kPageCount; ++tag) FSteps[static_cast<size_t>(tag)]->setText(Translated(kPages[tag].Hint));
-  for (QLabel* header : FHeaders) header->setText(Translated(kPages[header->property("Tag").toInt()].Header));
-  AdvPanel4->setTitle(tr("Resolution"));
-  AdvPanel5->setTitle(tr("Resampling Filter"));
-  AdvPanel1->setTitle(tr("Transparency"));
-  AdvPanel2->setTitle(tr("Color Depth"));
-  AdvPanel3->setTitle(tr("Destination Directory"));
-  lNEXT->setText(tr("&NEXT"));
-  lFINISH->setText(tr("&FINISH"));
-  AdvGlowButton1->setText(tr("&RUN AGAIN"));
-  AdvGlowButton2->setProperty("Hint", tr("<b>Next Step</b>: "));
-  AdvGlowButton3->setText(tr("&BACK"));
-  AdvGlowButton3->setProperty("Hint", tr("<b>Back to Previous Step</b>: "));
-  AdvGlowButton4->setText(tr("&HELP"));
-  AdvGlowButton4->setProperty("Hint", tr("Load the <b>Help Content</b>."));
-  AdvGlowButton6->setText(tr(" &Close Wizard"));
-  AdvGlowButton6->setProperty("Hint", tr("<b>Close the Wizard</b> and Return to Main Application"));
-  NextCaption = lNEXT->text();
-  FinishCaption = lFINISH->text();
-  if (AdvGlowButton2->text().isEmpty()) AdvGlowButton2->setText(NextCaption);
-  ShowFilterDescription(Main.cxComboBox1->currentIndex());
-  UpdateButtons();
-}
-
 QWidget* TIconWizard::CurrentPage() const { return cxPageControl1->currentWidget(); }
 
 int TIconWizard::CurrentTag() const { return CurrentPage()->property("Tag").toInt(); }
@@ -538,6 +286,7 @@ void TIconWizard::UpdateButtons() {
 }
 
 void TIconWizard::Advance() {
+  if (CurrentPage() == tsFileList && !Main.TakeFolderViewTicks()) return;
   if (CurrentPage() == tsFileList && Main.QueueFiles.isEmpty()) {
     TMessageBox::Warning(this, tr("No Files selected."));
     return;
@@ -575,146 +324,6 @@ void TIconWizard::ShowFilterDescription(int index) {
   bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
 }
 
-TItemSettings& TIconWizard::Record(QWidget* control) {
-  auto item = std::make_unique<TItemSettings>();
-  item->Control = control;
-  item->HomeParent = control->parentWidget();
-  item->HomeLeft = control->x();
-  item->HomeTop = control->y();
-  item->HomeHidden = control->isHidden();
-  // A control that its parent lays out leaves a hidden stand-in in its slot.
-  if (QLayout* layout = item->HomeParent->layout()) {
-    auto* placeholder = new QWidget(item->HomeParent);
-    placeholder->hide();
-    if (QLayoutItem* slot = layout->replaceWidget(control, placeholder)) {
-      delete slot;
-      item->Placeholder = placeholder;
-    } else {
-      delete placeholder;
-    }
-  }
-  BorrowedControls.push_back(std::move(item));
-  return *BorrowedControls.back();
-}
-
-void TIconWizard::Borrow(QWidget* control, QWidget* newParent, int columnShift, int rowShift) {
-  const TItemSettings& item = Record(control);
-  control->setParent(newParent);
-  control->move(item.HomeLeft + columnShift, item.HomeTop + rowShift);
-  control->setVisible(!item.HomeHidden);
-}
-
-void TIconWizard::BorrowInto(QWidget* control, QGridLayout* layout, int row, int column, int rowSpan, int columnSpan,
-                             Qt::Alignment alignment) {
-  const TItemSettings& item = Record(control);
-  layout->addWidget(control, row, column, rowSpan, columnSpan, alignment);
-  control->setVisible(!item.HomeHidden);
-}
-
-void TIconWizard::BorrowControls() {
-  for (QWidget* control : {static_cast<QWidget*>(Main.Image8), static_cast<QWidget*>(Main.JvLabel2)})
-    Borrow(control, this, 0, kAboutTop - control->y());
-
-  BorrowInto(Main.ToolBar1, FQueueGrid, 0, 0, 1, 2);
-  BorrowInto(Main.cxPageControl1, FQueueGrid, 1, 0);
-  BorrowInto(Main.Panel3, FQueueGrid, 1, 1);
-
-  const QCheckBox* sizes[] = {Main.CheckBox1, Main.CheckBox2, Main.CheckBox3,    Main.CheckBox4,
-                              Main.CheckBox5, Main.CheckBox6, Main.cxCheckBox10, Main.cxCheckBox11};
-  for (int row = 0; row < 8; ++row) BorrowInto(const_cast<QCheckBox*>(sizes[row]), FResolutionGrid, row, 0);
-
-  // The preview travels with the queue buttons, below them.
-  Record(Main.cxImage6);
-  static_cast<QBoxLayout*>(Main.Panel3->layout())->addWidget(Main.cxImage6, 4);
-  Main.cxImage6->setVisible(!BorrowedControls.back()->HomeHidden);
-
-  BorrowInto(Main.CheckBox7, FResolutionGrid, 0, 1, 1, 2);
-  BorrowInto(Main.Label1, FResolutionGrid, 1, 1);
-  BorrowInto(Main.Label2, FResolutionGrid, 2, 1);
-  BorrowInto(Main.JvSpinEdit1, FResolutionGrid, 1, 2);
-  BorrowInto(Main.JvSpinEdit2, FResolutionGrid, 2, 2);
-  BorrowInto(Main.CheckBox10, FResolutionGrid, 4, 1, 1, 2);
-  BorrowInto(Main.CheckBox11, FResolutionGrid, 5, 1, 1, 2);
-
-  BorrowInto(Main.Label13, FFilterGrid, 0, 0);
-  BorrowInto(Main.cxComboBox1, FFilterGrid, 0, 1, 1, 2);
-
-  FHomeResultLineShift = Main.ResultLineShift();
-  const int gaugeTop = Main.Gauge1->y();
-  for (QWidget* child : ChildrenLastFirst(Main.JvPanel6)) {
-    const int shift =
-        child->y() < gaugeTop ? kCounterRowShift : (child == Main.Gauge1 ? kGaugeRowShift : kResultRowShift);
-    Borrow(child, JvPanel3, 0, shift);
-  }
-
-  // The option groups' controls, last child first, each into its slot on the wizard's panel.
-  struct TSlot {
-    QWidget* Control;
-    int Row, Column, RowSpan, ColumnSpan;
-    Qt::Alignment Alignment;
-  };
-  const TSlot places[] = {
-      {Main.RadioButton3, 0, 0, 1, 2, {}},
-      {Main.RadioButton4, 1, 0, 1, 1, {}},
-      {Main.JvOfficeColorButton1, 1, 1, 1, 1, Qt::AlignLeft},
-      {Main.RadioButton5, 2, 0, 1, 2, {}},
-      {Main.Panel1, 3, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop},
-      {Main.cxCheckBox1, 0, 0, 1, 1, {}},
-      {Main.cxCheckBox2, 0, 1, 1, 1, {}},
-      {Main.cxCheckBox7, 1, 0, 1, 1, {}},
-      {Main.cxCheckBox8, 1, 1, 1, 1, {}},
-      {Main.cxCheckBox3, 2, 0, 1, 1, {}},
-      {Main.cxCheckBox5, 2, 1, 1, 1, {}},
-      {Main.cxCheckBox6, 3, 0, 1, 1, {}},
-      {Main.RadioButton1, 0, 0, 1, 1, {}},
-      {Main.RadioButton2, 0, 1, 1, 1, {}},
-      {Main.JvDirectoryEdit1, 1, 0, 1, 2, {}},
-      {Main.cxCheckBox4, 2, 0, 1, 2, {}},
-      {Main.CheckBox8, 3, 0, 1, 2, {}},
-      {Main.cxCheckBox12, 4, 0, 1, 1, {}},
-      {Main.CheckBox9, 4, 1, 1, 1, {}},
-  };
-  // A group's controls without a slot of their own go one per row below the others (the depth
-  // group's below both panels, where their longer texts fit).
-  const struct {
-    QWidget* Group;
-    QGridLayout* Grid;
-    QGridLayout* SpareGrid;
-    int SpareRow;
-  } groups[] = {{Main.RadioButton3->parentWidget(), FTransparencyGrid, FTransparencyGrid, 6},
-                {Main.cxCheckBox1->parentWidget(), FDepthGrid, FDepthOptionsGrid, 0},
-                {Main.RadioButton1->parentWidget(), FDestinationGrid, FDestinationGrid, 6}};
-  for (const auto& group : groups) {
-    int spareRow = group.SpareRow;
-    for (QWidget* child : ChildrenLastFirst(group.Group)) {
-      const auto* slot =
-          std::find_if(std::begin(places), std::end(places), [child](const TSlot& s) { return s.Control == child; });
-      if (slot != std::end(places))
-        BorrowInto(child, group.Grid, slot->Row, slot->Column, slot->RowSpan, slot->ColumnSpan, slot->Alignment);
-      else
-        BorrowInto(child, group.SpareGrid, spareRow++, 0, 1, 2);
-    }
-  }
-
-  Borrow(Main.HTMLabel1, this, 0, kHintBoxRowShift);
-}
-
-void TIconWizard::ReturnBorrowedControls() {
-  for (const auto& item : BorrowedControls) {
-    QWidget* control = item->Control;
-    if (item->Placeholder) {
-      QWidget* placeholder = item->Placeholder;
-      delete placeholder->parentWidget()->layout()->replaceWidget(placeholder, control);
-      delete placeholder;
-    } else {
-      control->setParent(item->HomeParent);
-    }
-    control->move(item->HomeLeft, item->HomeTop);
-    control->setVisible(!item->HomeHidden);
-  }
-  BorrowedControls.clear();
-}
-
 void TIconWizard::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
@@ -731,7 +340,7 @@ void TIconWizard::showEvent(QShowEvent* event) {
     Main.AdvGlowButton1->hide();
     Main.AdvGlowButton8->hide();
     Image5->setPixmap(Main.Logo());
-    ShowFilterDescription(Main.cxComboBox1->currentIndex());
+    ShowFilterDescription(Main.IconOptionsPage->filterCombo->currentIndex());
     ShowPage(tsStart);
     UpdateButtons();
     move(Main.pos());
@@ -742,9 +351,10 @@ void TIconWizard::showEvent(QShowEvent* event) {
 }
 
 void TIconWizard::closeEvent(QCloseEvent* event) {
-  // As on the main window, a run under way finishes first; the wizard closes when it is over.
+  // As on the main window, a run under way is stopped first; the wizard closes when it is over.
   if (Main.RunInProgress()) {
     FCloseAfterRun = true;
+    Main.CancelRun();
     event->ignore();
     return;
   }

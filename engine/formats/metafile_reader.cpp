@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/byte_cursor.h"
-#include "engine/drawing_libraries.h"
 #include "engine/errors.h"
 #include "engine/formats/metafile_to_svg.h"
 #include "engine/formats/registry.h"
@@ -176,7 +175,7 @@ class TMetafile : public TVectorGraphic {
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
     // The library is loaded before any drawing process starts.
-    drawing_libraries::WindowsMetafileFunctions();
+    LoadWindowsMetafileLibrary();
     LoadDrawing(
         "Windows metafile", [&] { return CheckedSvgText(Bytes(WindowsMetafileToSvg(data, w, h)), "Windows metafile"); },
         w, h);
@@ -237,7 +236,7 @@ class TMetafile : public TVectorGraphic {
     CheckReportedSize(width, height, "Enhanced metafile");
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
-    drawing_libraries::EnhancedMetafileFunctions();
+    LoadEnhancedMetafileLibrary();
     LoadDrawing(
         "Enhanced metafile",
         [&] { return CheckedSvgText(Bytes(EnhancedMetafileToSvg(data, w, h)), "Enhanced metafile"); }, w, h);

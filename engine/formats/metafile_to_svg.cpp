@@ -71,6 +71,10 @@ std::string Latin1ToUtf8(const std::string& text) {
 
 }  // namespace
 
+void LoadWindowsMetafileLibrary() { drawing_libraries::WindowsMetafileFunctions(); }
+
+void LoadEnhancedMetafileLibrary() { drawing_libraries::EnhancedMetafileFunctions(); }
+
 std::string WindowsMetafileToSvg(std::span<const uint8_t> data, int width, int height) {
   const drawing_libraries::TWindowsMetafileFunctions& wmf = drawing_libraries::WindowsMetafileFunctions();
   TBudget budget;

@@ -360,10 +360,6 @@
             <translation>Verarbeitung abgeschlossen.</translation>
         </message>
         <message>
-            <source>File(s) successfully converted.</source>
-            <translation>Datei(en) erfolgreich umgewandelt.</translation>
-        </message>
-        <message>
             <source>Hint: your converted Icons are located in their source folders. </source>
             <translation>Tipp: Ihre Icons liegen jeweils im Ordner ihres Quellbildes. </translation>
         </message>
@@ -520,222 +516,6 @@
             <translation>Icon-Optionen</translation>
         </message>
         <message>
-            <source>Program Options</source>
-            <translation>Programm</translation>
-        </message>
-        <message>
-            <source>Resolution</source>
-            <translation>Auflösung</translation>
-        </message>
-        <message>
-            <source>As Is</source>
-            <translation>Original</translation>
-        </message>
-        <message>
-            <source>16x16</source>
-            <translation>16x16</translation>
-        </message>
-        <message>
-            <source>24x24</source>
-            <translation>24x24</translation>
-        </message>
-        <message>
-            <source>32x32</source>
-            <translation>32x32</translation>
-        </message>
-        <message>
-            <source>48x48</source>
-            <translation>48x48</translation>
-        </message>
-        <message>
-            <source>64x64</source>
-            <translation>64x64</translation>
-        </message>
-        <message>
-            <source>128x128</source>
-            <translation>128x128</translation>
-        </message>
-        <message>
-            <source>256x256</source>
-            <translation>256x256</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Eigene</translation>
-        </message>
-        <message>
-            <source>Width </source>
-            <translation>Breite</translation>
-        </message>
-        <message>
-            <source>Height</source>
-            <translation>Höhe</translation>
-        </message>
-        <message>
-            <source>Resampling Filter:</source>
-            <translation>Skalierungsfilter:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Keiner</translation>
-        </message>
-        <message>
-            <source>Shrink to fit</source>
-            <translation>Verkleinern</translation>
-        </message>
-        <message>
-            <source>Zoom to fit</source>
-            <translation>Vergrößern</translation>
-        </message>
-        <message>
-            <source>Transparency</source>
-            <translation>Transparenz</translation>
-        </message>
-        <message>
-            <source>Fixed Color</source>
-            <translation>Feste Farbe</translation>
-        </message>
-        <message>
-            <source>by Pixel</source>
-            <translation>nach Pixel</translation>
-        </message>
-        <message>
-            <source>Transparency color will be automatically picked from the &lt;b&gt;Left Top Pixel&lt;/b&gt;.</source>
-            <translation>Die Transparenzfarbe wird automatisch dem &lt;b&gt;Pixel oben links&lt;/b&gt; entnommen.</translation>
-        </message>
-        <message>
-            <source>Transparency color will be automatically picked from the &lt;b&gt;Right Top Pixel&lt;/b&gt;.</source>
-            <translation>Die Transparenzfarbe wird automatisch dem &lt;b&gt;Pixel oben rechts&lt;/b&gt; entnommen.</translation>
-        </message>
-        <message>
-            <source>Transparency color will be automatically picked from the &lt;b&gt;Left Bottom Pixel&lt;/b&gt;.</source>
-            <translation>Die Transparenzfarbe wird automatisch dem &lt;b&gt;Pixel unten links&lt;/b&gt; entnommen.</translation>
-        </message>
-        <message>
-            <source>Transparency color will be automatically picked from the &lt;b&gt;Right Bottom Pixel&lt;/b&gt;.</source>
-            <translation>Die Transparenzfarbe wird automatisch dem &lt;b&gt;Pixel unten rechts&lt;/b&gt; entnommen.</translation>
-        </message>
-        <message>
-            <source>Color Depth</source>
-            <translation>Farbtiefe</translation>
-        </message>
-        <message>
-            <source>Monochrome (1bit)</source>
-            <translation>Monochrom (1 Bit)</translation>
-        </message>
-        <message>
-            <source>16 colors (4 bit)</source>
-            <translation>16 Farben (4 Bit)</translation>
-        </message>
-        <message>
-            <source>Grayscale (8 bit)</source>
-            <translation>Graustufen (8 Bit)</translation>
-        </message>
-        <message>
-            <source>256 colors (8 bit)</source>
-            <translation>256 Farben (8 Bit)</translation>
-        </message>
-        <message>
-            <source>True Color (24 bit)</source>
-            <translation>Echtfarben (24 Bit)</translation>
-        </message>
-        <message>
-            <source>True Color (32 bit)</source>
-            <translation>Echtfarben (32 Bit)</translation>
-        </message>
-        <message>
-            <source>Destination Directory</source>
-            <translation>Zielordner</translation>
-        </message>
-        <message>
-            <source>Orginal File Folder</source>
-            <translation>Ordner der Quelldatei</translation>
-        </message>
-        <message>
-            <source>Select Destination Directory</source>
-            <translation>Diesen Zielordner verwenden</translation>
-        </message>
-        <message>
-            <source>Output all resolutions / colors to one ico file</source>
-            <translation>Alle Größen und Farbtiefen in eine ICO-Datei</translation>
-        </message>
-        <message>
-            <source>Separate ico files for each resolution / color</source>
-            <translation>Eigene ICO-Datei je Größe und Farbtiefe</translation>
-        </message>
-        <message>
-            <source>Create separate Folders</source>
-            <translation>Eigene Ordner anlegen</translation>
-        </message>
-        <message>
-            <source>Overwrite existing Files</source>
-            <translation>Vorhandene Dateien überschreiben</translation>
-        </message>
-        <message>
-            <source>Preserve Aspect Ratio.</source>
-            <translation>Seitenverhältnis beibehalten.</translation>
-        </message>
-        <message>
-            <source>Select a Filter. Open Help or the Wizard to see details for each Filter.</source>
-            <translation>Wählen Sie einen Filter. Die Hilfe und der Assistent beschreiben jeden Filter.</translation>
-        </message>
-        <message>
-            <source>If appropriate, the Image will be shrinked to fit the selected Icon Resolution.</source>
-            <translation>Bei Bedarf wird das Bild auf die gewählte Icon-Größe verkleinert.</translation>
-        </message>
-        <message>
-            <source>If appropriate, the Image will be enlarged to fit the Icon Resolution.</source>
-            <translation>Bei Bedarf wird das Bild auf die Icon-Größe vergrößert.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Transparency&lt;/b&gt; color will be taken from &lt;b&gt;Source Image&lt;/b&gt;.</source>
-            <translation>Die &lt;b&gt;Transparenzfarbe&lt;/b&gt; wird dem &lt;b&gt;Quellbild&lt;/b&gt; entnommen.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Choose a color&lt;/b&gt; as Transparency.</source>
-            <translation>&lt;b&gt;Wählen Sie eine Farbe&lt;/b&gt;, die transparent wird.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Transparency&lt;/b&gt; color will be automatically picked by selected &lt;b&gt;Pixel&lt;/b&gt;.</source>
-            <translation>Die &lt;b&gt;Transparenzfarbe&lt;/b&gt; wird automatisch dem gewählten &lt;b&gt;Pixel&lt;/b&gt; entnommen.</translation>
-        </message>
-        <message>
-            <source>New Files will be placed in the source Folders.</source>
-            <translation>Neue Dateien werden in den Ordnern der Quellbilder abgelegt.</translation>
-        </message>
-        <message>
-            <source>New Files will be placed in a specified directory.</source>
-            <translation>Neue Dateien werden im angegebenen Ordner abgelegt.</translation>
-        </message>
-        <message>
-            <source>Choose your &lt;b&gt;Destination Directory&lt;/b&gt;.</source>
-            <translation>Wählen Sie Ihren &lt;b&gt;Zielordner&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>All Resolutions/Colors of your Icon will be saved to one *.ICO File.</source>
-            <translation>Alle Größen und Farbtiefen Ihres Icons werden in einer *.ICO-Datei gespeichert.</translation>
-        </message>
-        <message>
-            <source>All Icons will be saved as separate *.ICO Files</source>
-            <translation>Jedes Icon wird als eigene *.ICO-Datei gespeichert</translation>
-        </message>
-        <message>
-            <source>Each Icon group will be saved in a seperate folder</source>
-            <translation>Jede Icon-Gruppe wird in einem eigenen Ordner gespeichert</translation>
-        </message>
-        <message>
-            <source>Do you wish to overwrite existing Files with the same name?</source>
-            <translation>Sollen vorhandene Dateien gleichen Namens überschrieben werden?</translation>
-        </message>
-        <message>
-            <source>Resolution, transparency, color depth and destination of your &lt;b&gt;Icons&lt;/b&gt;.</source>
-            <translation>Größe, Transparenz, Farbtiefe und Zielordner Ihrer &lt;b&gt;Icons&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>Interface language and automatic &lt;b&gt;Updates&lt;/b&gt;.</source>
-            <translation>Sprache der Oberfläche und automatische &lt;b&gt;Updates&lt;/b&gt;.</translation>
-        </message>
-        <message>
             <source>Icon Analyzer</source>
             <translation>Icon-Analyse</translation>
         </message>
@@ -824,24 +604,8 @@
             <translation>Die Website von Brackwater besuchen.</translation>
         </message>
         <message>
-            <source>Application Settings</source>
-            <translation>Programmeinstellungen</translation>
-        </message>
-        <message>
-            <source>Interface Language</source>
-            <translation>Sprache der Oberfläche</translation>
-        </message>
-        <message>
-            <source>Select your preferred Language.</source>
-            <translation>Wählen Sie Ihre bevorzugte Sprache.</translation>
-        </message>
-        <message>
-            <source>Automatically check for Updates.</source>
-            <translation>Automatisch nach Updates suchen.</translation>
-        </message>
-        <message>
-            <source>The Application will automatically check for Updates on launch.</source>
-            <translation>Das Programm sucht beim Start automatisch nach Updates.</translation>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>Open Icon Wizard: &lt;br&gt;If you are new to &lt;b&gt;Plorvane&lt;/b&gt;, try the easy to use &lt;b&gt;IconWizard&lt;/b&gt; View.</source>
@@ -864,10 +628,6 @@
             <translation>Ziehen Sie Bilder einfach in die Dateiliste.</translation>
         </message>
         <message>
-            <source>Plorvane Pro</source>
-            <translation>Plorvane Pro</translation>
-        </message>
-        <message>
             <source>Add &amp;Folder...</source>
             <translation>&amp;Ordner hinzufügen...</translation>
         </message>
@@ -876,94 +636,58 @@
             <translation>&lt;b&gt;Bilder&lt;/b&gt; eines Ordners zur Dateiliste &lt;b&gt;hinzufügen&lt;/b&gt;.</translation>
         </message>
         <message>
-            <source>Gathering the checked files...</source>
-            <translation>Die markierten Dateien werden gesammelt...</translation>
-        </message>
-        <message>
-            <source>&amp;Stop</source>
-            <translation>&amp;Anhalten</translation>
-        </message>
-        <message>
-            <source>Gathering the checked files: %1 found</source>
-            <translation>Die markierten Dateien werden gesammelt: %1 gefunden</translation>
-        </message>
-        <message>
-            <source>Keep soft edges (32-bit)</source>
-            <translation>Weiche Kanten erhalten (32 Bit)</translation>
-        </message>
-        <message>
-            <source>Write 256 x 256 as PNG (Windows Vista and later)</source>
-            <translation>256 x 256 als PNG schreiben (ab Windows Vista)</translation>
-        </message>
-        <message>
-            <source>32-bit images keep soft edges and shadows.</source>
-            <translation>32-Bit-Bilder behalten weiche Kanten und Schatten.</translation>
-        </message>
-        <message>
-            <source>256x256 becomes a true 256 x 256 PNG image (Windows Vista and later).</source>
-            <translation>256x256 wird ein echtes 256 x 256-PNG-Bild (ab Windows Vista).</translation>
-        </message>
-        <message>
-            <source>Written as a true 256 x 256 image stored as PNG.</source>
-            <translation>Wird als echtes 256 x 256-Bild im PNG-Format geschrieben.</translation>
-        </message>
-        <message>
-            <source>Classic icon images are at most 255 x 255 pixels: this size is written as 255 x 255.</source>
-            <translation>Klassische Symbolbilder sind höchstens 255 x 255 Pixel groß: Diese Größe wird als 255 x 255 geschrieben.</translation>
-        </message>
-        <message>
             <source>file(s) converted</source>
             <translation>Datei(en) konvertiert</translation>
         </message>
-    <message>
+        <message>
             <source>Show details</source>
             <translation>Details anzeigen</translation>
         </message>
-    <message>
+        <message>
             <source>Hide details</source>
             <translation>Details ausblenden</translation>
         </message>
-    <message>
+        <message>
             <source>File</source>
             <translation>Datei</translation>
         </message>
-    <message>
+        <message>
             <source>Result</source>
             <translation>Ergebnis</translation>
         </message>
-    <message>
+        <message>
             <source>Reason</source>
             <translation>Grund</translation>
         </message>
-    <message>
+        <message>
             <source>Skipped</source>
             <translation>Übersprungen</translation>
         </message>
-    <message>
+        <message>
             <source>Failed</source>
             <translation>Fehlgeschlagen</translation>
         </message>
-    <message>
+        <message>
             <source>Not converted: %1 skipped, %2 failed.</source>
             <translation>Nicht konvertiert: %1 übersprungen, %2 fehlgeschlagen.</translation>
         </message>
-    <message>
+        <message>
             <source>Not converted: %1 skipped.</source>
             <translation>Nicht konvertiert: %1 übersprungen.</translation>
         </message>
-    <message>
+        <message>
             <source>Not converted: %1 failed.</source>
             <translation>Nicht konvertiert: %1 fehlgeschlagen.</translation>
         </message>
-    <message>
+        <message>
             <source>No preview: %1</source>
             <translation>Keine Vorschau: %1</translation>
         </message>
-    <message>
+        <message>
             <source>No preview: the picture cannot be drawn.</source>
             <translation>Keine Vorschau: Das Bild kann nicht dargestellt werden.</translation>
         </message>
-</context>
+    </context>
     <context>
         <name>plorvane::TqmxAboutForm</name>
         <message>
@@ -1219,6 +943,13 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
         </message>
     </context>
     <context>
+        <name>plorvane::TUpdatePage</name>
+        <message>
+            <source>Plorvane Pro</source>
+            <translation>Plorvane Pro</translation>
+        </message>
+    </context>
+    <context>
         <name>plorvane::TImagesFromFolderForm</name>
         <message>
             <source>Add Images From Folder</source>
@@ -1247,6 +978,25 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
         <message>
             <source>%1 files looked at, %2 added to the queue</source>
             <translation>%1 Dateien geprüft, %2 zur Liste hinzugefügt</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TShellTreeView</name>
+        <message>
+            <source>Folder View</source>
+            <translation>Ordneransicht</translation>
+        </message>
+        <message>
+            <source>Gathering the checked files...</source>
+            <translation>Die markierten Dateien werden gesammelt...</translation>
+        </message>
+        <message>
+            <source>&amp;Stop</source>
+            <translation>&amp;Anhalten</translation>
+        </message>
+        <message>
+            <source>Gathering the checked files: %1 found</source>
+            <translation>Die markierten Dateien werden gesammelt: %1 gefunden</translation>
         </message>
     </context>
     <context>
@@ -2304,6 +2054,304 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
         <message>
             <source>New Update Found.</source>
             <translation>Neues Update gefunden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TIconOptionsPage</name>
+        <message>
+            <source>Icon Options</source>
+            <translation>Icon-Optionen</translation>
+        </message>
+        <message>
+            <source>Program Options</source>
+            <translation>Programm</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Auflösung</translation>
+        </message>
+        <message>
+            <source>As Is</source>
+            <translation>Original</translation>
+        </message>
+        <message>
+            <source>16x16</source>
+            <translation>16x16</translation>
+        </message>
+        <message>
+            <source>24x24</source>
+            <translation>24x24</translation>
+        </message>
+        <message>
+            <source>32x32</source>
+            <translation>32x32</translation>
+        </message>
+        <message>
+            <source>48x48</source>
+            <translation>48x48</translation>
+        </message>
+        <message>
+            <source>64x64</source>
+            <translation>64x64</translation>
+        </message>
+        <message>
+            <source>128x128</source>
+            <translation>128x128</translation>
+        </message>
+        <message>
+            <source>256x256</source>
+            <translation>256x256</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Eigene</translation>
+        </message>
+        <message>
+            <source>Width </source>
+            <translation>Breite</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Höhe</translation>
+        </message>
+        <message>
+            <source>Resampling Filter:</source>
+            <translation>Skalierungsfilter:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keiner</translation>
+        </message>
+        <message>
+            <source>Shrink to fit</source>
+            <translation>Verkleinern</translation>
+        </message>
+        <message>
+            <source>Zoom to fit</source>
+            <translation>Vergrößern</translation>
+        </message>
+        <message>
+            <source>Transparency</source>
+            <translation>Transparenz</translation>
+        </message>
+        <message>
+            <source>Fixed Color</source>
+            <translation>Feste Farbe</translation>
+        </message>
+        <message>
+            <source>by Pixel</source>
+            <translation>nach Pixel</translation>
+        </message>
+        <message>
+            <source>Transparency color will be automatically picked from the &lt;b&gt;Left Top Pixel&lt;/b&gt;.</source>
+            <translation>Die Transparenzfarbe wird automatisch dem &lt;b&gt;Pixel oben links&lt;/b&gt; entnommen.</translation>
+        </message>
+        <message>
+            <source>Transparency color will be automatically picked from the &lt;b&gt;Right Top Pixel&lt;/b&gt;.</source>
+            <translation>Die Transparenzfarbe wird automatisch dem &lt;b&gt;Pixel oben rechts&lt;/b&gt; entnommen.</translation>
+        </message>
+        <message>
+            <source>Transparency color will be automatically picked from the &lt;b&gt;Left Bottom Pixel&lt;/b&gt;.</source>
+            <translation>Die Transparenzfarbe wird automatisch dem &lt;b&gt;Pixel unten links&lt;/b&gt; entnommen.</translation>
+        </message>
+        <message>
+            <source>Transparency color will be automatically picked from the &lt;b&gt;Right Bottom Pixel&lt;/b&gt;.</source>
+            <translation>Die Transparenzfarbe wird automatisch dem &lt;b&gt;Pixel unten rechts&lt;/b&gt; entnommen.</translation>
+        </message>
+        <message>
+            <source>Color Depth</source>
+            <translation>Farbtiefe</translation>
+        </message>
+        <message>
+            <source>Monochrome (1bit)</source>
+            <translation>Monochrom (1 Bit)</translation>
+        </message>
+        <message>
+            <source>16 colors (4 bit)</source>
+            <translation>16 Farben (4 Bit)</translation>
+        </message>
+        <message>
+            <source>Grayscale (8 bit)</source>
+            <translation>Graustufen (8 Bit)</translation>
+        </message>
+        <message>
+            <source>256 colors (8 bit)</source>
+            <translation>256 Farben (8 Bit)</translation>
+        </message>
+        <message>
+            <source>True Color (24 bit)</source>
+            <translation>Echtfarben (24 Bit)</translation>
+        </message>
+        <message>
+            <source>True Color (32 bit)</source>
+            <translation>Echtfarben (32 Bit)</translation>
+        </message>
+        <message>
+            <source>Destination Directory</source>
+            <translation>Zielordner</translation>
+        </message>
+        <message>
+            <source>Orginal File Folder</source>
+            <translation>Ordner der Quelldatei</translation>
+        </message>
+        <message>
+            <source>Select Destination Directory</source>
+            <translation>Diesen Zielordner verwenden</translation>
+        </message>
+        <message>
+            <source>Output all resolutions / colors to one ico file</source>
+            <translation>Alle Größen und Farbtiefen in eine ICO-Datei</translation>
+        </message>
+        <message>
+            <source>Separate ico files for each resolution / color</source>
+            <translation>Eigene ICO-Datei je Größe und Farbtiefe</translation>
+        </message>
+        <message>
+            <source>Create separate Folders</source>
+            <translation>Eigene Ordner anlegen</translation>
+        </message>
+        <message>
+            <source>Overwrite existing Files</source>
+            <translation>Vorhandene Dateien überschreiben</translation>
+        </message>
+        <message>
+            <source>Preserve Aspect Ratio.</source>
+            <translation>Seitenverhältnis beibehalten.</translation>
+        </message>
+        <message>
+            <source>Select a Filter. Open Help or the Wizard to see details for each Filter.</source>
+            <translation>Wählen Sie einen Filter. Die Hilfe und der Assistent beschreiben jeden Filter.</translation>
+        </message>
+        <message>
+            <source>If appropriate, the Image will be shrinked to fit the selected Icon Resolution.</source>
+            <translation>Bei Bedarf wird das Bild auf die gewählte Icon-Größe verkleinert.</translation>
+        </message>
+        <message>
+            <source>If appropriate, the Image will be enlarged to fit the Icon Resolution.</source>
+            <translation>Bei Bedarf wird das Bild auf die Icon-Größe vergrößert.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Transparency&lt;/b&gt; color will be taken from &lt;b&gt;Source Image&lt;/b&gt;.</source>
+            <translation>Die &lt;b&gt;Transparenzfarbe&lt;/b&gt; wird dem &lt;b&gt;Quellbild&lt;/b&gt; entnommen.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Choose a color&lt;/b&gt; as Transparency.</source>
+            <translation>&lt;b&gt;Wählen Sie eine Farbe&lt;/b&gt;, die transparent wird.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Transparency&lt;/b&gt; color will be automatically picked by selected &lt;b&gt;Pixel&lt;/b&gt;.</source>
+            <translation>Die &lt;b&gt;Transparenzfarbe&lt;/b&gt; wird automatisch dem gewählten &lt;b&gt;Pixel&lt;/b&gt; entnommen.</translation>
+        </message>
+        <message>
+            <source>New Files will be placed in the source Folders.</source>
+            <translation>Neue Dateien werden in den Ordnern der Quellbilder abgelegt.</translation>
+        </message>
+        <message>
+            <source>New Files will be placed in a specified directory.</source>
+            <translation>Neue Dateien werden im angegebenen Ordner abgelegt.</translation>
+        </message>
+        <message>
+            <source>Choose your &lt;b&gt;Destination Directory&lt;/b&gt;.</source>
+            <translation>Wählen Sie Ihren &lt;b&gt;Zielordner&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>All Resolutions/Colors of your Icon will be saved to one *.ICO File.</source>
+            <translation>Alle Größen und Farbtiefen Ihres Icons werden in einer *.ICO-Datei gespeichert.</translation>
+        </message>
+        <message>
+            <source>All Icons will be saved as separate *.ICO Files</source>
+            <translation>Jedes Icon wird als eigene *.ICO-Datei gespeichert</translation>
+        </message>
+        <message>
+            <source>Each Icon group will be saved in a seperate folder</source>
+            <translation>Jede Icon-Gruppe wird in einem eigenen Ordner gespeichert</translation>
+        </message>
+        <message>
+            <source>Do you wish to overwrite existing Files with the same name?</source>
+            <translation>Sollen vorhandene Dateien gleichen Namens überschrieben werden?</translation>
+        </message>
+        <message>
+            <source>Resolution, transparency, color depth and destination of your &lt;b&gt;Icons&lt;/b&gt;.</source>
+            <translation>Größe, Transparenz, Farbtiefe und Zielordner Ihrer &lt;b&gt;Icons&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Interface language and automatic &lt;b&gt;Updates&lt;/b&gt;.</source>
+            <translation>Sprache der Oberfläche und automatische &lt;b&gt;Updates&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Keep soft edges (32-bit)</source>
+            <translation>Weiche Kanten erhalten (32 Bit)</translation>
+        </message>
+        <message>
+            <source>Write 256 x 256 as PNG (Windows Vista and later)</source>
+            <translation>256 x 256 als PNG schreiben (ab Windows Vista)</translation>
+        </message>
+        <message>
+            <source>32-bit images keep soft edges and shadows.</source>
+            <translation>32-Bit-Bilder behalten weiche Kanten und Schatten.</translation>
+        </message>
+        <message>
+            <source>256x256 becomes a true 256 x 256 PNG image (Windows Vista and later).</source>
+            <translation>256x256 wird ein echtes 256 x 256-PNG-Bild (ab Windows Vista).</translation>
+        </message>
+        <message>
+            <source>Written as a true 256 x 256 image stored as PNG.</source>
+            <translation>Wird als echtes 256 x 256-Bild im PNG-Format geschrieben.</translation>
+        </message>
+        <message>
+            <source>Classic icon images are at most 255 x 255 pixels: this size is written as 255 x 255.</source>
+            <translation>Klassische Symbolbilder sind höchstens 255 x 255 Pixel groß: Diese Größe wird als 255 x 255 geschrieben.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TSettingsPage</name>
+        <message>
+            <source>Icon Options</source>
+            <translation>Icon-Optionen</translation>
+        </message>
+        <message>
+            <source>Program Options</source>
+            <translation>Programm</translation>
+        </message>
+        <message>
+            <source>Resolution, transparency, color depth and destination of your &lt;b&gt;Icons&lt;/b&gt;.</source>
+            <translation>Größe, Transparenz, Farbtiefe und Zielordner Ihrer &lt;b&gt;Icons&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Interface language and automatic &lt;b&gt;Updates&lt;/b&gt;.</source>
+            <translation>Sprache der Oberfläche und automatische &lt;b&gt;Updates&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Application Settings</source>
+            <translation>Programmeinstellungen</translation>
+        </message>
+        <message>
+            <source>Interface Language</source>
+            <translation>Sprache der Oberfläche</translation>
+        </message>
+        <message>
+            <source>Select your preferred Language.</source>
+            <translation>Wählen Sie Ihre bevorzugte Sprache.</translation>
+        </message>
+        <message>
+            <source>Automatically check for Updates.</source>
+            <translation>Automatisch nach Updates suchen.</translation>
+        </message>
+        <message>
+            <source>The Application will automatically check for Updates on launch.</source>
+            <translation>Das Programm sucht beim Start automatisch nach Updates.</translation>
+        </message>
+        <message>
+            <source>Pictures converted at once</source>
+            <translation>Gleichzeitig umgewandelte Bilder</translation>
+        </message>
+        <message>
+            <source>All cores (%1)</source>
+            <translation>Alle Kerne (%1)</translation>
+        </message>
+        <message>
+            <source>How many pictures are converted at the same time: all cores is the fastest.</source>
+            <translation>Wie viele Bilder gleichzeitig umgewandelt werden: mit allen Kernen geht es am schnellsten.</translation>
         </message>
     </context>
 </TS>

@@ -360,10 +360,6 @@
             <translation>Traitement terminé.</translation>
         </message>
         <message>
-            <source>File(s) successfully converted.</source>
-            <translation>fichier(s) converti(s) avec succès.</translation>
-        </message>
-        <message>
             <source>Hint: your converted Icons are located in their source folders. </source>
             <translation>Astuce : vos icônes se trouvent dans les dossiers de leurs images source. </translation>
         </message>
@@ -515,6 +511,619 @@
             <source>About</source>
             <translation>À propos de $AppName</translation>
         </message>
+        <message>
+            <source>Icon Options</source>
+            <translation>Options d’icône</translation>
+        </message>
+        <message>
+            <source>Icon Analyzer</source>
+            <translation>Analyse d’icône</translation>
+        </message>
+        <message>
+            <source>Welcome</source>
+            <translation>Bienvenue</translation>
+        </message>
+        <message>
+            <source>Life Update</source>
+            <translation>Mise à jour en ligne</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Icon &amp;Wizard</source>
+            <translation>&amp;Assistant d’icône</translation>
+        </message>
+        <message>
+            <source>Launch the &lt;b&gt;Icon Wizard&lt;/b&gt;.</source>
+            <translation>Lancer l’&lt;b&gt;assistant d’icône&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>&amp;Select Images</source>
+            <translation>&amp;Choisir les images</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Select&lt;/b&gt; one or more &lt;b&gt;images&lt;/b&gt; for conversion.</source>
+            <translation>&lt;b&gt;Choisir&lt;/b&gt; une ou plusieurs &lt;b&gt;images&lt;/b&gt; à convertir.</translation>
+        </message>
+        <message>
+            <source>Set&amp;tings</source>
+            <translation>&amp;Options</translation>
+        </message>
+        <message>
+            <source>Set your output directory and customize the icon &lt;b&gt;Options&lt;/b&gt;.</source>
+            <translation>Choisir le dossier de destination et régler les &lt;b&gt;options&lt;/b&gt; d’icône.</translation>
+        </message>
+        <message>
+            <source>Convert</source>
+            <translation>Convertir</translation>
+        </message>
+        <message>
+            <source>Click here to &lt;b&gt;convert&lt;/b&gt; your selected images.</source>
+            <translation>Cliquez ici pour &lt;b&gt;convertir&lt;/b&gt; les images choisies.</translation>
+        </message>
+        <message>
+            <source>Icon &amp;Viewer</source>
+            <translation>&amp;Visionneuse</translation>
+        </message>
+        <message>
+            <source>Icon into the &lt;b&gt;Browser&lt;/b&gt;, view your *.ico files..</source>
+            <translation>Ouvrez vos fichiers *.ico dans la &lt;b&gt;visionneuse&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>&amp;Updates</source>
+            <translation>&amp;Mises à jour</translation>
+        </message>
+        <message>
+            <source>Check for &lt;b&gt;Updates&lt;/b&gt;.</source>
+            <translation>Rechercher des &lt;b&gt;mises à jour&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>View &amp;Results</source>
+            <translation>&amp;Résultats</translation>
+        </message>
+        <message>
+            <source>Review &lt;b&gt;Results&lt;/b&gt; from last conversion.</source>
+            <translation>Voir les &lt;b&gt;résultats&lt;/b&gt; de la dernière conversion.</translation>
+        </message>
+        <message>
+            <source>About &amp; Help</source>
+            <translation>À propos &amp; aide</translation>
+        </message>
+        <message>
+            <source>Back to Main Page</source>
+            <translation>Retour à l’accueil</translation>
+        </message>
+        <message>
+            <source>Get started in 3 easy steps:&lt;br&gt;   1. "Select Images", &lt;br&gt;   2. customize "Settings", &lt;br&gt;   3. Hit "Convert".</source>
+            <translation>Démarrez en 3 étapes simples :&lt;br&gt;   1. « Choisir les images », &lt;br&gt;   2. réglez les « Options », &lt;br&gt;   3. cliquez sur « Convertir ».</translation>
+        </message>
+        <message>
+            <source>Visit the Brackwater Website.</source>
+            <translation>Visiter le site web de Brackwater.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Open Icon Wizard: &lt;br&gt;If you are new to &lt;b&gt;Plorvane&lt;/b&gt;, try the easy to use &lt;b&gt;IconWizard&lt;/b&gt; View.</source>
+            <translation>Ouvrir l’assistant d’icône : &lt;br&gt;Si vous découvrez &lt;b&gt;Plorvane&lt;/b&gt;, essayez l’&lt;b&gt;assistant d’icône&lt;/b&gt;, simple à utiliser.</translation>
+        </message>
+        <message>
+            <source>Visit the Brackwater Labs Website to learn more about other products and releases.</source>
+            <translation>Découvrez les autres produits et les nouvelles versions sur le site web de Brackwater Labs.</translation>
+        </message>
+        <message>
+            <source>images to Windows icons</source>
+            <translation>des images aux icônes Windows</translation>
+        </message>
+        <message>
+            <source>Icon sizes 16 to 256 px  ·  1 to 32 bit colour</source>
+            <translation>Icônes de 16 à 256 px  ·  couleurs de 1 à 32 bits</translation>
+        </message>
+        <message>
+            <source>Drop images on the queue or pick them with Select Images.</source>
+            <translation>Déposez vos images dans la liste des fichiers.</translation>
+        </message>
+        <message>
+            <source>Add &amp;Folder...</source>
+            <translation>Ajouter un &amp;dossier...</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Add Images&lt;/b&gt; of a Folder to File List.</source>
+            <translation>&lt;b&gt;Ajouter les images&lt;/b&gt; d'un dossier à la liste des fichiers.</translation>
+        </message>
+        <message>
+            <source>file(s) converted</source>
+            <translation>fichier(s) converti(s)</translation>
+        </message>
+        <message>
+            <source>Show details</source>
+            <translation>Afficher les détails</translation>
+        </message>
+        <message>
+            <source>Hide details</source>
+            <translation>Masquer les détails</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Fichier</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>Résultat</translation>
+        </message>
+        <message>
+            <source>Reason</source>
+            <translation>Motif</translation>
+        </message>
+        <message>
+            <source>Skipped</source>
+            <translation>Ignoré</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Échec</translation>
+        </message>
+        <message>
+            <source>Not converted: %1 skipped, %2 failed.</source>
+            <translation>Non convertis : %1 ignoré(s), %2 en échec.</translation>
+        </message>
+        <message>
+            <source>Not converted: %1 skipped.</source>
+            <translation>Non convertis : %1 ignoré(s).</translation>
+        </message>
+        <message>
+            <source>Not converted: %1 failed.</source>
+            <translation>Non convertis : %1 en échec.</translation>
+        </message>
+        <message>
+            <source>No preview: %1</source>
+            <translation>Pas d’aperçu : %1</translation>
+        </message>
+        <message>
+            <source>No preview: the picture cannot be drawn.</source>
+            <translation>Pas d’aperçu : l’image ne peut pas être affichée.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TqmxAboutForm</name>
+        <message>
+            <source>Homepage:</source>
+            <translation>Site web :</translation>
+        </message>
+        <message>
+            <source>Contact Email:</source>
+            <translation>E-mail de contact :</translation>
+        </message>
+        <message>
+            <source>Visit Homepage</source>
+            <translation>Visiter le site</translation>
+        </message>
+        <message>
+            <source>Tell a Friend</source>
+            <translation>Recommander</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Open in Browser</source>
+            <translation>Ouvrir dans le navigateur</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Open Contact Form in Browser</source>
+            <translation>Ouvrir le formulaire de contact dans le navigateur</translation>
+        </message>
+        <message>
+            <source>Create Mail in Default Mail Client</source>
+            <translation>Rédiger un e-mail dans la messagerie par défaut</translation>
+        </message>
+        <message>
+            <source>Version: %s</source>
+            <translation>Version : %s</translation>
+        </message>
+        <message>
+            <source>Have a look at %1</source>
+            <translation>Découvre %1</translation>
+        </message>
+        <message>
+            <source>Hello,
+
+I make my Windows icons with %1. You can find it here: %2</source>
+            <translation>Bonjour,
+
+je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TqmxSmartUpdate</name>
+        <message>
+            <source>$AppName Updates</source>
+            <translation>Mises à jour de $AppName</translation>
+        </message>
+        <message>
+            <source>Download the latest updates!</source>
+            <translation>Téléchargez les dernières mises à jour !</translation>
+        </message>
+        <message>
+            <source>Checking For Updates...</source>
+            <translation>Recherche de mises à jour...</translation>
+        </message>
+        <message>
+            <source>New Version Found.</source>
+            <translation>Nouvelle version trouvée.</translation>
+        </message>
+        <message>
+            <source>Do you wish to proceed with automatic Update?</source>
+            <translation>Voulez-vous poursuivre la mise à jour automatique ?</translation>
+        </message>
+        <message>
+            <source>New Version:</source>
+            <translation>Nouvelle version :</translation>
+        </message>
+        <message>
+            <source>No Updates available</source>
+            <translation>Aucune mise à jour disponible</translation>
+        </message>
+        <message>
+            <source>There are no new updates available.</source>
+            <translation>Aucune nouvelle mise à jour n'est disponible.</translation>
+        </message>
+        <message>
+            <source>You have the latest version.</source>
+            <translation>Vous disposez déjà de la dernière version.</translation>
+        </message>
+        <message>
+            <source>Step 1 / 2: Download in Progress...</source>
+            <translation>Étape 1 / 2 : téléchargement en cours...</translation>
+        </message>
+        <message>
+            <source>Downloading Updates. Please wait...</source>
+            <translation>Téléchargement des mises à jour. Veuillez patienter...</translation>
+        </message>
+        <message>
+            <source>Step 2 / 2: Application Restart</source>
+            <translation>Étape 2 / 2 : redémarrage de l'application</translation>
+        </message>
+        <message>
+            <source>This application needs to be restarted to apply the updates.</source>
+            <translation>L'application doit être redémarrée pour appliquer les mises à jour.</translation>
+        </message>
+        <message>
+            <source>Confirm to restart now.</source>
+            <translation>Confirmez pour redémarrer maintenant.</translation>
+        </message>
+        <message>
+            <source>Update Successful</source>
+            <translation>Mise à jour réussie</translation>
+        </message>
+        <message>
+            <source>Update Failed</source>
+            <translation>Échec de la mise à jour</translation>
+        </message>
+        <message>
+            <source>Connection to server failed</source>
+            <translation>La connexion au serveur a échoué</translation>
+        </message>
+        <message>
+            <source>Click below for details.</source>
+            <translation>Cliquez ci-dessous pour afficher les détails.</translation>
+        </message>
+        <message>
+            <source>Please check your internet connection or go to our website to download the newest version of this software.</source>
+            <translation>Veuillez vérifier votre connexion Internet ou télécharger la dernière version de ce logiciel sur notre site web.</translation>
+        </message>
+        <message>
+            <source>Click here to visit Download Page</source>
+            <translation>Cliquez ici pour ouvrir la page de téléchargement</translation>
+        </message>
+        <message>
+            <source>The update could not be saved: the disk is full or cannot be written.</source>
+            <translation>La mise à jour n'a pas pu être enregistrée : le disque est plein ou protégé en écriture.</translation>
+        </message>
+        <message>
+            <source>The update could not be verified and was discarded.</source>
+            <translation>La mise à jour n'a pas pu être vérifiée et a été supprimée.</translation>
+        </message>
+        <message>
+            <source>The server's address or its redirect to another address was refused.</source>
+            <translation>L'adresse du serveur ou sa redirection vers une autre adresse a été refusée.</translation>
+        </message>
+        <message>
+            <source>The server sent the update too slowly or stopped sending it.</source>
+            <translation>Le serveur a envoyé la mise à jour trop lentement ou a cessé de l'envoyer.</translation>
+        </message>
+        <message>
+            <source>Please go to our website to download the newest version of this software.</source>
+            <translation>Veuillez télécharger la dernière version de ce logiciel sur notre site web.</translation>
+        </message>
+        <message>
+            <source>Administrator Account required to proceed.</source>
+            <translation>Un compte administrateur est nécessaire pour continuer.</translation>
+        </message>
+        <message>
+            <source>Please contact administrator or go to our website to download the newest version of this software.</source>
+            <translation>Veuillez contacter votre administrateur ou télécharger la dernière version de ce logiciel sur notre site web.</translation>
+        </message>
+        <message>
+            <source>Download the Latest $AppName Updates</source>
+            <translation>Télécharger les dernières mises à jour de $AppName</translation>
+        </message>
+        <message>
+            <source>Your Version:</source>
+            <translation>Votre version :</translation>
+        </message>
+        <message>
+            <source>Press the "$Caption" Button below to begin.</source>
+            <translation>Cliquez sur le bouton « $Caption » ci-dessous pour commencer.</translation>
+        </message>
+        <message>
+            <source>Update Now</source>
+            <translation>Mettre à jour</translation>
+        </message>
+        <message>
+            <source>Overall Progress...</source>
+            <translation>Progression globale...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Download Details</source>
+            <translation>Détails du téléchargement</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Show Details</source>
+            <translation>Afficher les détails</translation>
+        </message>
+        <message>
+            <source>Proxy Settings</source>
+            <translation>Paramètres du proxy</translation>
+        </message>
+        <message>
+            <source>Restart Program</source>
+            <translation>Redémarrer le programme</translation>
+        </message>
+        <message>
+            <source>Use direct connection</source>
+            <translation>Utiliser une connexion directe</translation>
+        </message>
+        <message>
+            <source>Use proxy settings</source>
+            <translation>Utiliser les paramètres du proxy</translation>
+        </message>
+        <message>
+            <source>Proxy Server :</source>
+            <translation>Serveur proxy :</translation>
+        </message>
+        <message>
+            <source>Port :</source>
+            <translation>Port :</translation>
+        </message>
+        <message>
+            <source>Proxy User ID :</source>
+            <translation>Identifiant du proxy :</translation>
+        </message>
+        <message>
+            <source>Proxy Password :</source>
+            <translation>Mot de passe du proxy :</translation>
+        </message>
+        <message>
+            <source>Save and continue</source>
+            <translation>Enregistrer et continuer</translation>
+        </message>
+        <message>
+            <source>Enter the name or address of the proxy server.</source>
+            <translation>Saisissez le nom ou l'adresse du serveur proxy.</translation>
+        </message>
+        <message>
+            <source>The proxy server's name must not contain blanks.</source>
+            <translation>Le nom du serveur proxy ne doit pas contenir d'espaces.</translation>
+        </message>
+        <message>
+            <source>The port must be a number from 0 to 65535 (0: the proxy's usual port).</source>
+            <translation>Le port doit être un nombre compris entre 0 et 65535 (0 : le port habituel du proxy).</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TUpdatePage</name>
+        <message>
+            <source>Plorvane Pro</source>
+            <translation>Plorvane Pro</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TImagesFromFolderForm</name>
+        <message>
+            <source>Add Images From Folder</source>
+            <translation>Ajouter les images d'un dossier</translation>
+        </message>
+        <message>
+            <source>Include Subfolders</source>
+            <translation>Inclure les sous-dossiers</translation>
+        </message>
+        <message>
+            <source>Image Filter</source>
+            <translation>Filtre d'images</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Ajouter</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>A&amp;nnuler</translation>
+        </message>
+        <message>
+            <source>Adding Files</source>
+            <translation>Ajout des fichiers</translation>
+        </message>
+        <message>
+            <source>%1 files looked at, %2 added to the queue</source>
+            <translation>%1 fichiers examinés, %2 ajoutés à la liste</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TShellTreeView</name>
+        <message>
+            <source>Folder View</source>
+            <translation>Vue des dossiers</translation>
+        </message>
+        <message>
+            <source>Gathering the checked files...</source>
+            <translation>Collecte des fichiers cochés...</translation>
+        </message>
+        <message>
+            <source>&amp;Stop</source>
+            <translation>&amp;Arrêter</translation>
+        </message>
+        <message>
+            <source>Gathering the checked files: %1 found</source>
+            <translation>Collecte des fichiers cochés : %1 trouvés</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TFolderTreeModel</name>
+        <message>
+            <source>Desktop</source>
+            <translation>Bureau</translation>
+        </message>
+        <message>
+            <source>Documents</source>
+            <translation>Documents</translation>
+        </message>
+        <message>
+            <source>Computer</source>
+            <translation>Ordinateur</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Réseau</translation>
+        </message>
+        <message>
+            <source>Network Share</source>
+            <translation>Partage réseau</translation>
+        </message>
+        <message>
+            <source>Volume</source>
+            <translation>Volume</translation>
+        </message>
+        <message>
+            <source>Folder</source>
+            <translation>Dossier</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Fichier</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>Fichier %1</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Taille</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Modified</source>
+            <translation>Modifié</translation>
+        </message>
+        <message>
+            <source>Created</source>
+            <translation>Créé</translation>
+        </message>
+        <message>
+            <source>Path</source>
+            <translation>Chemin</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::ShellOpen</name>
+        <message>
+            <source>No mail program is set up on this computer.</source>
+            <translation>Aucun logiciel de messagerie n'est configuré sur cet ordinateur.</translation>
+        </message>
+        <message>
+            <source>No mail program is set up on this computer. Please write to %1.</source>
+            <translation>Aucun logiciel de messagerie n'est configuré sur cet ordinateur. Veuillez écrire à %1.</translation>
+        </message>
+        <message>
+            <source>No web browser is set up on this computer. Please open %1 yourself.</source>
+            <translation>Aucun navigateur web n'est configuré sur cet ordinateur. Veuillez ouvrir %1 vous-même.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be opened: it does not exist.</source>
+            <translation>Impossible d'ouvrir %1 : il n'existe pas.</translation>
+        </message>
+        <message>
+            <source>No program on this computer opens %1.</source>
+            <translation>Aucun programme de cet ordinateur ne peut ouvrir %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CommandLine</name>
+        <message>
+            <source>Plorvane Pro cannot open these files:</source>
+            <translation>Plorvane Pro ne peut pas ouvrir ces fichiers :</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackagedUpdate</name>
+        <message>
+            <source>&lt;b&gt;Updates come through your system's packages.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro was installed by your system's package manager, and the system's software updates keep it up to date. The automatic check for updates is off.</source>
+            <translation>&lt;b&gt;Les mises à jour arrivent par les paquets de votre système.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro a été installé par le gestionnaire de paquets de votre système, et les mises à jour logicielles du système le tiennent à jour. La recherche automatique de mises à jour est désactivée.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::UpdateHooks</name>
+        <message>
+            <source>The downloaded update was not installed: %1</source>
+            <translation>La mise à jour téléchargée n'a pas été installée : %1</translation>
+        </message>
+        <message>
+            <source>The update to %1 was not installed; this version stays. %2</source>
+            <translation>La mise à jour vers %1 n'a pas été installée ; cette version est conservée. %2</translation>
+        </message>
+        <message>
+            <source>The update to %1 was installed, but %2 could not be started; please start it yourself.</source>
+            <translation>La mise à jour vers %1 a été installée, mais %2 n'a pas pu être lancé ; veuillez le lancer vous-même.</translation>
+        </message>
+        <message>
+            <source>%1 could not be started again; please start it yourself.</source>
+            <translation>%1 n'a pas pu être relancé ; veuillez le lancer vous-même.</translation>
+        </message>
+        <message>
+            <source>An interrupted update could not be completed and was undone; this version stays. %1</source>
+            <translation>Une mise à jour interrompue n'a pas pu être terminée et a été annulée ; cette version est conservée. %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TIconOptionsPage</name>
         <message>
             <source>Icon Options</source>
             <translation>Options d’icône</translation>
@@ -736,158 +1345,6 @@
             <translation>Langue de l’interface et &lt;b&gt;mises à jour&lt;/b&gt; automatiques.</translation>
         </message>
         <message>
-            <source>Icon Analyzer</source>
-            <translation>Analyse d’icône</translation>
-        </message>
-        <message>
-            <source>Welcome</source>
-            <translation>Bienvenue</translation>
-        </message>
-        <message>
-            <source>Life Update</source>
-            <translation>Mise à jour en ligne</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Paramètres</translation>
-        </message>
-        <message>
-            <source>Icon &amp;Wizard</source>
-            <translation>&amp;Assistant d’icône</translation>
-        </message>
-        <message>
-            <source>Launch the &lt;b&gt;Icon Wizard&lt;/b&gt;.</source>
-            <translation>Lancer l’&lt;b&gt;assistant d’icône&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>&amp;Select Images</source>
-            <translation>&amp;Choisir les images</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Select&lt;/b&gt; one or more &lt;b&gt;images&lt;/b&gt; for conversion.</source>
-            <translation>&lt;b&gt;Choisir&lt;/b&gt; une ou plusieurs &lt;b&gt;images&lt;/b&gt; à convertir.</translation>
-        </message>
-        <message>
-            <source>Set&amp;tings</source>
-            <translation>&amp;Options</translation>
-        </message>
-        <message>
-            <source>Set your output directory and customize the icon &lt;b&gt;Options&lt;/b&gt;.</source>
-            <translation>Choisir le dossier de destination et régler les &lt;b&gt;options&lt;/b&gt; d’icône.</translation>
-        </message>
-        <message>
-            <source>Convert</source>
-            <translation>Convertir</translation>
-        </message>
-        <message>
-            <source>Click here to &lt;b&gt;convert&lt;/b&gt; your selected images.</source>
-            <translation>Cliquez ici pour &lt;b&gt;convertir&lt;/b&gt; les images choisies.</translation>
-        </message>
-        <message>
-            <source>Icon &amp;Viewer</source>
-            <translation>&amp;Visionneuse</translation>
-        </message>
-        <message>
-            <source>Icon into the &lt;b&gt;Browser&lt;/b&gt;, view your *.ico files..</source>
-            <translation>Ouvrez vos fichiers *.ico dans la &lt;b&gt;visionneuse&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>&amp;Updates</source>
-            <translation>&amp;Mises à jour</translation>
-        </message>
-        <message>
-            <source>Check for &lt;b&gt;Updates&lt;/b&gt;.</source>
-            <translation>Rechercher des &lt;b&gt;mises à jour&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>View &amp;Results</source>
-            <translation>&amp;Résultats</translation>
-        </message>
-        <message>
-            <source>Review &lt;b&gt;Results&lt;/b&gt; from last conversion.</source>
-            <translation>Voir les &lt;b&gt;résultats&lt;/b&gt; de la dernière conversion.</translation>
-        </message>
-        <message>
-            <source>About &amp; Help</source>
-            <translation>À propos &amp; aide</translation>
-        </message>
-        <message>
-            <source>Back to Main Page</source>
-            <translation>Retour à l’accueil</translation>
-        </message>
-        <message>
-            <source>Get started in 3 easy steps:&lt;br&gt;   1. "Select Images", &lt;br&gt;   2. customize "Settings", &lt;br&gt;   3. Hit "Convert".</source>
-            <translation>Démarrez en 3 étapes simples :&lt;br&gt;   1. « Choisir les images », &lt;br&gt;   2. réglez les « Options », &lt;br&gt;   3. cliquez sur « Convertir ».</translation>
-        </message>
-        <message>
-            <source>Visit the Brackwater Website.</source>
-            <translation>Visiter le site web de Brackwater.</translation>
-        </message>
-        <message>
-            <source>Application Settings</source>
-            <translation>Paramètres du programme</translation>
-        </message>
-        <message>
-            <source>Interface Language</source>
-            <translation>Langue de l’interface</translation>
-        </message>
-        <message>
-            <source>Select your preferred Language.</source>
-            <translation>Choisissez votre langue préférée.</translation>
-        </message>
-        <message>
-            <source>Automatically check for Updates.</source>
-            <translation>Rechercher automatiquement les mises à jour.</translation>
-        </message>
-        <message>
-            <source>The Application will automatically check for Updates on launch.</source>
-            <translation>Le programme recherche les mises à jour à chaque démarrage.</translation>
-        </message>
-        <message>
-            <source>Open Icon Wizard: &lt;br&gt;If you are new to &lt;b&gt;Plorvane&lt;/b&gt;, try the easy to use &lt;b&gt;IconWizard&lt;/b&gt; View.</source>
-            <translation>Ouvrir l’assistant d’icône : &lt;br&gt;Si vous découvrez &lt;b&gt;Plorvane&lt;/b&gt;, essayez l’&lt;b&gt;assistant d’icône&lt;/b&gt;, simple à utiliser.</translation>
-        </message>
-        <message>
-            <source>Visit the Brackwater Labs Website to learn more about other products and releases.</source>
-            <translation>Découvrez les autres produits et les nouvelles versions sur le site web de Brackwater Labs.</translation>
-        </message>
-        <message>
-            <source>images to Windows icons</source>
-            <translation>des images aux icônes Windows</translation>
-        </message>
-        <message>
-            <source>Icon sizes 16 to 256 px  ·  1 to 32 bit colour</source>
-            <translation>Icônes de 16 à 256 px  ·  couleurs de 1 à 32 bits</translation>
-        </message>
-        <message>
-            <source>Drop images on the queue or pick them with Select Images.</source>
-            <translation>Déposez vos images dans la liste des fichiers.</translation>
-        </message>
-        <message>
-            <source>Plorvane Pro</source>
-            <translation>Plorvane Pro</translation>
-        </message>
-        <message>
-            <source>Add &amp;Folder...</source>
-            <translation>Ajouter un &amp;dossier...</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Add Images&lt;/b&gt; of a Folder to File List.</source>
-            <translation>&lt;b&gt;Ajouter les images&lt;/b&gt; d'un dossier à la liste des fichiers.</translation>
-        </message>
-        <message>
-            <source>Gathering the checked files...</source>
-            <translation>Collecte des fichiers cochés...</translation>
-        </message>
-        <message>
-            <source>&amp;Stop</source>
-            <translation>&amp;Arrêter</translation>
-        </message>
-        <message>
-            <source>Gathering the checked files: %1 found</source>
-            <translation>Collecte des fichiers cochés : %1 trouvés</translation>
-        </message>
-        <message>
             <source>Keep soft edges (32-bit)</source>
             <translation>Conserver les bords adoucis (32 bits)</translation>
         </message>
@@ -911,465 +1368,56 @@
             <source>Classic icon images are at most 255 x 255 pixels: this size is written as 255 x 255.</source>
             <translation>Les images d'icône classiques font au plus 255 x 255 pixels : cette taille est écrite en 255 x 255.</translation>
         </message>
-        <message>
-            <source>file(s) converted</source>
-            <translation>fichier(s) converti(s)</translation>
-        </message>
-    <message>
-            <source>Show details</source>
-            <translation>Afficher les détails</translation>
-        </message>
-    <message>
-            <source>Hide details</source>
-            <translation>Masquer les détails</translation>
-        </message>
-    <message>
-            <source>File</source>
-            <translation>Fichier</translation>
-        </message>
-    <message>
-            <source>Result</source>
-            <translation>Résultat</translation>
-        </message>
-    <message>
-            <source>Reason</source>
-            <translation>Motif</translation>
-        </message>
-    <message>
-            <source>Skipped</source>
-            <translation>Ignoré</translation>
-        </message>
-    <message>
-            <source>Failed</source>
-            <translation>Échec</translation>
-        </message>
-    <message>
-            <source>Not converted: %1 skipped, %2 failed.</source>
-            <translation>Non convertis : %1 ignoré(s), %2 en échec.</translation>
-        </message>
-    <message>
-            <source>Not converted: %1 skipped.</source>
-            <translation>Non convertis : %1 ignoré(s).</translation>
-        </message>
-    <message>
-            <source>Not converted: %1 failed.</source>
-            <translation>Non convertis : %1 en échec.</translation>
-        </message>
-    <message>
-            <source>No preview: %1</source>
-            <translation>Pas d’aperçu : %1</translation>
-        </message>
-    <message>
-            <source>No preview: the picture cannot be drawn.</source>
-            <translation>Pas d’aperçu : l’image ne peut pas être affichée.</translation>
-        </message>
-</context>
-    <context>
-        <name>plorvane::TqmxAboutForm</name>
-        <message>
-            <source>Homepage:</source>
-            <translation>Site web :</translation>
-        </message>
-        <message>
-            <source>Contact Email:</source>
-            <translation>E-mail de contact :</translation>
-        </message>
-        <message>
-            <source>Visit Homepage</source>
-            <translation>Visiter le site</translation>
-        </message>
-        <message>
-            <source>Tell a Friend</source>
-            <translation>Recommander</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Aide</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>Open in Browser</source>
-            <translation>Ouvrir dans le navigateur</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copier</translation>
-        </message>
-        <message>
-            <source>Open Contact Form in Browser</source>
-            <translation>Ouvrir le formulaire de contact dans le navigateur</translation>
-        </message>
-        <message>
-            <source>Create Mail in Default Mail Client</source>
-            <translation>Rédiger un e-mail dans la messagerie par défaut</translation>
-        </message>
-        <message>
-            <source>Version: %s</source>
-            <translation>Version : %s</translation>
-        </message>
-        <message>
-            <source>Have a look at %1</source>
-            <translation>Découvre %1</translation>
-        </message>
-        <message>
-            <source>Hello,
-
-I make my Windows icons with %1. You can find it here: %2</source>
-            <translation>Bonjour,
-
-je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
-        </message>
     </context>
     <context>
-        <name>plorvane::TqmxSmartUpdate</name>
+        <name>plorvane::TSettingsPage</name>
         <message>
-            <source>$AppName Updates</source>
-            <translation>Mises à jour de $AppName</translation>
+            <source>Icon Options</source>
+            <translation>Options d’icône</translation>
         </message>
         <message>
-            <source>Download the latest updates!</source>
-            <translation>Téléchargez les dernières mises à jour !</translation>
+            <source>Program Options</source>
+            <translation>Programme</translation>
         </message>
         <message>
-            <source>Checking For Updates...</source>
-            <translation>Recherche de mises à jour...</translation>
+            <source>Resolution, transparency, color depth and destination of your &lt;b&gt;Icons&lt;/b&gt;.</source>
+            <translation>Taille, transparence, couleurs et destination de vos &lt;b&gt;icônes&lt;/b&gt;.</translation>
         </message>
         <message>
-            <source>New Version Found.</source>
-            <translation>Nouvelle version trouvée.</translation>
+            <source>Interface language and automatic &lt;b&gt;Updates&lt;/b&gt;.</source>
+            <translation>Langue de l’interface et &lt;b&gt;mises à jour&lt;/b&gt; automatiques.</translation>
         </message>
         <message>
-            <source>Do you wish to proceed with automatic Update?</source>
-            <translation>Voulez-vous poursuivre la mise à jour automatique ?</translation>
+            <source>Application Settings</source>
+            <translation>Paramètres du programme</translation>
         </message>
         <message>
-            <source>New Version:</source>
-            <translation>Nouvelle version :</translation>
+            <source>Interface Language</source>
+            <translation>Langue de l’interface</translation>
         </message>
         <message>
-            <source>No Updates available</source>
-            <translation>Aucune mise à jour disponible</translation>
+            <source>Select your preferred Language.</source>
+            <translation>Choisissez votre langue préférée.</translation>
         </message>
         <message>
-            <source>There are no new updates available.</source>
-            <translation>Aucune nouvelle mise à jour n'est disponible.</translation>
+            <source>Automatically check for Updates.</source>
+            <translation>Rechercher automatiquement les mises à jour.</translation>
         </message>
         <message>
-            <source>You have the latest version.</source>
-            <translation>Vous disposez déjà de la dernière version.</translation>
+            <source>The Application will automatically check for Updates on launch.</source>
+            <translation>Le programme recherche les mises à jour à chaque démarrage.</translation>
         </message>
         <message>
-            <source>Step 1 / 2: Download in Progress...</source>
-            <translation>Étape 1 / 2 : téléchargement en cours...</translation>
+            <source>Pictures converted at once</source>
+            <translation>Images converties en même temps</translation>
         </message>
         <message>
-            <source>Downloading Updates. Please wait...</source>
-            <translation>Téléchargement des mises à jour. Veuillez patienter...</translation>
+            <source>All cores (%1)</source>
+            <translation>Tous les cœurs (%1)</translation>
         </message>
         <message>
-            <source>Step 2 / 2: Application Restart</source>
-            <translation>Étape 2 / 2 : redémarrage de l'application</translation>
-        </message>
-        <message>
-            <source>This application needs to be restarted to apply the updates.</source>
-            <translation>L'application doit être redémarrée pour appliquer les mises à jour.</translation>
-        </message>
-        <message>
-            <source>Confirm to restart now.</source>
-            <translation>Confirmez pour redémarrer maintenant.</translation>
-        </message>
-        <message>
-            <source>Update Successful</source>
-            <translation>Mise à jour réussie</translation>
-        </message>
-        <message>
-            <source>Update Failed</source>
-            <translation>Échec de la mise à jour</translation>
-        </message>
-        <message>
-            <source>Connection to server failed</source>
-            <translation>La connexion au serveur a échoué</translation>
-        </message>
-        <message>
-            <source>Click below for details.</source>
-            <translation>Cliquez ci-dessous pour afficher les détails.</translation>
-        </message>
-        <message>
-            <source>Please check your internet connection or go to our website to download the newest version of this software.</source>
-            <translation>Veuillez vérifier votre connexion Internet ou télécharger la dernière version de ce logiciel sur notre site web.</translation>
-        </message>
-        <message>
-            <source>Click here to visit Download Page</source>
-            <translation>Cliquez ici pour ouvrir la page de téléchargement</translation>
-        </message>
-        <message>
-            <source>The update could not be saved: the disk is full or cannot be written.</source>
-            <translation>La mise à jour n&apos;a pas pu être enregistrée : le disque est plein ou protégé en écriture.</translation>
-        </message>
-        <message>
-            <source>The update could not be verified and was discarded.</source>
-            <translation>La mise à jour n&apos;a pas pu être vérifiée et a été supprimée.</translation>
-        </message>
-        <message>
-            <source>The server's address or its redirect to another address was refused.</source>
-            <translation>L&apos;adresse du serveur ou sa redirection vers une autre adresse a été refusée.</translation>
-        </message>
-        <message>
-            <source>The server sent the update too slowly or stopped sending it.</source>
-            <translation>Le serveur a envoyé la mise à jour trop lentement ou a cessé de l&apos;envoyer.</translation>
-        </message>
-        <message>
-            <source>Please go to our website to download the newest version of this software.</source>
-            <translation>Veuillez télécharger la dernière version de ce logiciel sur notre site web.</translation>
-        </message>
-        <message>
-            <source>Administrator Account required to proceed.</source>
-            <translation>Un compte administrateur est nécessaire pour continuer.</translation>
-        </message>
-        <message>
-            <source>Please contact administrator or go to our website to download the newest version of this software.</source>
-            <translation>Veuillez contacter votre administrateur ou télécharger la dernière version de ce logiciel sur notre site web.</translation>
-        </message>
-        <message>
-            <source>Download the Latest $AppName Updates</source>
-            <translation>Télécharger les dernières mises à jour de $AppName</translation>
-        </message>
-        <message>
-            <source>Your Version:</source>
-            <translation>Votre version :</translation>
-        </message>
-        <message>
-            <source>Press the "$Caption" Button below to begin.</source>
-            <translation>Cliquez sur le bouton « $Caption » ci-dessous pour commencer.</translation>
-        </message>
-        <message>
-            <source>Update Now</source>
-            <translation>Mettre à jour</translation>
-        </message>
-        <message>
-            <source>Overall Progress...</source>
-            <translation>Progression globale...</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Download Details</source>
-            <translation>Détails du téléchargement</translation>
-        </message>
-        <message>
-            <source>Back</source>
-            <translation>Retour</translation>
-        </message>
-        <message>
-            <source>Show Details</source>
-            <translation>Afficher les détails</translation>
-        </message>
-        <message>
-            <source>Proxy Settings</source>
-            <translation>Paramètres du proxy</translation>
-        </message>
-        <message>
-            <source>Restart Program</source>
-            <translation>Redémarrer le programme</translation>
-        </message>
-        <message>
-            <source>Use direct connection</source>
-            <translation>Utiliser une connexion directe</translation>
-        </message>
-        <message>
-            <source>Use proxy settings</source>
-            <translation>Utiliser les paramètres du proxy</translation>
-        </message>
-        <message>
-            <source>Proxy Server :</source>
-            <translation>Serveur proxy :</translation>
-        </message>
-        <message>
-            <source>Port :</source>
-            <translation>Port :</translation>
-        </message>
-        <message>
-            <source>Proxy User ID :</source>
-            <translation>Identifiant du proxy :</translation>
-        </message>
-        <message>
-            <source>Proxy Password :</source>
-            <translation>Mot de passe du proxy :</translation>
-        </message>
-        <message>
-            <source>Save and continue</source>
-            <translation>Enregistrer et continuer</translation>
-        </message>
-        <message>
-            <source>Enter the name or address of the proxy server.</source>
-            <translation>Saisissez le nom ou l'adresse du serveur proxy.</translation>
-        </message>
-        <message>
-            <source>The proxy server's name must not contain blanks.</source>
-            <translation>Le nom du serveur proxy ne doit pas contenir d'espaces.</translation>
-        </message>
-        <message>
-            <source>The port must be a number from 0 to 65535 (0: the proxy's usual port).</source>
-            <translation>Le port doit être un nombre compris entre 0 et 65535 (0 : le port habituel du proxy).</translation>
-        </message>
-    </context>
-    <context>
-        <name>plorvane::TImagesFromFolderForm</name>
-        <message>
-            <source>Add Images From Folder</source>
-            <translation>Ajouter les images d'un dossier</translation>
-        </message>
-        <message>
-            <source>Include Subfolders</source>
-            <translation>Inclure les sous-dossiers</translation>
-        </message>
-        <message>
-            <source>Image Filter</source>
-            <translation>Filtre d'images</translation>
-        </message>
-        <message>
-            <source>&amp;Add</source>
-            <translation>&amp;Ajouter</translation>
-        </message>
-        <message>
-            <source>&amp;Cancel</source>
-            <translation>A&amp;nnuler</translation>
-        </message>
-        <message>
-            <source>Adding Files</source>
-            <translation>Ajout des fichiers</translation>
-        </message>
-        <message>
-            <source>%1 files looked at, %2 added to the queue</source>
-            <translation>%1 fichiers examinés, %2 ajoutés à la liste</translation>
-        </message>
-    </context>
-    <context>
-        <name>plorvane::TFolderTreeModel</name>
-        <message>
-            <source>Desktop</source>
-            <translation>Bureau</translation>
-        </message>
-        <message>
-            <source>Documents</source>
-            <translation>Documents</translation>
-        </message>
-        <message>
-            <source>Computer</source>
-            <translation>Ordinateur</translation>
-        </message>
-        <message>
-            <source>Network</source>
-            <translation>Réseau</translation>
-        </message>
-        <message>
-            <source>Network Share</source>
-            <translation>Partage réseau</translation>
-        </message>
-        <message>
-            <source>Volume</source>
-            <translation>Volume</translation>
-        </message>
-        <message>
-            <source>Folder</source>
-            <translation>Dossier</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>Fichier</translation>
-        </message>
-        <message>
-            <source>%1 File</source>
-            <translation>Fichier %1</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>Taille</translation>
-        </message>
-        <message>
-            <source>Type</source>
-            <translation>Type</translation>
-        </message>
-        <message>
-            <source>Modified</source>
-            <translation>Modifié</translation>
-        </message>
-        <message>
-            <source>Created</source>
-            <translation>Créé</translation>
-        </message>
-        <message>
-            <source>Path</source>
-            <translation>Chemin</translation>
-        </message>
-    </context>
-    <context>
-        <name>plorvane::ShellOpen</name>
-        <message>
-            <source>No mail program is set up on this computer.</source>
-            <translation>Aucun logiciel de messagerie n'est configuré sur cet ordinateur.</translation>
-        </message>
-        <message>
-            <source>No mail program is set up on this computer. Please write to %1.</source>
-            <translation>Aucun logiciel de messagerie n'est configuré sur cet ordinateur. Veuillez écrire à %1.</translation>
-        </message>
-        <message>
-            <source>No web browser is set up on this computer. Please open %1 yourself.</source>
-            <translation>Aucun navigateur web n'est configuré sur cet ordinateur. Veuillez ouvrir %1 vous-même.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be opened: it does not exist.</source>
-            <translation>Impossible d'ouvrir %1 : il n'existe pas.</translation>
-        </message>
-        <message>
-            <source>No program on this computer opens %1.</source>
-            <translation>Aucun programme de cet ordinateur ne peut ouvrir %1.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Plorvane Pro cannot open these files:</source>
-            <translation>Plorvane Pro ne peut pas ouvrir ces fichiers :</translation>
-        </message>
-    </context>
-    <context>
-        <name>PackagedUpdate</name>
-        <message>
-            <source>&lt;b&gt;Updates come through your system's packages.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro was installed by your system's package manager, and the system's software updates keep it up to date. The automatic check for updates is off.</source>
-            <translation>&lt;b&gt;Les mises à jour arrivent par les paquets de votre système.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Plorvane Pro a été installé par le gestionnaire de paquets de votre système, et les mises à jour logicielles du système le tiennent à jour. La recherche automatique de mises à jour est désactivée.</translation>
-        </message>
-    </context>
-    <context>
-        <name>plorvane::UpdateHooks</name>
-        <message>
-            <source>The downloaded update was not installed: %1</source>
-            <translation>La mise à jour téléchargée n&apos;a pas été installée : %1</translation>
-        </message>
-        <message>
-            <source>The update to %1 was not installed; this version stays. %2</source>
-            <translation>La mise à jour vers %1 n&apos;a pas été installée ; cette version est conservée. %2</translation>
-        </message>
-        <message>
-            <source>The update to %1 was installed, but %2 could not be started; please start it yourself.</source>
-            <translation>La mise à jour vers %1 a été installée, mais %2 n&apos;a pas pu être lancé ; veuillez le lancer vous-même.</translation>
-        </message>
-        <message>
-            <source>%1 could not be started again; please start it yourself.</source>
-            <translation>%1 n&apos;a pas pu être relancé ; veuillez le lancer vous-même.</translation>
-        </message>
-        <message>
-            <source>An interrupted update could not be completed and was undone; this version stays. %1</source>
-            <translation>Une mise à jour interrompue n&apos;a pas pu être terminée et a été annulée ; cette version est conservée. %1</translation>
+            <source>How many pictures are converted at the same time: all cores is the fastest.</source>
+            <translation>Nombre d'images converties en même temps : tous les cœurs est le plus rapide.</translation>
         </message>
     </context>
     <context>

@@ -19,6 +19,7 @@
 #include "app/help/web_addresses.h"
 #include "app/main/main_window.h"
 #include "app/pages/contact_page.h"
+#include "app/pages/icon_options_page.h"
 #include "app/settings/settings_store.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/option_widgets.h"
@@ -128,12 +129,12 @@ class AboutHelpTest : public QObject {
          "No mail program is set up on this computer. Please write to support@brackwaterlabs.com."},
         {[&] { form.AboutForm->AdvGlowButton_TellAFriend->click(); }, "No mail program is set up on this computer."},
         {[&] {
-           form.JvDirectoryEdit1->setText(folder.path());
+           form.IconOptionsPage->destinationFolderEdit->setText(folder.path());
            form.JvXPButton1->click();
          },
          "No program on this computer opens " + QDir::toNativeSeparators(folder.path()) + "."},
         {[&] {
-           form.JvDirectoryEdit1->setText(missing);
+           form.IconOptionsPage->destinationFolderEdit->setText(missing);
            form.JvXPButton1->click();
          },
          QDir::toNativeSeparators(missing) + " cannot be opened: it does not exist."},
@@ -149,7 +150,7 @@ class AboutHelpTest : public QObject {
       QDesktopServices::setUrlHandler(scheme, &FOpened, "Open");
     // With a handler nothing is said.
     TMessageBox::ResetPreparedAnswers();
-    form.JvDirectoryEdit1->setText(folder.path());
+    form.IconOptionsPage->destinationFolderEdit->setText(folder.path());
     form.JvXPButton1->click();
     QCOMPARE(LastOpened(), QUrl::fromLocalFile(folder.path()).toString(QUrl::FullyEncoded));
     QVERIFY(TMessageBox::AnsweredTexts().empty());

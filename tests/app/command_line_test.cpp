@@ -18,6 +18,7 @@
 #include "app/main/command_line_files.h"
 #include "app/main/main_window.h"
 #include "app/pages/converter_factory.h"
+#include "app/pages/icon_options_page.h"
 #include "app/settings/default_destination.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/option_widgets.h"
@@ -163,13 +164,13 @@ class CommandLineTest : public QObject {
     const QString icons = UserIconsFolder();
     QVERIFY2(icons.startsWith(home.path()), qPrintable(icons));
     auto form = OpenWindow();
-    form->RadioButton2->setChecked(true);
+    form->IconOptionsPage->destinationFolderRadio->setChecked(true);
     // Any other missing folder is not made: the run reports it.
     const QString other = QDir(home.path()).filePath("other/icons");
-    form->JvDirectoryEdit1->setText(other);
+    form->IconOptionsPage->destinationFolderEdit->setText(other);
     CreateConverter(*form, {}, nullptr);
     QVERIFY(!QFileInfo::exists(other));
-    form->JvDirectoryEdit1->setText(icons);
+    form->IconOptionsPage->destinationFolderEdit->setText(icons);
     QVERIFY(!QFileInfo::exists(icons));
     CreateConverter(*form, {}, nullptr);
     QVERIFY(QFileInfo(icons).isDir());

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,11 +14,15 @@
 
 #include "app/main/main_window.h"
 #include "app/pages/conversion_page.h"
+#include "app/pages/icon_options_page.h"
 #include "app/pages/open_picture_dialog.h"
+#include "app/pages/settings_page.h"
+#include "app/run/run_progress.h"
 #include "app/widgets/busy_animation.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/option_widgets.h"
 #include "app_test_support.h"
+#include "engine/converter.h"
 #include "engine/direct_icon.h"
 #include "queue_test_support.h"
 #include "tests/test_paths.h"
@@ -62,7 +67,7 @@ class ConversionRunTest : public QObject {
 
   static std::unique_ptr<TPlorvaneMainForm> WindowWritingInto(const QString& folder) {
     auto form = OpenQueueWindow();
-    form->JvDirectoryEdit1->setText(folder);
+    form->IconOptionsPage->destinationFolderEdit->setText(folder);
     return form;
   }
 
@@ -145,6 +150,35 @@ class ConversionRunTest : public QObject {
     QCOMPARE(NextBarPosition(50, 60.7), 60);
     QCOMPARE(NextBarPosition(90, 130.0), 100);
     QCOMPARE(NextBarPosition(30, 1.0), 30);
+  }
+
+  // With one job the run's bar is the bar of file after file; with several, each file moves its own
+  // share, a file finished (also one skipped without a step) fills its share and counts once.
+  void RunProgressSumsTheShareOfEveryFile() {
+    TRunProgress serial(3, false, true);
+    for (int file = 0; file < 3; ++file) {
+      for (const auto& [size, stage] : std::initializer_list<std::pair<int, uint8_t>>{
+               {0, csFileStart}, {0, csImageDone}, {1, csImageDone}, {0, csSaveIconDone}}) {
+        serial.Step(file, size, 0, 2, 1, stage);
+        const TProgressReport report{file, size, 0, 3, 2, 1, stage, false, true};
+        QVERIFY(qAbs(serial.Percent() - plorvane::ProgressValue(report)) < 1e-9);
+      }
+      serial.Finished(file);
+      QCOMPARE(serial.FinishedFiles(), file + 1);
+    }
+    QCOMPARE(serial.Percent(), 100.0);
+
+    TRunProgress parallel(4, true, false);
+    parallel.Step(0, 0, 0, 1, 1, csImageDone);  // 80 of file 0
+    parallel.Step(1, 0, 0, 1, 1, csFileStart);
+    parallel.Finished(2);  // skipped before any step
+    QCOMPARE(parallel.Percent(), (80.0 + 0 + 100) / 4);
+    parallel.Step(0, 0, 0, 1, 1, csImageStart);  // a report that arrives late moves nothing back
+    parallel.Finished(2);
+    QCOMPARE(parallel.Percent(), 45.0);
+    QCOMPARE(parallel.FinishedFiles(), 1);
+    parallel.Finished(7);  // no such file
+    QCOMPARE(parallel.FinishedFiles(), 1);
   }
 
   void ShortenPathInMiddle_data() {
@@ -236,7 +270,7 @@ class ConversionRunTest : public QObject {
   void ASourceIconBesideItselfIsKept() {
     QTemporaryDir folder;
     auto form = OpenQueueWindow();
-    form->RadioButton1->setChecked(true);
+    form->IconOptionsPage->besideSourcesRadio->setChecked(true);
     const QString icon = QDir(folder.path()).filePath("app.ico");
     QVERIFY(QFile::copy(QString::fromStdString(FixturePath("ico/multi.ico")), icon));
     const auto bytes = [](const QString& path) {
@@ -265,7 +299,7 @@ class ConversionRunTest : public QObject {
   void QuickConvertRunsOnPickedFilesWithoutQueueingThem() {
     QTemporaryDir folder;
     auto form = WindowWritingInto(folder.path());
-    form->RadioButton1->setChecked(true);
+    form->IconOptionsPage->besideSourcesRadio->setChecked(true);
     const QString picked = WritePicture(QDir(folder.path()), "picked.png", 40, 30);
     TOpenPictureDialog::PrepareAnswer({picked});
     form->PopupStartConversion->trigger();
@@ -299,24 +333,138 @@ class ConversionRunTest : public QObject {
     QCOMPARE(IconsIn(output.path()), QStringList({"one.ico", "two.ico"}));
   }
 
-  void ClosingDuringARunLetsItFinish() {
-    QTemporaryDir output;
-    auto form = WindowWritingInto(output.path());
-    for (const char* name : {"a.png", "b.png", "c.png"})
-      form->AddFileToQueue(WritePicture(QDir(output.path()), name, 20, 20));
-    bool closed = false;
+  // Cancel and closing during a run with two jobs: every job stops, the sources not converted are
+  // skipped with the reason, and only whole icons of converted sources are left.
+  void CancelOrCloseStopsEveryJob_data() {
+    QTest::addColumn<bool>("close");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("closing the window") << true;
+  }
+  void CancelOrCloseStopsEveryJob() {
+    QFETCH(bool, close);
+    QTemporaryDir folder;
+    const QDir sources(folder.path());
+    QVERIFY(sources.mkpath("out"));
+    auto form = WindowWritingInto(sources.filePath("out"));
+    form->SettingsPage->jobsSpin->setValue(2);
+    constexpr int kSources = 12;
+    for (int i = 0; i < kSources; ++i)
+      QVERIFY(form->AddFileToQueue(WritePicture(sources, QString("picture%1.png").arg(i), 900, 700)));
+    bool stopped = false;
     form->OnProgressProcessed = [&] {
-      if (closed) return;
-      closed = true;
-      form->close();
-      QVERIFY(form->isHidden());
+      if (stopped) return;
+      stopped = true;
+      QVERIFY(form->ButtonCancelRun->isVisible());
+      if (close) {
+        form->close();
+        QVERIFY(form->isHidden());
+      } else {
+        form->ButtonCancelRun->click();
+      }
     };
     form->AdvGlowButton22->click();
-    QVERIFY(closed);
-    QCOMPARE(form->Label15->text(), QString("3"));
-    QCOMPARE(IconsIn(output.path()).size(), 3);
-    QVERIFY(!form->isVisible());
-    QVERIFY(QFile::exists(SettingsFilePath(FSettingsFolder)));
+    QVERIFY(stopped);
+    QVERIFY(!form->RunInProgress());
+    QVERIFY(form->ButtonCancelRun->isHidden());
+    // The close asked for during the run happened when its jobs had stopped.
+    QCOMPARE(form->isVisible(), !close);
+    if (close) QVERIFY(QFile::exists(SettingsFilePath(FSettingsFolder)));
+    const int converted = form->Label15->text().toInt();
+    QVERIFY2(converted < kSources, "the run was stopped long before twelve large pictures were converted");
+    QCOMPARE(form->RunSummary.Converted + form->RunSummary.Skipped, kSources);
+    QCOMPARE(form->RunSummary.Failed, 0);
+    for (const TSourceResult& result : form->RunSummary.NotConverted)
+      QCOMPARE(QString::fromStdString(result.Reason), QString(TPlorvaneConverter::kRunStoppedReason));
+    QCOMPARE(form->LabelNotConverted->text(), QString("Not converted: %1 skipped.").arg(kSources - converted));
+    // Nothing half-written: the icons of the converted sources, each whole, and no other file.
+    const QStringList written = AllFilesIn(sources.filePath("out"));
+    QCOMPARE(written.size(), converted);
+    for (const QString& icon : written) {
+      QVERIFY(icon.endsWith(".ico"));
+      TDirectIcon analyzer;
+      analyzer.OpenIconFile(QDir(sources.filePath("out")).filePath(icon).toStdString());
+      QCOMPARE(int(analyzer.Count()), 7);
+    }
+  }
+
+  // Two jobs give the files, bytes, counts and reasons of one: sources of one name take numbered
+  // names in queue order, skipped files and an icon that cannot be written are told alike.
+  void TwoJobsGiveWhatOneGives_data() {
+    QTest::addColumn<QStringList>("queue");  // picture names; "text:" a file that is no picture, "gone:" deleted
+    QTest::addColumn<QString>("blocked");    // an icon name taken by a folder in the output
+    QTest::newRow("sources of one name") << QStringList{"sub1/logo.png", "logo.bmp", "sub2/logo.png", "logo.jpg"}
+                                         << QString();
+    QTest::newRow("skipped files") << QStringList{"a.png", "text:b.png", "c.png", "gone:d.png", "e.png", "text:f.wmf"}
+                                   << QString();
+    QTest::newRow("an icon that cannot be written")
+        << QStringList{"first.png", "second.png", "third.png", "sub/second.png"} << QString("second.ico");
+  }
+  void TwoJobsGiveWhatOneGives() {
+    QFETCH(QStringList, queue);
+    QFETCH(QString, blocked);
+    QTemporaryDir folder;
+    const QDir root(folder.path());
+    struct TOutcome {
+      QMap<QString, QByteArray> Files;
+      QString Converted, NotConverted, Processed;
+      QStringList Details;
+    };
+    TOutcome one;
+    TOutcome two;
+    const auto runWith = [&](int jobs) {
+      const QDir sources(root.filePath(QString("sources%1").arg(jobs)));
+      QVERIFY(sources.mkpath("."));
+      const QString output = root.filePath(QString("out%1").arg(jobs));
+      QVERIFY(QDir().mkpath(output));
+      if (!blocked.isEmpty()) QVERIFY(QDir(output).mkpath(blocked));
+      auto form = WindowWritingInto(output);
+      form->IconOptionsPage->overwriteCheck->setChecked(
+          true);  // overwriting: a folder of an icon's name fails its source
+      form->SettingsPage->jobsSpin->setValue(jobs);
+      int size = 20;
+      for (const QString& entry : queue) {
+        const QString name = entry.section(':', -1);
+        QVERIFY(sources.mkpath(QFileInfo(name).path()));
+        const QString path = sources.filePath(name);
+        if (entry.startsWith("text:")) {
+          QFile text(path);
+          QVERIFY(text.open(QIODevice::WriteOnly));
+          text.write("Not a picture.");
+        } else {
+          QImage picture(size, size + 7, QImage::Format_RGB32);
+          picture.fill(qRgb(size, 255 - size, 90));
+          QVERIFY(picture.save(path));
+        }
+        size += 30;
+        QVERIFY(form->AddFileToQueue(path));
+        if (entry.startsWith("gone:")) QVERIFY(QFile::remove(path));
+      }
+      TMessageBox::PrepareAnswer(QMessageBox::Ok);
+      form->AdvGlowButton22->click();
+      TOutcome& outcome = jobs == 1 ? one : two;
+      for (const QString& name : AllFilesIn(output)) {
+        QFile file(QDir(output).filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        outcome.Files[name] = file.readAll();
+      }
+      outcome.Converted = form->Label15->text();
+      outcome.NotConverted = form->LabelNotConverted->text();
+      outcome.Processed = form->Label6->text();
+      for (int i = 0; i < form->ListRunDetails->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = form->ListRunDetails->topLevelItem(i);
+        outcome.Details << item->text(0) + "|" + item->text(1) + "|" +
+                               item->text(2).replace(QDir(output).absolutePath(), "OUT");
+      }
+    };
+    runWith(1);
+    runWith(2);
+    QVERIFY(!one.Files.isEmpty());
+    QCOMPARE(two.Files.keys(), one.Files.keys());
+    for (const QString& name : one.Files.keys()) QVERIFY2(two.Files[name] == one.Files[name], qPrintable(name));
+    QCOMPARE(two.Converted, one.Converted);
+    QCOMPARE(two.NotConverted, one.NotConverted);
+    QCOMPARE(two.Processed, one.Processed);
+    QCOMPARE(two.Details, one.Details);
   }
 
   // The runs whose results were once told wrong: the page counts converted files only, names how

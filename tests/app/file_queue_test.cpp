@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include "app/folders/path_key.h"
 #include "app/main/main_window.h"
 #include "app/pages/open_picture_dialog.h"
 #include "app_test_support.h"
@@ -73,11 +74,16 @@ class FileQueueTest : public QObject {
     QCOMPARE(text, QString("1.50 KB"));
   }
 
-  void TheSameFileTwiceInAnotherLetterCaseLeavesOneRow() {
+  // The same file twice leaves one row; a name in another letter case is another file where the
+  // file system tells them apart.
+  void TheSameFileTwiceLeavesOneRow() {
     auto form = OpenQueueWindow();
     const QString path = WritePicture(QDir(FPictures.path()), "Case.png", 8, 8);
     QVERIFY(form->AddFileToQueue(path));
-    QVERIFY(!form->AddFileToQueue(path.toUpper()));
+    QVERIFY(!form->AddFileToQueue(path));
+    QCOMPARE(form->AddFileToQueue(path.toUpper()), plorvane::PathCase() == Qt::CaseSensitive);
+    form->ListView1->setCurrentItem(form->ListView1->topLevelItem(form->ListView1->topLevelItemCount() - 1));
+    form->RemoveSelectedFiles();
     QCOMPARE(form->QueueFiles, QStringList{path});
     QCOMPARE(RowCaptions(form->ListView1), QStringList{path});
     QCOMPARE(form->ListView1->topLevelItem(0)->text(1), plorvane::FormatFileSize(QFileInfo(path).size()));
@@ -243,7 +249,7 @@ class FileQueueTest : public QObject {
     const QSize box = form->cxImage6->size();
     form->AddFileToQueue(WritePicture(QDir(FPictures.path()), "wide.png", box.width() * 4, box.height()));
     SelectRow(*form, 0);
-    QTRY_COMPARE(form->cxImage6->pixmap().size(), QSize(box.width(), box.height() / 4));
+    QTRY_COMPARE_WITH_TIMEOUT(form->cxImage6->pixmap().size(), QSize(box.width(), box.height() / 4), kThreadWaitMs);
   }
 
   void SelectingTheSameFileAgainStartsNoBuilder() {
@@ -287,8 +293,7 @@ class FileQueueTest : public QObject {
     form->AddFileToQueue(WritePicture(QDir(FPictures.path()), "next.png", 16, 9));
     SelectRow(*form, 0);
     SelectRow(*form, 1);
-    QTest::qWait(600);
-    QCOMPARE(form->cxImage6->pixmap().size(), QSize(16, 9));
+    QTRY_COMPARE_WITH_TIMEOUT(form->cxImage6->pixmap().size(), QSize(16, 9), kThreadWaitMs);
     ShowFinishedPreview(*form);
     QCOMPARE(form->cxImage6->pixmap().size(), QSize(16, 9));
   }

@@ -2,23 +2,29 @@
 #include <QAbstractEventDispatcher>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 
 #include "app/folders/folder_tree_model.h"
 #include "app/folders/folder_walker.h"
 #include "app/folders/images_from_folder_form.h"
+#include "app/folders/path_key.h"
 #include "app/folders/shell_tree_view.h"
 #include "app/main/main_window.h"
+#include "app/pages/icon_options_page.h"
+#include "app/widgets/message_box.h"
+#include "app/widgets/option_widgets.h"
+#include "app/wizard/icon_wizard.h"
 #include "app_test_support.h"
 #include "queue_test_support.h"
 
@@ -36,10 +42,29 @@ void Touch(const QDir& folder, const QString& name) {
 // Runs Add in the dialog and waits until the walk is over.
 void AddAndWait(TImagesFromFolderForm& dialog, const QString& folder, bool subfolders) {
   dialog.SelectFolder(folder);
-  QTRY_COMPARE(dialog.SelectedFolder(), folder);
+  QTRY_COMPARE_WITH_TIMEOUT(dialog.SelectedFolder(), folder, kThreadWaitMs);
   dialog.cxCheckBox1->setChecked(subfolders);
   dialog.cxButton2->click();
-  QTRY_VERIFY_WITH_TIMEOUT(!dialog.Walking(), 20000);
+  QTRY_VERIFY_WITH_TIMEOUT(!dialog.Walking(), kThreadWaitMs);
+}
+
+constexpr int kPatience = 20000;
+
+// The folder view shown with the folder of `path` opened in it, its rows in the tree.
+QModelIndex OpenInView(TPlorvaneMainForm& form, const QString& path) {
+  form.ShowFolderView();
+  TFolderTreeModel& model = *form.FolderView->Model;
+  const QModelIndex node = model.FindPath(path);
+  for (QModelIndex open = node; open.isValid(); open = open.parent())
+    form.FolderView->VirtualExplorerTree1->expand(open);
+  return node;
+}
+
+QModelIndex RowNamed(const TFolderTreeModel& model, const QModelIndex& parent, const QString& name) {
+  for (int row = 0; row < model.rowCount(parent); ++row) {
+    if (model.data(model.index(row, 0, parent)).toString() == name) return model.index(row, 0, parent);
+  }
+  return {};
 }
 
 QStringList Queued(const TPlorvaneMainForm& form) {
@@ -132,36 +157,42 @@ class FolderViewTest : public QObject {
     form->ShowImagesFromFolder();
     TImagesFromFolderForm& dialog = *form->ImagesFromFolderForm;
     dialog.SelectFolder(pictures.path());
-    QTRY_COMPARE(dialog.SelectedFolder(), pictures.path());
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.SelectedFolder(), pictures.path(), kThreadWaitMs);
     dialog.cxCheckBox1->setChecked(true);
 
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    const auto connection =
-        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
-          const qint64 now = clock.elapsed();
-          longest = std::max(longest, now - last);
-          last = now;
-        });
-    clock.start();
+    // The window answers when the walk hands its files over in small batches with a turn of the
+    // event loop between any two of them (counted, so that a busy machine cannot change it).
+    int turns = 0;
+    int lastBatchTurn = -1;
+    int batches = 0;
+    QStringList problems;
+    const auto turnCounter =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] { ++turns; });
+    const auto batchWatch = QObject::connect(dialog.Walker, &TFolderWalker::FilesFound, [&](const QStringList& files) {
+      ++batches;
+      if (files.size() > TFolderWalker::kBatchSize) problems << QString("a batch of %1 files").arg(files.size());
+      if (turns == lastBatchTurn) problems << QString("batch %1 in the same turn as the one before").arg(batches);
+      lastBatchTurn = turns;
+    });
     dialog.cxButton2->click();
     QVERIFY(dialog.Walking());
     QVERIFY(dialog.cxGroupBox1->isVisible());
-    QTRY_VERIFY(form->QueueFiles.size() > 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(form->QueueFiles.size() > 1000, kThreadWaitMs);
     if (escape) {
       QTest::keyClick(&dialog, Qt::Key_Escape);
     } else {
       dialog.cxButton1->click();
     }
-    QObject::disconnect(connection);
+    QObject::disconnect(turnCounter);
+    QObject::disconnect(batchWatch);
     QVERIFY(!dialog.Walking());
     QVERIFY(!dialog.isVisible());
     const qsizetype queued = form->QueueFiles.size();
     QVERIFY(queued < 20000);
     QTest::qWait(300);
     QCOMPARE(form->QueueFiles.size(), queued);
-    QVERIFY2(longest < 250, qPrintable(QString("longest pause %1 ms").arg(longest)));
+    QVERIFY(batches > 1000 / TFolderWalker::kBatchSize);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
   }
 
   void FolderViewTicksAndQueue() {
@@ -191,7 +222,6 @@ class FolderViewTest : public QObject {
     QVERIFY(form->Panel3->isVisible());
     QCOMPARE(form->QueueFiles, QStringList({dir.filePath("a.png"), dir.filePath("sub/c.bmp")}));
     QCOMPARE(form->ListView1->topLevelItemCount(), 2);
-    QVERIFY(form->FolderSelection.contains(dir.filePath("odd.xyz")));
     // The ticks survive the switch; files that left the queue (removed, or of a kind the program
     // does not read) lose theirs.
     form->ListView1->setCurrentItem(form->ListView1->topLevelItem(0));
@@ -222,6 +252,150 @@ class FolderViewTest : public QObject {
     form->ShowListView();
     QCOMPARE(form->cxPageControl1->currentWidget(), form->tsList);
     QVERIFY(form->QueueFiles.isEmpty());
+  }
+
+  // Convert and the pop-up's "Start Plorvane Convertion" take the ticks of the moment, without
+  // leaving the view.
+  void TicksConvertedWithoutLeavingTheView() {
+    QTemporaryDir pictures, output;
+    const QDir dir(pictures.path());
+    WritePicture(dir, "one.png", 20, 20);
+    WritePicture(dir, "two.png", 24, 24);
+    auto form = OpenQueueWindow();
+    form->IconOptionsPage->destinationFolderEdit->setText(output.path());
+    form->ShowFolderView();
+    TFolderTreeModel& model = *form->FolderView->Model;
+    model.setData(model.FindPath(pictures.path()), Qt::Checked, Qt::CheckStateRole);
+    form->AdvGlowButton22->click();
+    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsProcessing);
+    QCOMPARE(form->Label15->text(), QString("2"));
+    QCOMPARE(Queued(*form), QStringList({"one.png", "two.png"}));
+    // Back to the view: one tick taken away, then the pop-up's entry.
+    form->AdvGlowButton2->click();
+    form->AdvGlowButton11->click();
+    QCOMPARE(form->cxPageControl1->currentWidget(), form->tsFolderView);
+    QVERIFY(form->FolderView->IsFileChecked(dir.filePath("one.png")));
+    model.setData(model.FindPath(dir.filePath("one.png")), Qt::Unchecked, Qt::CheckStateRole);
+    form->PopupStartConversion->trigger();
+    QCOMPARE(form->Label15->text(), QString("1"));
+    QCOMPARE(Queued(*form), QStringList({"two.png"}));
+  }
+
+  void WizardNextTakesTheTicksOfItsFolderView() {
+    QTemporaryDir pictures;
+    const QDir dir(pictures.path());
+    WritePicture(dir, "w.png", 16, 16);
+    auto form = OpenQueueWindow();
+    form->LaunchIconWizard(form->AdvGlowButton7);
+    QCoreApplication::processEvents();
+    TIconWizard& wizard = *form->IconWizard();
+    wizard.AdvGlowButton2->click();
+    QCOMPARE(wizard.CurrentPage(), wizard.tsFileList);
+    form->AdvGlowButton11->click();
+    QCOMPARE(form->cxPageControl1->currentWidget(), form->tsFolderView);
+    TFolderTreeModel& model = *form->FolderView->Model;
+    model.setData(model.FindPath(dir.filePath("w.png")), Qt::Checked, Qt::CheckStateRole);
+    TMessageBox::ResetPreparedAnswers();
+    TMessageBox::PrepareAnswer(QMessageBox::Ok);
+    wizard.AdvGlowButton2->click();
+    QVERIFY(TMessageBox::AnsweredTexts().empty());
+    QVERIFY(wizard.CurrentPage() != wizard.tsFileList);
+    QCOMPARE(Queued(*form), QStringList({"w.png"}));
+    TMessageBox::ResetPreparedAnswers();
+    wizard.close();
+  }
+
+  // Files queued by the images-from-folder dialog while the view is shown stay queued and show
+  // ticked; the view does not drop them when the list comes back.
+  void FilesAddedWhileTheViewIsShownStay() {
+    QTemporaryDir pictures;
+    const QDir dir(pictures.path());
+    Touch(dir, "a.png");
+    Touch(dir, "b.png");
+    auto form = OpenQueueWindow();
+    form->ShowFolderView();
+    QVERIFY(form->PopupAddFromFolder->isVisible() && form->PopupAddFromFolder->isEnabled());
+    form->ShowImagesFromFolder();
+    AddAndWait(*form->ImagesFromFolderForm, pictures.path(), false);
+    QCOMPARE(form->QueueFiles.size(), 2);
+    QVERIFY(form->FolderView->IsFileChecked(dir.filePath("a.png")));
+    QVERIFY(form->FolderView->IsFileChecked(dir.filePath("b.png")));
+    form->ShowListView();
+    QCOMPARE(form->cxPageControl1->currentWidget(), form->tsList);
+    QStringList queued = Queued(*form);
+    queued.sort();
+    QCOMPARE(queued, QStringList({"a.png", "b.png"}));
+  }
+
+  // A listed folder follows the disk: a picture created afterwards is shown and can be ticked; a
+  // queued picture deleted from the disk leaves the tree but stays queued (the run reports it);
+  // a queued file that the tree does not show at all stays queued.
+  void ListedFolderFollowsTheDisk() {
+    QTemporaryDir pictures;
+    const QDir dir(pictures.path());
+    Touch(dir, "old.png");
+    auto form = OpenQueueWindow();
+    form->AddFileToQueue(dir.filePath("old.png"));
+    form->AddFileToQueue("/nowhere-shown/elsewhere.png");
+    const QModelIndex folder = OpenInView(*form, pictures.path());
+    TFolderTreeModel& model = *form->FolderView->Model;
+    QTRY_VERIFY_WITH_TIMEOUT(model.IsListed(folder), kPatience);
+    Touch(dir, "new.png");
+    QTRY_VERIFY_WITH_TIMEOUT(RowNamed(model, folder, "new.png").isValid(), kPatience);
+    QVERIFY(model.setData(RowNamed(model, folder, "new.png"), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(QFile::rename(dir.filePath("old.png"), dir.filePath("renamed.png")));
+    QTRY_VERIFY_WITH_TIMEOUT(RowNamed(model, folder, "renamed.png").isValid(), kPatience);
+    QVERIFY(!RowNamed(model, folder, "old.png").isValid());
+    QCOMPARE(model.CheckState(RowNamed(model, folder, "renamed.png")), Qt::Unchecked);
+    form->ShowListView();
+    QCOMPARE(form->QueueFiles,
+             QStringList({dir.filePath("old.png"), "/nowhere-shown/elsewhere.png", dir.filePath("new.png")}));
+  }
+
+  // A Clear handled while the ticks are being gathered wins: nothing of the old ticks comes back.
+  void ClearWhileGathering() {
+    QTemporaryDir pictures;
+    const QDir dir(pictures.path());
+    for (int folder = 0; folder < 100; ++folder) {
+      dir.mkpath(QString("f%1").arg(folder));
+      for (int file = 0; file < 200; ++file)
+        QFile(dir.filePath(QString("f%1/p%2.png").arg(folder).arg(file))).open(QIODevice::WriteOnly);
+    }
+    auto form = OpenQueueWindow();
+    form->ShowFolderView();
+    TFolderTreeModel& model = *form->FolderView->Model;
+    model.setData(model.FindPath(pictures.path()), Qt::Checked, Qt::CheckStateRole);
+    bool returned = false;
+    bool clearedWhileGathering = false;
+    QTimer::singleShot(0, form.get(), [&] {
+      clearedWhileGathering = !returned;
+      form->ClearQueue();
+    });
+    form->ShowListView();
+    returned = true;
+    QVERIFY(clearedWhileGathering);
+    QVERIFY(form->QueueFiles.isEmpty());
+    QCOMPARE(form->ListView1->topLevelItemCount(), 0);
+    QCOMPARE(model.CheckState(model.FindPath(pictures.path())), Qt::Unchecked);
+  }
+
+  void NamesDifferingOnlyInCase() {
+    if (PathCase() == Qt::CaseInsensitive) QSKIP("the file system here ignores letter case");
+    QTemporaryDir pictures;
+    const QDir dir(pictures.path());
+    Touch(dir, "A.png");
+    Touch(dir, "a.png");
+    auto form = OpenQueueWindow();
+    QVERIFY(form->AddFileToQueue(dir.filePath("A.png")));
+    QVERIFY(form->AddFileToQueue(dir.filePath("a.png")));
+    QVERIFY(!form->AddFileToQueue(dir.filePath("a.png")));
+    QCOMPARE(form->ListView1->topLevelItemCount(), 2);
+    form->ShowFolderView();
+    TFolderTreeModel& model = *form->FolderView->Model;
+    model.setData(model.FindPath(dir.filePath("a.png")), Qt::Unchecked, Qt::CheckStateRole);
+    QVERIFY(form->FolderView->IsFileChecked(dir.filePath("A.png")));
+    form->ShowListView();
+    QCOMPARE(Queued(*form), QStringList({"A.png"}));
   }
 };
 

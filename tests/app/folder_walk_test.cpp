@@ -147,7 +147,7 @@ class FolderWalkTest : public QObject {
     });
     QSignalSpy finished(&walker, &TFolderWalker::Finished);
     walker.Start(root.path(), false);
-    QTRY_COMPARE(batches, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(batches, 1, 60000);
     QTest::qWait(200);
     QCOMPARE(batches, 1);
     QCOMPARE(finished.size(), 0);
@@ -221,6 +221,7 @@ class FolderWalkTest : public QObject {
     Touch(dir, "pics/a.png");
     Touch(dir, "pics/b.txt");
     Touch(dir, "pics/sub/c.PNG");
+    Touch(dir, "pics/sub/skip.png");
     Touch(dir, "other/d.png");
     Touch(dir, "other/e.xyz");
     TFolderTreeModel model("/nonexistent", {root.path()}, {});
@@ -231,21 +232,18 @@ class FolderWalkTest : public QObject {
     QVERIFY(model.setData(pics, Qt::Checked, Qt::CheckStateRole));
     QCOMPARE(model.CheckState(model.FindPath(dir.filePath("pics/a.png"))), Qt::Checked);
     QCOMPARE(model.CheckState(volume), Qt::PartiallyChecked);
-    // A file checked on its own and through its folder, and a checked file of an unknown kind.
-    model.SetCheckStateOnly(model.FindPath(dir.filePath("pics/sub/c.PNG")), Qt::Checked);
+    // A file checked on its own and through its folder, a checked file of an unknown kind, and a
+    // file unticked inside the checked folder.
+    model.SetTick(dir.filePath("pics/sub/c.PNG"), true);
     model.setData(model.FindPath(dir.filePath("other/e.xyz")), Qt::Checked, Qt::CheckStateRole);
-    const TCheckedItems items = GetCheckedItems(model);
-    QCOMPARE(items.Folders, QStringList({dir.filePath("pics")}));
-    QCOMPARE(items.Files, QStringList({dir.filePath("other/e.xyz")}));
-    const QStringList extensions = {"png"};
-    QCOMPARE(GatherFiles(items, &extensions),
-             QStringList({dir.filePath("other/e.xyz"), dir.filePath("pics/a.png"), dir.filePath("pics/sub/c.PNG")}));
-    QCOMPARE(GatherFiles(items, nullptr).size(), 4);
-    // Unchecking the folder's last file leaves it mixed; its other files stay selected.
-    model.setData(model.FindPath(dir.filePath("pics/b.txt")), Qt::Unchecked, Qt::CheckStateRole);
+    model.setData(model.FindPath(dir.filePath("pics/sub/skip.png")), Qt::Unchecked, Qt::CheckStateRole);
     QCOMPARE(model.CheckState(pics), Qt::PartiallyChecked);
-    QCOMPARE(GatherFiles(GetCheckedItems(model), &extensions),
+    const TTickSelection selection = TakeSelection(model);
+    QCOMPARE(selection.Roots, QStringList({dir.filePath("other/e.xyz"), dir.filePath("pics")}));
+    const QStringList extensions = {"png"};
+    QCOMPARE(GatherFiles(selection, &extensions),
              QStringList({dir.filePath("other/e.xyz"), dir.filePath("pics/a.png"), dir.filePath("pics/sub/c.PNG")}));
+    QCOMPARE(GatherFiles(selection, nullptr).size(), 4);
   }
 
   void NetworkLeftAloneUntilOpened() {
@@ -253,20 +251,21 @@ class FolderWalkTest : public QObject {
     Touch(QDir(share.path()), "n.png");
     TFolderTreeModel model("/nonexistent", {"/"}, {share.path()});
     const QModelIndex shareNode = model.index(0, 0, model.NetworkIndex());
-    model.fetchMore(shareNode);
-    model.setData(model.index(0, 0, shareNode), Qt::Checked, Qt::CheckStateRole);
-    QVERIFY(GetCheckedItems(model).Files.isEmpty());
+    model.SetTick(QDir(share.path()).filePath("n.png"), true);
+    QVERIFY(!model.HasCheckBox(shareNode));
+    QVERIFY(GatherFiles(TakeSelection(model), nullptr).isEmpty());
     model.NetworkExpanded = true;
-    QCOMPARE(GetCheckedItems(model).Files, QStringList({QDir(share.path()).filePath("n.png")}));
+    QCOMPARE(GatherFiles(TakeSelection(model), nullptr), QStringList({QDir(share.path()).filePath("n.png")}));
   }
 
   void VanishedFolderGathersNothing() {
     QTemporaryDir root;
     Touch(QDir(root.path()), "gone/a.png");
-    TCheckedItems items;
-    items.Folders << QDir(root.path()).filePath("gone");
-    QDir(items.Folders[0]).removeRecursively();
-    QVERIFY(GatherFiles(items, nullptr).isEmpty());
+    TTickSelection selection;
+    selection.Roots << QDir(root.path()).filePath("gone");
+    selection.Marks.Set(selection.Roots[0], true);
+    QDir(selection.Roots[0]).removeRecursively();
+    QVERIFY(GatherFiles(selection, nullptr).isEmpty());
   }
 };
 

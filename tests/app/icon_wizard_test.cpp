@@ -18,10 +18,13 @@
 
 #include "app/help/contact_window.h"
 #include "app/language/language.h"
+#include "app/main/hint_box.h"
 #include "app/main/main_window.h"
+#include "app/pages/icon_options_page.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/option_widgets.h"
 #include "app_test_support.h"
+#include "engine/converter.h"
 #include "engine/direct_icon.h"
 #include "queue_test_support.h"
 
@@ -80,7 +83,7 @@ class IconWizardTest : public QObject {
   std::unique_ptr<TPlorvaneMainForm> WindowWithQueue(const QString& destination) {
     auto form = OpenQueueWindow();
     for (const QString& path : FPicturePaths) form->AddFileToQueue(path);
-    form->JvDirectoryEdit1->setText(destination);
+    form->IconOptionsPage->destinationFolderEdit->setText(destination);
     return form;
   }
 
@@ -135,7 +138,7 @@ class IconWizardTest : public QObject {
     auto form = OpenQueueWindow();
     TIconWizard& wizard = OpenWizard(*form);
     QCOMPARE(wizard.Memo1->toPlainText(), FilterDescription(5));
-    form->cxComboBox1->setCurrentIndex(2);
+    form->IconOptionsPage->filterCombo->setCurrentIndex(2);
     QCOMPARE(wizard.Memo1->toPlainText(), FilterDescription(2));
     wizard.close();
   }
@@ -169,16 +172,16 @@ class IconWizardTest : public QObject {
     // The hint box shows the button's hint with the neighbouring page's name.
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(wizard.AdvGlowButton3, &enter);
-    QCOMPARE(form->LastHintText, QString("<b>Back to Previous Step</b>:  Transparency and Color Settings"));
+    QCOMPARE(form->HintBox->LastText(), QString("<b>Back to Previous Step</b>:  Transparency and Color Settings"));
     QCoreApplication::sendEvent(wizard.AdvGlowButton2, &enter);
-    QCOMPARE(form->LastHintText, QString("<b>Next Step</b>: <br>Start Icon Processing"));
+    QCOMPARE(form->HintBox->LastText(), QString("<b>Next Step</b>: <br>Start Icon Processing"));
 
     // A pointer resting on BACK while it is clicked sees the page it leads to now.
     wizard.AdvGlowButton3->setAttribute(Qt::WA_UnderMouse);
     wizard.AdvGlowButton3->click();
     QCOMPARE(wizard.CurrentPage(), wizard.tsTransp);
     QCOMPARE(wizard.AdvGlowButton2->text(), QString("&NEXT"));
-    QCOMPARE(form->LastHintText, QString("<b>Back to Previous Step</b>:  Resolution and Filter Options"));
+    QCOMPARE(form->HintBox->LastText(), QString("<b>Back to Previous Step</b>:  Resolution and Filter Options"));
     wizard.AdvGlowButton3->setAttribute(Qt::WA_UnderMouse, false);
     wizard.close();
   }
@@ -206,7 +209,8 @@ class IconWizardTest : public QObject {
     QHash<QWidget*, TPlacement> before;
     for (const auto& item : wizard.BorrowedControls) before.insert(item->Control, {item->HomeParent, {}, {}});
     QVERIFY(before.size() > 40);
-    QVERIFY(before.contains(form->HTMLabel1) && before.contains(form->cxComboBox1) && before.contains(form->Gauge1));
+    QVERIFY(before.contains(form->HTMLabel1) && before.contains(form->IconOptionsPage->filterCombo) &&
+            before.contains(form->Gauge1));
     wizard.AdvGlowButton6->click();
     QCoreApplication::processEvents();
     for (auto it = before.begin(); it != before.end(); ++it) it.value() = PlacementOf(it.key());
@@ -335,7 +339,8 @@ class IconWizardTest : public QObject {
     QVERIFY(!wizard.CloseApplication);
   }
 
-  // Closing while a run is under way lets the run finish, then closes the wizard.
+  // Closing while a run is under way stops its jobs, then closes the wizard: the sources not
+  // converted are skipped with the reason, and the icons written are those of converted sources.
   void CloseDuringARun() {
     QTemporaryDir output;
     auto form = WindowWithQueue(output.path());
@@ -351,7 +356,10 @@ class IconWizardTest : public QObject {
     QVERIFY(stillShownDuringRun);
     QVERIFY(!wizard.isVisible());
     QVERIFY(form->isVisible());
-    QCOMPARE(QDir(output.path()).entryList({"*.ico"}, QDir::Files).size(), 3);
+    QCOMPARE(form->RunSummary.Converted + form->RunSummary.Skipped, 3);
+    for (const TSourceResult& result : form->RunSummary.NotConverted)
+      QCOMPARE(QString::fromStdString(result.Reason), QString(TPlorvaneConverter::kRunStoppedReason));
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), form->RunSummary.Converted);
   }
 
   // Created while the main window shows its folder view, the wizard shows the queue as a list with
@@ -499,7 +507,7 @@ class IconWizardTest : public QObject {
     QCoreApplication::sendEvent(&wizard, &activate);
     QCOMPARE(wizard.AdvGlowButton2->text(), QString("&WEITER"));
     form->AddFileToQueue(FPicturePaths.front());
-    form->JvDirectoryEdit1->setText(FPictures.path());
+    form->IconOptionsPage->destinationFolderEdit->setText(FPictures.path());
     AdvanceTo(wizard, wizard.tsDir);
     QCOMPARE(wizard.AdvGlowButton2->text(), QString("&FERTIG"));
     wizard.AdvGlowButton2->click();

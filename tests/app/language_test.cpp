@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/main/main_window.h"
+#include "app/pages/settings_page.h"
 #include "app/settings/settings_store.h"
 #include "app_test_support.h"
 
@@ -106,18 +107,18 @@ class LanguageTest : public QObject {
   void FirstStartFollowsTheSystemLanguageWithoutStoring() {
     TPlorvaneMainForm form;
     QCOMPARE(form.AdvGlowButton22->text(), QString("Umwandeln"));
-    QCOMPARE(form.LangCombo->currentText(), QString("Deutsch"));
-    QCOMPARE(form.LangCombo->count(), 3);
+    QCOMPARE(form.SettingsPage->languageCombo->currentText(), QString("Deutsch"));
+    QCOMPARE(form.SettingsPage->languageCombo->count(), 3);
     QVERIFY(!StoredLanguageID().isValid());
 
     // Picking the built-in language stores its identifier and turns the window English.
-    form.LangCombo->setCurrentIndex(0);
+    form.SettingsPage->languageCombo->setCurrentIndex(0);
     form.ApplyLanguageChoice();
     QCOMPARE(StoredLanguageID().toInt(), 1033);
     QCOMPARE(form.AdvGlowButton22->text(), QString("Convert"));
     QCOMPARE(form.cxPageControl4->currentWidget(), form.tsSettings);
 
-    form.LangCombo->setCurrentIndex(form.LangCombo->findText("Français"));
+    form.SettingsPage->languageCombo->setCurrentIndex(form.SettingsPage->languageCombo->findText("Français"));
     form.ApplyLanguageChoice();
     QCOMPARE(StoredLanguageID().toInt(), 1036);
     QVERIFY(!StoredLanguageID("LanguageID").isValid());
@@ -143,7 +144,7 @@ class LanguageTest : public QObject {
       StoreLanguageID(c.Stored);
       TPlorvaneMainForm form;
       QCOMPARE(form.AdvGlowButton22->text(), c.Convert);
-      QCOMPARE(form.LangCombo->currentIndex(), c.Index);
+      QCOMPARE(form.SettingsPage->languageCombo->currentIndex(), c.Index);
       TLanguageManager::Instance().Select(-1);
     }
   }

@@ -16,12 +16,16 @@
 #include <QTextDocument>
 
 #include "app/main/command_line.h"
+#include "app/main/hint_box.h"
 #include "app/main/screenshot_tour.h"
 #include "app/main/version_info.h"
 #include "app/pages/converter_factory.h"
 #include "app/pages/converter_options.h"
+#include "app/pages/icon_options_page.h"
+#include "app/pages/settings_page.h"
 #include "app/settings/settings_store.h"
 #include "app/update/update_dialog.h"
+#include "app/update/update_page.h"
 #include "app/widgets/option_widgets.h"
 #include "app_test_support.h"
 #include "common/paths.h"
@@ -122,7 +126,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(form->size(), QSize(828, 554));
     QCOMPARE(form->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
     QVERIFY(form->windowFlags().testFlag(Qt::FramelessWindowHint));
-    const TConverterOptions options = CollectConverterOptions(*form);
+    const TConverterOptions options = CollectConverterOptions(*form->IconOptionsPage);
     const TSizeArray expected = {{256, 256}, {128, 128}, {64, 64}, {48, 48}, {32, 32}, {24, 24}, {16, 16}};
     QVERIFY(options.Sizes == expected);
     QCOMPARE(options.SizeCount, 7);
@@ -134,8 +138,8 @@ class MainWindowTest : public QObject {
     QVERIFY(options.OneFile && !options.SeparateFiles && options.Overwrite);
     QCOMPARE(QString::fromStdString(options.DefPath), QString::fromStdString(ProgramFolder()) + "Output/");
     QVERIFY(DirectoryExists(ProgramFolder() + "Output"));
-    QVERIFY(!form->cxCheckBox12->isEnabled());
-    QVERIFY(!form->JvSpinEdit1->isEnabled());
+    QVERIFY(!form->IconOptionsPage->separateFoldersCheck->isEnabled());
+    QVERIFY(!form->IconOptionsPage->customWidthSpin->isEnabled());
     QVERIFY(form->PreviewVisible());
     // The caption carries the version of the record embedded in the program.
     QCOMPARE(form->windowTitle(), QString("Plorvane v") + QString::fromStdString(VersionText(EmbeddedFileInfo())));
@@ -150,100 +154,100 @@ class MainWindowTest : public QObject {
               .contains(box->objectName()))
         box->setChecked(false);
     }
-    QVERIFY(form->CollectSizes() == TSizeArray({{64, 64}}));
+    QVERIFY(form->IconOptionsPage->CollectSizes() == TSizeArray({{64, 64}}));
 
-    form->CheckBox1->setChecked(true);
-    QTest::mouseClick(form->CheckBox7, Qt::LeftButton);
-    QVERIFY(form->JvSpinEdit1->isEnabled());
-    QTest::mouseClick(form->JvImage1, Qt::LeftButton);  // aspect ratio free
-    QCOMPARE(form->JvImage1->property("Tag").toInt(), 1);
-    form->JvSpinEdit1->setValue(100);
-    form->JvSpinEdit2->setValue(50);
-    QVERIFY(form->CollectSizes() == TSizeArray({{-1, -1}, {100, 50}}));
+    form->IconOptionsPage->sizeAsIsCheck->setChecked(true);
+    QTest::mouseClick(form->IconOptionsPage->customSizeCheck, Qt::LeftButton);
+    QVERIFY(form->IconOptionsPage->customWidthSpin->isEnabled());
+    QTest::mouseClick(form->IconOptionsPage->aspectLinkImage, Qt::LeftButton);  // aspect ratio free
+    QCOMPARE(form->IconOptionsPage->aspectLinkImage->property("Tag").toInt(), 1);
+    form->IconOptionsPage->customWidthSpin->setValue(100);
+    form->IconOptionsPage->customHeightSpin->setValue(50);
+    QVERIFY(form->IconOptionsPage->CollectSizes() == TSizeArray({{-1, -1}, {100, 50}}));
     CloseWindow(form);
   }
 
   void TypedSizeIsClampedAndTheHeightFollows() {
     auto form = OpenWindow();
-    QTest::mouseClick(form->CheckBox7, Qt::LeftButton);
-    form->JvSpinEdit1->setFocus();
-    form->JvSpinEdit1->selectAll();
-    QTest::keyClicks(form->JvSpinEdit1, "300");
-    QCOMPARE(form->JvSpinEdit1->value(), 255);
-    QCOMPARE(form->JvSpinEdit2->value(), 255);
-    form->JvSpinEdit2->setValue(-5);
-    QCOMPARE(form->JvSpinEdit2->value(), 0);
-    QCOMPARE(form->JvSpinEdit1->value(), 0);
+    QTest::mouseClick(form->IconOptionsPage->customSizeCheck, Qt::LeftButton);
+    form->IconOptionsPage->customWidthSpin->setFocus();
+    form->IconOptionsPage->customWidthSpin->selectAll();
+    QTest::keyClicks(form->IconOptionsPage->customWidthSpin, "300");
+    QCOMPARE(form->IconOptionsPage->customWidthSpin->value(), 255);
+    QCOMPARE(form->IconOptionsPage->customHeightSpin->value(), 255);
+    form->IconOptionsPage->customHeightSpin->setValue(-5);
+    QCOMPARE(form->IconOptionsPage->customHeightSpin->value(), 0);
+    QCOMPARE(form->IconOptionsPage->customWidthSpin->value(), 0);
     // Back to the preserved ratio: the height takes the width.
-    QTest::mouseClick(form->JvImage1, Qt::LeftButton);
-    form->JvSpinEdit2->setValue(40);
-    QCOMPARE(form->JvSpinEdit1->value(), 0);
-    QTest::mouseClick(form->JvImage1, Qt::LeftButton);
-    QCOMPARE(form->JvImage1->property("Tag").toInt(), 0);
-    QCOMPARE(form->JvSpinEdit2->value(), 0);
+    QTest::mouseClick(form->IconOptionsPage->aspectLinkImage, Qt::LeftButton);
+    form->IconOptionsPage->customHeightSpin->setValue(40);
+    QCOMPARE(form->IconOptionsPage->customWidthSpin->value(), 0);
+    QTest::mouseClick(form->IconOptionsPage->aspectLinkImage, Qt::LeftButton);
+    QCOMPARE(form->IconOptionsPage->aspectLinkImage->property("Tag").toInt(), 0);
+    QCOMPARE(form->IconOptionsPage->customHeightSpin->value(), 0);
     CloseWindow(form);
   }
 
   void OutputChoicesStayOpposite() {
     auto form = OpenWindow();
-    QTest::mouseClick(form->cxCheckBox4, Qt::LeftButton);
-    QVERIFY(!form->cxCheckBox4->isChecked());
-    QVERIFY(form->CheckBox8->isChecked());
-    QVERIFY(form->cxCheckBox12->isEnabled());
-    QTest::mouseClick(form->CheckBox8, Qt::LeftButton);
-    QVERIFY(form->cxCheckBox4->isChecked());
-    QVERIFY(!form->cxCheckBox12->isEnabled());
+    QTest::mouseClick(form->IconOptionsPage->oneFileCheck, Qt::LeftButton);
+    QVERIFY(!form->IconOptionsPage->oneFileCheck->isChecked());
+    QVERIFY(form->IconOptionsPage->separateFilesCheck->isChecked());
+    QVERIFY(form->IconOptionsPage->separateFoldersCheck->isEnabled());
+    QTest::mouseClick(form->IconOptionsPage->separateFilesCheck, Qt::LeftButton);
+    QVERIFY(form->IconOptionsPage->oneFileCheck->isChecked());
+    QVERIFY(!form->IconOptionsPage->separateFoldersCheck->isEnabled());
     // Both off (as stored values may leave them): the run turns "one ico file" on.
-    form->cxCheckBox4->setChecked(false);
-    form->EnsureOutputChoice();
-    QVERIFY(form->cxCheckBox4->isChecked());
+    form->IconOptionsPage->oneFileCheck->setChecked(false);
+    form->IconOptionsPage->EnsureOutputChoice();
+    QVERIFY(form->IconOptionsPage->oneFileCheck->isChecked());
     CloseWindow(form);
   }
 
   void TransparencyModes() {
     auto form = OpenWindow();
-    QTest::mouseClick(form->RadioButton3, Qt::LeftButton);
-    QCOMPARE(form->GetTransparency().Mode, uint8_t(trAsIs));
-    QTest::mouseClick(form->RadioButton4, Qt::LeftButton);
-    form->JvOfficeColorButton1->SetColor(RGBColor(1, 2, 3));
-    QCOMPARE(form->GetTransparency().Mode, uint8_t(trFixedColor));
-    QCOMPARE(form->GetTransparency().Color, RGBColor(1, 2, 3));
+    QTest::mouseClick(form->IconOptionsPage->transparencyAsIsRadio, Qt::LeftButton);
+    QCOMPARE(form->IconOptionsPage->GetTransparency().Mode, uint8_t(trAsIs));
+    QTest::mouseClick(form->IconOptionsPage->fixedColorRadio, Qt::LeftButton);
+    form->IconOptionsPage->transparencyColorButton->SetColor(RGBColor(1, 2, 3));
+    QCOMPARE(form->IconOptionsPage->GetTransparency().Mode, uint8_t(trFixedColor));
+    QCOMPARE(form->IconOptionsPage->GetTransparency().Color, RGBColor(1, 2, 3));
     // Pressing and releasing the right-bottom picture picks that corner and "by Pixel".
-    QTest::mouseClick(form->Image4, Qt::LeftButton);
-    QVERIFY(form->RadioButton5->isChecked());
-    QCOMPARE(form->GetTransparency().Mode, uint8_t(trRightBottom));
-    QCOMPARE(form->GetTransparency().Color, TColor(0));
-    QCOMPARE(form->Image4->property("ImageIndex").toInt(), 6);
-    QCOMPARE(form->Image1->property("ImageIndex").toInt(), 1);
-    form->Panel1->setProperty("Tag", 9);
-    QCOMPARE(form->GetTransparency().Mode, uint8_t(0));
+    QTest::mouseClick(form->IconOptionsPage->cornerImages[3], Qt::LeftButton);
+    QVERIFY(form->IconOptionsPage->byPixelRadio->isChecked());
+    QCOMPARE(form->IconOptionsPage->GetTransparency().Mode, uint8_t(trRightBottom));
+    QCOMPARE(form->IconOptionsPage->GetTransparency().Color, TColor(0));
+    QCOMPARE(form->IconOptionsPage->cornerImages[3]->property("ImageIndex").toInt(), 6);
+    QCOMPARE(form->IconOptionsPage->cornerImages[0]->property("ImageIndex").toInt(), 1);
+    form->IconOptionsPage->cornerPanel->setProperty("Tag", 9);
+    QCOMPARE(form->IconOptionsPage->GetTransparency().Mode, uint8_t(0));
     CloseWindow(form);
   }
 
   void DestinationAndFilter() {
     auto form = OpenWindow();
-    form->JvDirectoryEdit1->setText("/no/such/folder");
-    QCOMPARE(form->GetDestinationDir(), std::string("/no/such/folder/"));
-    form->JvDirectoryEdit1->setText("");
-    QCOMPARE(form->GetDestinationDir(), std::string());
-    form->RadioButton1->setChecked(true);
-    form->JvDirectoryEdit1->setText("/somewhere");
-    QCOMPARE(form->GetDestinationDir(), std::string());
+    form->IconOptionsPage->destinationFolderEdit->setText("/no/such/folder");
+    QCOMPARE(form->IconOptionsPage->GetDestinationDir(), std::string("/no/such/folder/"));
+    form->IconOptionsPage->destinationFolderEdit->setText("");
+    QCOMPARE(form->IconOptionsPage->GetDestinationDir(), std::string());
+    form->IconOptionsPage->besideSourcesRadio->setChecked(true);
+    form->IconOptionsPage->destinationFolderEdit->setText("/somewhere");
+    QCOMPARE(form->IconOptionsPage->GetDestinationDir(), std::string());
     const std::pair<int, TStretchFilter> filters[] = {{0, sfBox}, {6, sfMitchell}, {7, sfNONE}, {-1, sfNONE}};
     for (const auto& [index, filter] : filters) {
-      form->cxComboBox1->setCurrentIndex(index);
-      QCOMPARE(form->ResamplingFilter(), filter);
+      form->IconOptionsPage->filterCombo->setCurrentIndex(index);
+      QCOMPARE(form->IconOptionsPage->ResamplingFilter(), filter);
     }
-    form->cxCheckBox1->setChecked(true);
-    form->cxCheckBox8->setChecked(true);
-    form->cxCheckBox6->setChecked(false);
-    QCOMPARE(form->CollectDepths(), TDstPixels(DepthBit(dpAsItIs) | DepthBit(dpGray)));
+    form->IconOptionsPage->depthAsIsCheck->setChecked(true);
+    form->IconOptionsPage->depthGrayCheck->setChecked(true);
+    form->IconOptionsPage->depth32BitCheck->setChecked(false);
+    QCOMPARE(form->IconOptionsPage->CollectDepths(), TDstPixels(DepthBit(dpAsItIs) | DepthBit(dpGray)));
     CloseWindow(form);
   }
 
   void ConverterTakesTheWindowsOptions() {
     auto form = OpenWindow();
-    form->JvDirectoryEdit1->setText("/no/such/folder");
+    form->IconOptionsPage->destinationFolderEdit->setText("/no/such/folder");
     auto converter = CreateConverter(*form, {"a.png"}, {});
     QCOMPARE(converter->DefPath(), std::string("/no/such/folder/"));
     CloseWindow(form);
@@ -257,20 +261,20 @@ class MainWindowTest : public QObject {
     SendLeave(form->AdvGlowButton2);
     QCOMPARE(form->HTMLabel1->text(), QString());
     // Tab-like buttons only set the hint; the window background clears it.
-    SendMove(form->AdvGlowButton24, QPoint(3, 3));
+    SendMove(form->IconOptionsPage->programOptionsTab, QPoint(3, 3));
     QVERIFY(!form->HTMLabel1->text().isEmpty());
-    SendLeave(form->AdvGlowButton24);
+    SendLeave(form->IconOptionsPage->programOptionsTab);
     QVERIFY(!form->HTMLabel1->text().isEmpty());
     SendMove(form.get(), QPoint(700, 500));
     QCOMPARE(form->HTMLabel1->text(), QString());
     // Entering an option group's inner panel and moving over the hint box clear it too.
-    SendMove(form->Image2, QPoint(3, 3));
+    SendMove(form->IconOptionsPage->cornerImages[1], QPoint(3, 3));
     QVERIFY(form->HTMLabel1->text().contains("Right Top Pixel"));
     SendEnter(form->findChild<QWidget*>("JvPanel3"));
-    QCOMPARE(form->LastHintText, QString());
-    SendMove(form->Image2, QPoint(3, 3));
+    QCOMPARE(form->HintBox->LastText(), QString());
+    SendMove(form->IconOptionsPage->cornerImages[1], QPoint(3, 3));
     SendMove(form->HTMLabel1, QPoint(3, 3));
-    QCOMPARE(form->LastHintText, QString());
+    QCOMPARE(form->HintBox->LastText(), QString());
     CloseWindow(form);
   }
 
@@ -289,13 +293,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(form->HTMLabel1->font().pointSizeF(), base.pointSizeF());
     SendLeave(form->AdvGlowButton2);
     // The longest hint of the options page.
-    form->CheckBoxPng256->setChecked(false);
-    SendEnter(form->cxCheckBox11);
+    form->IconOptionsPage->png256Check->setChecked(false);
+    SendEnter(form->IconOptionsPage->size256Check);
     QVERIFY(form->HTMLabel1->text().contains("255 x 255"));
     QVERIFY(form->HTMLabel1->font().pointSizeF() < base.pointSizeF());
     QVERIFY(form->HTMLabel1->font().pointSizeF() >= kSmallestHintPointSize);
     QVERIFY(heightIn(form->HTMLabel1->text()) <= form->HTMLabel1->height());
-    SendLeave(form->cxCheckBox11);
+    SendLeave(form->IconOptionsPage->size256Check);
     SendEnter(form->AdvGlowButton2);
     QCOMPARE(form->HTMLabel1->font().pointSizeF(), base.pointSizeF());
     CloseWindow(form);
@@ -318,9 +322,9 @@ class MainWindowTest : public QObject {
       QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
     // "Program Options" and back.
     QTest::mouseClick(form->AdvGlowButton3, Qt::LeftButton);
-    QTest::mouseClick(form->AdvGlowButton24, Qt::LeftButton);
+    QTest::mouseClick(form->IconOptionsPage->programOptionsTab, Qt::LeftButton);
     QCOMPARE(form->cxPageControl4->currentWidget(), form->tsSettings);
-    QTest::mouseClick(form->AdvGlowButton20, Qt::LeftButton);
+    QTest::mouseClick(form->SettingsPage->iconOptionsTab, Qt::LeftButton);
     QCOMPARE(form->cxPageControl4->currentWidget(), form->tsIconOptions);
     QVERIFY(!form->AdvGlowButton3->isChecked());
     CloseWindow(form);
@@ -384,24 +388,24 @@ class MainWindowTest : public QObject {
 
   void OptionsSurviveARestart() {
     auto form = OpenWindow();
-    form->CheckBox2->setChecked(false);
-    form->cxCheckBox11->setChecked(false);
-    QTest::mouseClick(form->CheckBox7, Qt::LeftButton);
-    QTest::mouseClick(form->JvImage1, Qt::LeftButton);
-    form->JvSpinEdit1->setValue(100);
-    form->JvSpinEdit2->setValue(50);
-    form->cxCheckBox2->setChecked(true);
-    form->cxCheckBox6->setChecked(false);
-    form->cxComboBox1->setCurrentIndex(2);
-    form->CheckBox10->setChecked(false);
-    QTest::mouseClick(form->Image3, Qt::LeftButton);
-    QTest::mouseClick(form->CheckBox8, Qt::LeftButton);
-    form->CheckBox9->setChecked(false);
-    form->RadioButton1->setChecked(true);
+    form->IconOptionsPage->size16Check->setChecked(false);
+    form->IconOptionsPage->size256Check->setChecked(false);
+    QTest::mouseClick(form->IconOptionsPage->customSizeCheck, Qt::LeftButton);
+    QTest::mouseClick(form->IconOptionsPage->aspectLinkImage, Qt::LeftButton);
+    form->IconOptionsPage->customWidthSpin->setValue(100);
+    form->IconOptionsPage->customHeightSpin->setValue(50);
+    form->IconOptionsPage->depth1BitCheck->setChecked(true);
+    form->IconOptionsPage->depth32BitCheck->setChecked(false);
+    form->IconOptionsPage->filterCombo->setCurrentIndex(2);
+    form->IconOptionsPage->shrinkToFitCheck->setChecked(false);
+    QTest::mouseClick(form->IconOptionsPage->cornerImages[2], Qt::LeftButton);
+    QTest::mouseClick(form->IconOptionsPage->separateFilesCheck, Qt::LeftButton);
+    form->IconOptionsPage->overwriteCheck->setChecked(false);
+    form->IconOptionsPage->besideSourcesRadio->setChecked(true);
     const QString longFolder = "/tmp/" + QString("deep/").repeated(80) + "out/";
-    form->JvDirectoryEdit1->setText(longFolder);
-    form->cxCheckBox9->setChecked(true);
-    const TConverterOptions before = CollectConverterOptions(*form);
+    form->IconOptionsPage->destinationFolderEdit->setText(longFolder);
+    form->SettingsPage->autoUpdateCheck->setChecked(true);
+    const TConverterOptions before = CollectConverterOptions(*form->IconOptionsPage);
     CloseWindow(form);
 
     QSettings stored(TSettingsStore::kOrganization, TSettingsStore::kApplication);
@@ -412,7 +416,7 @@ class MainWindowTest : public QObject {
     QVERIFY(stored.contains("Form2/NormPos"));
 
     form = OpenWindow();
-    const TConverterOptions after = CollectConverterOptions(*form);
+    const TConverterOptions after = CollectConverterOptions(*form->IconOptionsPage);
     QVERIFY(after.Sizes == before.Sizes);
     QVERIFY(after.Sizes == TSizeArray({{128, 128}, {64, 64}, {48, 48}, {32, 32}, {24, 24}, {100, 50}}));
     QCOMPARE(after.Depths, before.Depths);
@@ -421,11 +425,11 @@ class MainWindowTest : public QObject {
     QCOMPARE(after.Transparency.Mode, uint8_t(trLeftBottom));
     QVERIFY(after.SeparateFiles && !after.OneFile && !after.Overwrite);
     QCOMPARE(after.DefPath, std::string());
-    QCOMPARE(form->JvDirectoryEdit1->text(), longFolder);
-    QVERIFY(form->cxCheckBox9->isChecked());
-    QCOMPARE(form->JvImage1->property("Tag").toInt(), 1);
-    QVERIFY(form->JvSpinEdit1->isEnabled());
-    QCOMPARE(form->Image3->property("ImageIndex").toInt(), 4);
+    QCOMPARE(form->IconOptionsPage->destinationFolderEdit->text(), longFolder);
+    QVERIFY(form->SettingsPage->autoUpdateCheck->isChecked());
+    QCOMPARE(form->IconOptionsPage->aspectLinkImage->property("Tag").toInt(), 1);
+    QVERIFY(form->IconOptionsPage->customWidthSpin->isEnabled());
+    QCOMPARE(form->IconOptionsPage->cornerImages[2]->property("ImageIndex").toInt(), 4);
     CloseWindow(form);
   }
 
@@ -445,8 +449,8 @@ class MainWindowTest : public QObject {
       names.insert(name);
       controls.insert(value.Control);
     }
-    QVERIFY(form->qmxSmartUpdate != nullptr);
-    const QObject* proxyChoice = form->qmxSmartUpdate->findChild<QRadioButton*>("RadioButton1");
+    QVERIFY(form->tsLifeUpdate->Panel() != nullptr);
+    const QObject* proxyChoice = form->tsLifeUpdate->Panel()->findChild<QRadioButton*>("RadioButton1");
     QVERIFY(proxyChoice != nullptr);
     QVERIFY(!controls.contains(proxyChoice));
     CloseWindow(form);
@@ -512,14 +516,14 @@ class MainWindowTest : public QObject {
         "[Form2\n");
     file.close();
     auto form = OpenWindow();
-    QVERIFY(form->CheckBox2->isChecked());
-    QVERIFY(form->cxCheckBox6->isChecked());
-    QCOMPARE(form->JvSpinEdit1->value(), 64);
-    QCOMPARE(form->JvSpinEdit2->value(), 64);
-    QCOMPARE(form->ResamplingFilter(), sfLanczos3);
-    QCOMPARE(form->GetTransparency().Mode, uint8_t(trLeftTop));
-    QCOMPARE(form->JvImage1->property("Tag").toInt(), 0);
-    QVERIFY(form->RadioButton2->isChecked());
+    QVERIFY(form->IconOptionsPage->size16Check->isChecked());
+    QVERIFY(form->IconOptionsPage->depth32BitCheck->isChecked());
+    QCOMPARE(form->IconOptionsPage->customWidthSpin->value(), 64);
+    QCOMPARE(form->IconOptionsPage->customHeightSpin->value(), 64);
+    QCOMPARE(form->IconOptionsPage->ResamplingFilter(), sfLanczos3);
+    QCOMPARE(form->IconOptionsPage->GetTransparency().Mode, uint8_t(trLeftTop));
+    QCOMPARE(form->IconOptionsPage->aspectLinkImage->property("Tag").toInt(), 0);
+    QVERIFY(form->IconOptionsPage->destinationFolderRadio->isChecked());
     CloseWindow(form);
   }
 

@@ -20,6 +20,7 @@
 #include "app/help/help_window.h"
 #include "app/language/language.h"
 #include "app/main/main_window.h"
+#include "app/pages/settings_page.h"
 #include "app_test_support.h"
 
 using namespace plorvane;
@@ -122,9 +123,9 @@ class TranslationWalkTest : public QObject {
     TWindows windows;
     const TTexts english = windows.Texts();
     QVERIFY(english.size() > 300);
-    const int index = windows.Form->LangCombo->findData(language);
+    const int index = windows.Form->SettingsPage->languageCombo->findData(language);
     QVERIFY(index > 0);
-    windows.Form->LangCombo->setCurrentIndex(index);
+    windows.Form->SettingsPage->languageCombo->setCurrentIndex(index);
     windows.Form->ApplyLanguageChoice();
     const TTexts translated = windows.Texts();
 
@@ -138,7 +139,7 @@ class TranslationWalkTest : public QObject {
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
 
     // Back to English: no text stays in the other language.
-    windows.Form->LangCombo->setCurrentIndex(0);
+    windows.Form->SettingsPage->languageCombo->setCurrentIndex(0);
     windows.Form->ApplyLanguageChoice();
     const TTexts back = windows.Texts();
     QStringList changed;

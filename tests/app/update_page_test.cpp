@@ -2,6 +2,8 @@
 // downloaded and installed, cancel, failures with their log, the automatic run, the proxy page,
 // https with a certificate authority made by the test, and bad input.
 
+#include "app/update/update_page.h"
+
 #include <httplib.h>
 #include <poll.h>
 
@@ -350,18 +352,18 @@ class UpdatePageTest : public QObject {
   void startPageAndTexts() {
     auto panel = NewPanel(FHttp->Url("http", kManifestPath));
     QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsStartUpdate));
-    QCOMPARE(panel->Label4->text(), QString("Plorvane Pro Updates"));
-    QCOMPARE(panel->AdvPanel7->title(), QString("Download the Latest Plorvane Pro Updates"));
-    QCOMPARE(panel->Label10->text(), QString("Press the \"Update Now\" Button below to begin."));
-    QCOMPARE(panel->Label16->text(), QString("1.9.99 build 99"));
-    QCOMPARE(panel->ProxySettingsGlowButton6->text(), panel->ProxySettingsGlowButton5->text());
-    QVERIFY(panel->PageControl1->tabBar()->isHidden());
-    QCOMPARE(panel->ProxyPswdEdit->echoMode(), QLineEdit::Password);
+    QCOMPARE(panel->titleLabel->text(), QString("Plorvane Pro Updates"));
+    QCOMPARE(panel->startPanel->title(), QString("Download the Latest Plorvane Pro Updates"));
+    QCOMPARE(panel->startHintLabel->text(), QString("Press the \"Update Now\" Button below to begin."));
+    QCOMPARE(panel->yourVersionLabel->text(), QString("1.9.99 build 99"));
+    QCOMPARE(panel->detailsProxyButton->text(), panel->messageProxyButton->text());
+    QVERIFY(panel->stepPages->tabBar()->isHidden());
+    QCOMPARE(panel->proxyPasswordEdit->echoMode(), QLineEdit::Password);
     // A language switch restores the placeholders and fills them again.
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(panel.get(), &change);
-    QCOMPARE(panel->Label4->text(), QString("Plorvane Pro Updates"));
-    QCOMPARE(panel->Label10->text(), QString("Press the \"Update Now\" Button below to begin."));
+    QCOMPARE(panel->titleLabel->text(), QString("Plorvane Pro Updates"));
+    QCOMPARE(panel->startHintLabel->text(), QString("Press the \"Update Now\" Button below to begin."));
   }
 
   void noUpdateOverHttpsWithTheTestAuthority() {
@@ -385,21 +387,21 @@ class UpdatePageTest : public QObject {
 
     // Without the setting the certificate is not trusted: verification stays on.
     auto panel = NewPanel(https.Url("https", kManifestPath));
-    panel->UPDATENOW_Button->click();
-    QVERIFY(!panel->UPDATENOW_Button->isEnabled());
+    panel->updateNowButton->click();
+    QVERIFY(!panel->updateNowButton->isEnabled());
     QVERIFY(WaitIdle(*panel));
     QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsCustom));
-    QCOMPARE(panel->AdvPanel10->title(), QString("Update Failed"));
+    QCOMPARE(panel->messagePanel->title(), QString("Update Failed"));
     QVERIFY(https.RequestsMade().empty());
 
     UpdateHost().CACertificatesFile = QDir(folder).filePath("ca.pem").toStdString();
-    panel->AdvGlowButton12->click();
-    QVERIFY(panel->UPDATENOW_Button->isEnabled());
-    panel->UPDATENOW_Button->click();
+    panel->messageBackButton->click();
+    QVERIFY(panel->updateNowButton->isEnabled());
+    panel->updateNowButton->click();
     QVERIFY(WaitIdle(*panel));
     QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsCustom));
-    QCOMPARE(panel->AdvPanel10->title(), QString("No Updates available"));
-    QCOMPARE(panel->PageCustomMsgHtmLabel->text(),
+    QCOMPARE(panel->messagePanel->title(), QString("No Updates available"));
+    QCOMPARE(panel->messageLabel->text(),
              QString("There are no new updates available.<BR><BR>You have the latest version."));
     QVERIFY(LogMentions(*panel, "] Checking For Updates..."));
     QVERIFY(LogMentions(*panel, "] No Updates available"));
@@ -409,32 +411,32 @@ class UpdatePageTest : public QObject {
   void updateDownloadedRestartedAndInstalled() {
     FHttp->SetSlowPath("/plorvane_pro.dat");
     auto panel = NewPanel(FHttp->Url("http", kManifestPath));
-    panel->UPDATENOW_Button->click();
+    panel->updateNowButton->click();
     QVERIFY(QTest::qWaitFor([&] { return panel->CurrentPage() == TqmxSmartUpdate::tsProgress; }, 10000));
-    QCOMPARE(panel->AdvPanel5->title(), QString("Step 1 / 2: Download in Progress..."));
-    QCOMPARE(panel->Label19->text(), QString("Downloading Updates. Please wait..."));
-    QVERIFY(panel->HTMLabel3->text().contains("New Version: 2.0.0.0"));
-    QVERIFY(panel->HTMLabel3->text().contains("Your Version: 1.9.99 build 99"));
+    QCOMPARE(panel->progressPanel->title(), QString("Step 1 / 2: Download in Progress..."));
+    QCOMPARE(panel->progressStatusLabel->text(), QString("Downloading Updates. Please wait..."));
+    QVERIFY(panel->versionsLabel->text().contains("New Version: 2.0.0.0"));
+    QVERIFY(panel->versionsLabel->text().contains("Your Version: 1.9.99 build 99"));
     bool sawMarquee = false;
     bool sawBar = false;
     QVERIFY(QTest::qWaitFor(
         [&] {
-          if (panel->Percent() < 5 && panel->WebUpdateProgressBar->maximum() == 0) sawMarquee = true;
-          if (panel->Percent() >= 5 && panel->WebUpdateProgressBar->maximum() == 100 &&
-              panel->WebUpdateProgressBar->value() == panel->Percent())
+          if (panel->Percent() < 5 && panel->progressBar->maximum() == 0) sawMarquee = true;
+          if (panel->Percent() >= 5 && panel->progressBar->maximum() == 100 &&
+              panel->progressBar->value() == panel->Percent())
             sawBar = true;
           return panel->CurrentPage() == TqmxSmartUpdate::tsRestart;
         },
         20000));
     QVERIFY(sawMarquee);
     QVERIFY(sawBar);
-    QCOMPARE(panel->AdvPanel8->title(), QString("Step 2 / 2: Application Restart"));
+    QCOMPARE(panel->restartPanel->title(), QString("Step 2 / 2: Application Restart"));
     QVERIFY(LogMentions(*panel, "] New Update Found."));
     QVERIFY(LogMentions(*panel, "] Update Successful"));
     QVERIFY(QFile::exists(Folder("nfo_plorvane_pro.update")));
     // Pressing twice restarts once.
-    panel->UpdateRestartButton->click();
-    panel->UpdateRestartButtonClick();
+    panel->restartButton->click();
+    panel->RestartClicked();
     QCOMPARE(FClosed, 1);
     QVERIFY(RestartRequested());
     panel.reset();
@@ -450,14 +452,14 @@ class UpdatePageTest : public QObject {
   void cancelDuringTheDownloadLeavesNothing() {
     FHttp->SetSlowPath("/plorvane_pro.dat");
     auto panel = NewPanel(FHttp->Url("http", kManifestPath));
-    panel->UPDATENOW_Button->click();
+    panel->updateNowButton->click();
     QVERIFY(QTest::qWaitFor([&] { return panel->CurrentPage() == TqmxSmartUpdate::tsProgress && panel->Percent() > 0; },
                             10000));
-    panel->UpdateProgressCancel->click();
-    QVERIFY(!panel->UpdateProgressCancel->isEnabled());
+    panel->cancelDownloadButton->click();
+    QVERIFY(!panel->cancelDownloadButton->isEnabled());
     QVERIFY(WaitIdle(*panel));
     QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsStartUpdate));
-    QVERIFY(panel->UPDATENOW_Button->isEnabled());
+    QVERIFY(panel->updateNowButton->isEnabled());
     QVERIFY(NothingDownloaded());
     const auto requests = FHttp->RequestsMade();
     QVERIFY(std::find(requests.begin(), requests.end(), "/plorvane_pro.dat.sig") == requests.end());
@@ -496,26 +498,26 @@ class UpdatePageTest : public QObject {
     };
     for (const auto& c : cases) {
       auto panel = NewPanel(c.url);
-      panel->UPDATENOW_Button->click();
+      panel->updateNowButton->click();
       QVERIFY2(WaitIdle(*panel, 30000), c.name);
       QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsCustom));
-      QCOMPARE(panel->AdvPanel10->title(), QString("Update Failed"));
-      QVERIFY2(panel->PageCustomMsgHtmLabel->text().startsWith(c.first + "<br>Click below for details."), c.name);
-      QVERIFY(panel->PageCustomMsgHtmLabel->text().contains("href=\"https://example.invalid/product\""));
+      QCOMPARE(panel->messagePanel->title(), QString("Update Failed"));
+      QVERIFY2(panel->messageLabel->text().startsWith(c.first + "<br>Click below for details."), c.name);
+      QVERIFY(panel->messageLabel->text().contains("href=\"https://example.invalid/product\""));
       QCOMPARE(panel->Log().back(), QString("Connection Error"));
       // A language switch fills the failure texts again and keeps the page.
       QEvent change(QEvent::LanguageChange);
       QCoreApplication::sendEvent(panel.get(), &change);
       QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsCustom));
-      QVERIFY(panel->PageCustomMsgHtmLabel->text().startsWith(c.first));
+      QVERIFY(panel->messageLabel->text().startsWith(c.first));
       QVERIFY2(LogMentions(*panel, c.logged), qPrintable(panel->Log().join("\n")));
-      emit panel->JvLinkLabel2->linkActivated("#details");
+      emit panel->showDetailsLink->linkActivated("#details");
       QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsDebug));
-      QCOMPARE(panel->ErrorListBox->count(), panel->Log().size());
-      panel->ErrorListBox->setCurrentRow(1);
-      panel->ErrorListBox2Click();
-      QCOMPARE(panel->AdvEdit1->text(), panel->Log().at(1));
-      panel->AdvGlowButton5->click();
+      QCOMPARE(panel->logList->count(), panel->Log().size());
+      panel->logList->setCurrentRow(1);
+      panel->LogLineClicked();
+      QCOMPARE(panel->logLineEdit->text(), panel->Log().at(1));
+      panel->detailsBackButton->click();
       QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsStartUpdate));
     }
   }
@@ -532,12 +534,12 @@ class UpdatePageTest : public QObject {
       PublishRelease(*FHttp, "http", "2.0.0.0");
       FHttp->Publish(c.path, std::string(64, 'x'));
       auto panel = NewPanel(FHttp->Url("http", kManifestPath));
-      panel->UPDATENOW_Button->click();
+      panel->updateNowButton->click();
       QVERIFY2(WaitIdle(*panel, 30000), c.name);
       QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsCustom));
-      QVERIFY2(panel->PageCustomMsgHtmLabel->text().startsWith(
+      QVERIFY2(panel->messageLabel->text().startsWith(
                    "The update could not be verified and was discarded.<br>Click below for details."),
-               qPrintable(panel->PageCustomMsgHtmLabel->text()));
+               qPrintable(panel->messageLabel->text()));
       QVERIFY2(LogMentions(*panel, "does not match"), qPrintable(panel->Log().join("\n")));
       QVERIFY2(!LogMentions(*panel, "tarnwheel"), qPrintable(panel->Log().join("\n")));
     }
@@ -547,12 +549,12 @@ class UpdatePageTest : public QObject {
     auto panel = NewPanel(FHttp->Url("http", kManifestPath));
     // A folder in the way of the temporary file cannot be written over, not even by root.
     QVERIFY(QDir().mkpath(QString::fromStdString(panel->LifeUpdate().ManifestFile()) + ".tmp"));
-    panel->UPDATENOW_Button->click();
+    panel->updateNowButton->click();
     QVERIFY(WaitIdle(*panel));
     QDir(QString::fromStdString(panel->LifeUpdate().ManifestFile()) + ".tmp").removeRecursively();
     QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsCustom));
-    QVERIFY(panel->PageCustomMsgHtmLabel->text().startsWith("Administrator Account required to proceed."));
-    QVERIFY(panel->PageCustomMsgHtmLabel->text().contains("Please contact administrator"));
+    QVERIFY(panel->messageLabel->text().startsWith("Administrator Account required to proceed."));
+    QVERIFY(panel->messageLabel->text().contains("Please contact administrator"));
   }
 
   void automaticRunAsksFirst() {
@@ -562,7 +564,7 @@ class UpdatePageTest : public QObject {
       QVERIFY(panel->AutoMode());
       QVERIFY(WaitIdle(*panel));
       QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsStartUpdate));
-      QVERIFY(panel->UPDATENOW_Button->isEnabled());
+      QVERIFY(panel->updateNowButton->isEnabled());
       QVERIFY(!panel->AutoMode());
       QCOMPARE(accepted, 0);
       QVERIFY(NothingDownloaded());
@@ -572,7 +574,7 @@ class UpdatePageTest : public QObject {
       QVERIFY(QTest::qWaitFor([&] { return panel->CurrentPage() == TqmxSmartUpdate::tsRestart; }, 20000));
       QCOMPARE(accepted, 1);
       QVERIFY(!panel->AutoMode());
-      panel->AdvGlowButton6->click();
+      panel->discardUpdateButton->click();
       QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsStartUpdate));
       QVERIFY(NothingDownloaded());
     }
@@ -582,7 +584,7 @@ class UpdatePageTest : public QObject {
       auto panel = NewPanel(FHttp->Url("http", kManifestPath), true, true, &accepted);
       QVERIFY(WaitIdle(*panel));
       QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsStartUpdate));
-      QVERIFY(panel->UPDATENOW_Button->isEnabled());
+      QVERIFY(panel->updateNowButton->isEnabled());
     }
   }
 
@@ -596,12 +598,12 @@ class UpdatePageTest : public QObject {
     form->show();
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(form.get(), &activate);
-    QVERIFY(form->qmxSmartUpdate != nullptr);
-    QCOMPARE(form->qmxSmartUpdate->parentWidget(), form->tsLifeUpdate);
+    QVERIFY(form->tsLifeUpdate->Panel() != nullptr);
+    QCOMPARE(form->tsLifeUpdate->Panel()->parentWidget(), form->tsLifeUpdate);
     QVERIFY(QTest::qWaitFor([&] { return !TMessageBox::AnsweredTexts().empty(); }, 20000));
     QCOMPARE(TMessageBox::AnsweredTexts().front(),
              QString("New Version Found.\r\n\r\nDo you wish to proceed with automatic Update?"));
-    QVERIFY(form->qmxSmartUpdate->UPDATENOW_Button->isEnabled());
+    QVERIFY(form->tsLifeUpdate->Panel()->updateNowButton->isEnabled());
     form->AdvGlowButton5->click();
     QCOMPARE(form->cxPageControl4->currentWidget(), form->tsLifeUpdate);
     QVERIFY(form->AdvGlowButton5->isChecked());
@@ -613,14 +615,14 @@ class UpdatePageTest : public QObject {
 
   void proxyPage() {
     auto panel = NewPanel(FHttp->Url("http", kManifestPath));
-    panel->ProxySettingsGlowButton5->click();
+    panel->messageProxyButton->click();
     QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsProxy));
-    QVERIFY(!panel->ProxyServerEdit->isEnabled());
-    QVERIFY(panel->RadioButton1->font().bold());
-    panel->RadioButton2->click();
-    QVERIFY(panel->ProxyServerEdit->isEnabled());
-    QVERIFY(panel->RadioButton2->font().bold());
-    QVERIFY(!panel->RadioButton1->font().bold());
+    QVERIFY(!panel->proxyServerEdit->isEnabled());
+    QVERIFY(panel->directConnectionRadio->font().bold());
+    panel->useProxyRadio->click();
+    QVERIFY(panel->proxyServerEdit->isEnabled());
+    QVERIFY(panel->useProxyRadio->font().bold());
+    QVERIFY(!panel->directConnectionRadio->font().bold());
 
     // Entries that cannot work keep the page open with a reason.
     const struct {
@@ -628,14 +630,14 @@ class UpdatePageTest : public QObject {
       const char* port;
     } bad[] = {{"127.0.0.1", "70000"}, {"my proxy", "3128"}, {"", "3128"}, {"127.0.0.1", "-5"}};
     for (const auto& b : bad) {
-      panel->ProxyServerEdit->setText(b.server);
-      panel->ProxyPortEdit->setText(b.port);
-      panel->AdvGlowButton11->click();
+      panel->proxyServerEdit->setText(b.server);
+      panel->proxyPortEdit->setText(b.port);
+      panel->saveProxyButton->click();
       QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsProxy));
-      QVERIFY(!panel->ProxyErrorLabel->isHidden());
+      QVERIFY(!panel->proxyErrorLabel->isHidden());
     }
     // Escape leaves without saving.
-    QTest::keyClick(panel->ProxyServerEdit, Qt::Key_Escape);
+    QTest::keyClick(panel->proxyServerEdit, Qt::Key_Escape);
     QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsStartUpdate));
     QVERIFY(!panel->LifeUpdate().ProxyData().UseProxy);
 
@@ -657,19 +659,19 @@ class UpdatePageTest : public QObject {
                                    " OK\r\nContent-Length: " + std::to_string(answer->body.size()) +
                                    "\r\nConnection: close\r\n\r\n" + answer->body);
     });
-    panel->ProxySettingsGlowButton5->click();
-    panel->ProxyServerEdit->setText("127.0.0.1");
-    panel->ProxyPortEdit->setText(QString::number(proxy.Port()));
-    panel->ProxyUserEdit->setText("walter");
-    panel->ProxyPswdEdit->setText("s3cret");
-    QTest::keyClick(panel->ProxyPortEdit, Qt::Key_Return);
+    panel->messageProxyButton->click();
+    panel->proxyServerEdit->setText("127.0.0.1");
+    panel->proxyPortEdit->setText(QString::number(proxy.Port()));
+    panel->proxyUserEdit->setText("walter");
+    panel->proxyPasswordEdit->setText("s3cret");
+    QTest::keyClick(panel->proxyPortEdit, Qt::Key_Return);
     QCOMPARE(panel->CurrentPage(), int(TqmxSmartUpdate::tsStartUpdate));
     QVERIFY(panel->LifeUpdate().ProxyData().UseProxy);
     QCOMPARE(panel->LifeUpdate().ProxyData().ProxyPort, proxy.Port());
     WriteProgram(FProgram, {2, 0, 0, 0});
-    panel->UPDATENOW_Button->click();
+    panel->updateNowButton->click();
     QVERIFY(WaitIdle(*panel));
-    QCOMPARE(panel->AdvPanel10->title(), QString("No Updates available"));
+    QCOMPARE(panel->messagePanel->title(), QString("No Updates available"));
     std::lock_guard lock(headsMutex);
     QCOMPARE(heads.size(), size_t{2});  // the manifest and its signature
     QVERIFY(heads[0].rfind("GET http://127.0.0.1:", 0) == 0);

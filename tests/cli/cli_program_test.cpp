@@ -1,7 +1,5 @@
 // Runs the built plorvane-cli as a user would and checks its exit status and messages.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,8 +8,11 @@
 #include <functional>
 #include <iterator>
 
+#include "common/file_names.h"
+#include "common/paths.h"
 #include "engine/direct_icon.h"
 #include "engine/icon_report.h"
+#include "run_program.h"
 #include "test_paths.h"
 
 namespace {
@@ -37,9 +38,13 @@ class CliProgramTest : public ::testing::Test {
     const std::string out = (FFolder / "stdout.txt").string();
     const std::string err = (FFolder / "stderr.txt").string();
     const std::string command =
-        plorvane::test::BinaryPath("cli/plorvane-cli") + " " + arguments + " >" + out + " 2>" + err;
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(out), Read(err)};
+        plorvane::test::ProgramPath("cli/plorvane-cli") + " " + arguments + " >" + out + " 2>" + err;
+    return {plorvane::test::RunCommand(command), TextLines(Read(out)), TextLines(Read(err))};
+  }
+  // A program's text output with plain line ends (a Windows console program writes "\r\n").
+  static std::string TextLines(std::string text) {
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
+    return text;
   }
   static std::string Read(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -65,6 +70,16 @@ TEST_F(CliProgramTest, ConvertsTheSamplesAndAnalysesTheResult) {
   EXPECT_EQ(report.Status, 0) << report.Err;
   EXPECT_NE(report.Out.find("[Icon #6 Calc]"), std::string::npos);
   EXPECT_TRUE(fs::exists(FFolder / "png" / "logo_6_mask.png"));
+}
+
+// A file name in no ANSI code page's common part converts, and its icon gets the same name.
+TEST_F(CliProgramTest, UnicodeFileNamesConvert) {
+  const std::string name = "\xE5\x9B\xBE\xE6\xA0\x87";  // "图标"
+  const std::string folder = plorvane::Utf8FromPath(FFolder);
+  fs::copy_file(Sample("logo.png"), plorvane::PathFromUtf8(folder + "/" + name + ".png"));
+  const TRun run = Run("convert -q -o \"" + folder + "/out\" \"" + folder + "/" + name + ".png\"");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_TRUE(fs::exists(plorvane::PathFromUtf8(folder + "/out/" + name + ".ico"))) << run.Err;
 }
 
 TEST_F(CliProgramTest, BadSourcesAreNamedAndTheRestConverted) {
@@ -149,9 +164,11 @@ TEST_F(CliProgramTest, CommandLineCasesOfANewUser) {
        "255x255\n",
        ""},
       {"-o creates the folder with its parents", "convert -q -o " + out + "/new/deeper " + logo, 0, "", ""},
+#ifndef _WIN32  // cmd.exe takes no command line longer than 8,191 characters
       {"an icon the writer refused",
        "convert -q --depths 1,4,gray,8,24,32 --sizes " + manySizes + " -o " + out + " " + logo, 1,
        "warning: " + logo + ": ", ""},
+#endif
       {"analyze of a file that is not an icon", "analyze " + notIcon, 1, notIcon + ": not an icon file", "Icon"},
       {"analyze --extract into a folder that cannot be made",
        "analyze " + FixturePath("ico/multi.ico") + " --extract " + notIcon + "/images", 3,
@@ -176,12 +193,13 @@ TEST_F(CliProgramTest, CommandLineCasesOfANewUser) {
   // -r in name order: a/logo.bmp, b/deeper/logo.jpg, b/logo.png.
   const TRun walk = Run("convert -q -r -o " + out + " " + tree.string());
   EXPECT_EQ(walk.Status, 0) << walk.Err;
-  EXPECT_NE(
-      walk.Err.find("logo.jpg: " + out + "/logo.ico was written earlier in this run; writing " + out + "/logo (1).ico"),
-      std::string::npos)
+  const std::string sep(1, plorvane::kPathDelimiter);  // as the program writes names
+  EXPECT_NE(walk.Err.find("logo.jpg: " + out + sep + "logo.ico was written earlier in this run; writing " + out + sep +
+                          "logo (1).ico"),
+            std::string::npos)
       << walk.Err;
-  EXPECT_NE(walk.Err.find("b/logo.png: " + out + "/logo.ico was written earlier in this run; writing " + out +
-                          "/logo (2).ico"),
+  EXPECT_NE(walk.Err.find("b" + sep + "logo.png: " + out + sep + "logo.ico was written earlier in this run; writing " +
+                          out + sep + "logo (2).ico"),
             std::string::npos)
       << walk.Err;
 }
@@ -249,7 +267,7 @@ TEST_F(CliProgramTest, SizesFoldersAndTakenNamesAreToldAsTheyAre) {
     const TRun run = Run(std::string("convert ") + overwrite + icon);
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_NE(run.Err.find("note: " + icon + ": " + icon + " is a source of this run and is kept; writing " + icons +
-                           "/app (1).ico"),
+                           std::string(1, plorvane::kPathDelimiter) + "app (1).ico"),
               std::string::npos)
         << run.Err;
     EXPECT_EQ(Read(icon), original);
@@ -298,6 +316,9 @@ TEST_F(CliProgramTest, SameNamesFollowTheCommandLineOrderWithJobs) {
 }
 
 TEST_F(CliProgramTest, SoftEdgesAndTrue256EntriesAreReadBackByOthersAndByTheAnalyzer) {
+#ifdef _WIN32
+  GTEST_SKIP() << "reads a drawing and asks Debian's Python";
+#endif
   const std::string out = (FFolder / "out").string();
   const TRun run = Run("convert -q --soft-alpha --png-256 --sizes 256,32 -o " + out + " " +
                        std::string(PLORVANE_SOURCE_DIR) + "/tests/fixtures/svg/logo.svg");

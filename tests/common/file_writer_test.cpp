@@ -1,12 +1,17 @@
 #include "common/file_writer.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include "test_paths.h"
 
 namespace plorvane {
 namespace {
@@ -16,7 +21,7 @@ namespace fs = std::filesystem;
 class FileWriterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FFolder = fs::temp_directory_path() / ("plorvane_writer_" + std::to_string(::getpid()));
+    FFolder = test::UniqueTemporaryFolder("plorvane_writer");
     fs::remove_all(FFolder);
     fs::create_directories(FFolder);
   }
@@ -61,25 +66,36 @@ TEST_F(FileWriterTest, TakenNamesAreKeptByEitherClaim) {
     SCOPED_TRACE(claim == TNameClaim::HardLinkFirst ? "hard link" : "exclusive create");
     fs::remove_all(FFolder);
     fs::create_directories(FFolder / "folder.ico");
-    fs::create_symlink(FFolder / "nowhere", FFolder / "dangling.ico");
     std::ofstream(FFolder / "file.ico") << "old";
-    for (const char* name : {"folder.ico", "dangling.ico", "file.ico"}) {
+    std::vector<const char*> taken = {"folder.ico", "file.ico"};
+    // Where the system makes symbolic links (not on Windows without special rights).
+    std::error_code linkError;
+    fs::create_symlink(FFolder / "nowhere", FFolder / "dangling.ico", linkError);
+    if (!linkError) taken.push_back("dangling.ico");
+    for (const char* name : taken) {
       EXPECT_FALSE(WriteFileWhole((FFolder / name).string(), kBytes, false, claim)) << name;
     }
     EXPECT_TRUE(fs::is_directory(FFolder / "folder.ico"));
-    EXPECT_TRUE(fs::is_symlink(FFolder / "dangling.ico"));
+    if (!linkError) {
+      EXPECT_TRUE(fs::is_symlink(FFolder / "dangling.ico"));
+    }
     EXPECT_FALSE(fs::exists(FFolder / "nowhere")) << "the link is not followed";
     EXPECT_EQ(Read(FFolder / "file.ico"), "old");
     EXPECT_TRUE(WriteFileWhole((FFolder / "new.ico").string(), kBytes, false, claim));
     EXPECT_EQ(Read(FFolder / "new.ico"), "icon");
-    EXPECT_EQ(EntryCount(), 4u) << "no temporary or placeholder file is left behind";
+    EXPECT_EQ(EntryCount(), taken.size() + 1) << "no temporary or placeholder file is left behind";
     EXPECT_THROW(WriteFileWhole((FFolder / "missing" / "a.ico").string(), kBytes, false, claim), EFileWriteError);
   }
 }
 
 TEST_F(FileWriterTest, UnwritableFolderThrowsAndLeavesNothing) {
-  if (::geteuid() == 0) {
-    // root writes into read-only folders; a missing folder fails for everyone.
+#ifdef _WIN32
+  const bool folderPermissionsBind = false;  // a folder's read-only attribute does not stop writing
+#else
+  const bool folderPermissionsBind = ::geteuid() != 0;  // root writes into read-only folders
+#endif
+  if (!folderPermissionsBind) {
+    // A missing folder fails for everyone.
     EXPECT_THROW(WriteFileWhole((FFolder / "missing" / "a.ico").string(), kBytes, true), EFileWriteError);
     return;
   }

@@ -1,11 +1,12 @@
 #include "common/ini_file.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "test_paths.h"
 
 namespace plorvane {
 namespace {
@@ -15,8 +16,7 @@ namespace fs = std::filesystem;
 class IniFileTest : public ::testing::Test {
  protected:
   IniFileTest() {
-    std::string pattern = (fs::temp_directory_path() / "plorvane-ini-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
+    folder = test::UniqueTemporaryFolder("plorvane-ini");
     path = (folder / "state.ini").string();
   }
   ~IniFileTest() override { fs::remove_all(folder); }

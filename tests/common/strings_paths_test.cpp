@@ -23,7 +23,7 @@ TEST(Strings, PadLeftAndCaseHelpers) {
 
 TEST(Paths, TrailingDelimiterAndExtensions) {
   EXPECT_EQ(IncludeTrailingPathDelimiter(""), "");
-  EXPECT_EQ(IncludeTrailingPathDelimiter("/out"), "/out/");
+  EXPECT_EQ(IncludeTrailingPathDelimiter("/out"), std::string("/out") + kPathDelimiter);
   EXPECT_EQ(IncludeTrailingPathDelimiter("/out/"), "/out/");
   EXPECT_EQ(ExtractFileExt("/a.b/archive.tar.png"), ".png");
   EXPECT_EQ(ExtractFileExt("/a.b/noext"), "");

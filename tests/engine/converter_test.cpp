@@ -38,7 +38,7 @@ class ConverterTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(FFolder); }
 
-  std::string Path(const std::string& name) const { return (FFolder / name).string(); }
+  std::string Path(const std::string& name) const { return (FFolder / fs::path(name).make_preferred()).string(); }
 
   // Writes a PNG source of the given format filled by `fill(x, y)`.
   std::string Source(const std::string& name, int w, int h, TPixelFormat format,
@@ -268,6 +268,69 @@ TEST_F(ConverterTest, IdleHandlerIsOfferedThroughoutTheLongStepsAndPacedToItsInt
   }
 }
 
+// A stop ends the run early at any step: a source stopped while it was decoded or resampled writes
+// nothing, every source not converted is skipped with the reason, and the run ends normally.
+TEST_F(ConverterTest, AStopLeavesWholeIconsOrNoneAndSkipsTheRest) {
+  const std::string jpeg = std::string(PLORVANE_SOURCE_DIR) + "/samples/landscape.jpg";
+  std::vector<std::string> sources;
+  for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
+    sources.push_back(Source(name, 300, 200, pf24bit, Gradient));
+  fs::copy_file(jpeg, Path("e.jpg"));
+  sources.push_back(Path("e.jpg"));
+  enum class TWhen { BeforeTheRun, WhileTheFirstDecodes, WhenTheFirstIsDone };
+  for (const TWhen when : {TWhen::BeforeTheRun, TWhen::WhileTheFirstDecodes, TWhen::WhenTheFirstIsDone}) {
+    for (const int jobs : {1, 2}) {
+      SCOPED_TRACE("case " + std::to_string(static_cast<int>(when)) + ", jobs " + std::to_string(jobs));
+      fs::remove_all(FFolder / "out");
+      fs::create_directories(FFolder / "out");
+      auto converter = Make(sources, {{48, 48}, {16, 16}}, DepthBit(dp32bit), {trLeftTop, clBlack}, true, true, true,
+                            true, Path("out"));
+      TPlorvaneConverter* run = converter.get();
+      converter->SetJobs(jobs);
+      std::mutex lock;
+      std::vector<size_t> done;
+      converter->SetOnSourceDone([&](size_t source, const TSourceResult& result) {
+        const std::lock_guard guard(lock);
+        EXPECT_TRUE(result.Reached);
+        done.push_back(source);
+        if (when == TWhen::WhenTheFirstIsDone) run->RequestStop();
+      });
+      if (when == TWhen::BeforeTheRun) converter->RequestStop();
+      if (when == TWhen::WhileTheFirstDecodes) converter->SetOnIdle([run] { run->RequestStop(); });
+      EXPECT_NO_THROW(converter->Execute());
+      const TConversionSummary summary = converter->Summary();
+      EXPECT_EQ(summary.Failed, 0);
+      EXPECT_EQ(summary.Converted + summary.Skipped, 5);
+      for (const TSourceResult& result : converter->Results()) {
+        const std::string base = Path("out/") + fs::path(result.FileName).stem().string();
+        if (result.Outcome == TSourceOutcome::Converted) {
+          EXPECT_EQ(result.IconFilesWritten, 3);  // two separate icons and the one-file icon
+          EXPECT_EQ(static_cast<int>(Open(base + ".ico").Count()), 2);
+        } else {
+          EXPECT_EQ(result.Reason, TPlorvaneConverter::kRunStoppedReason);
+          EXPECT_FALSE(fs::exists(base + ".ico"));
+        }
+      }
+      // Whole icons only: nothing but the icons of converted sources, no temporary file.
+      EXPECT_EQ(std::distance(fs::directory_iterator(FFolder / "out"), {}), 3 * summary.Converted);
+      EXPECT_EQ(static_cast<int>(converter->WrittenFiles().size()), 3 * summary.Converted);
+      switch (when) {
+        case TWhen::BeforeTheRun:
+        case TWhen::WhileTheFirstDecodes:
+          EXPECT_EQ(summary.Converted, 0);
+          break;
+        case TWhen::WhenTheFirstIsDone:
+          EXPECT_GE(summary.Converted, 1);
+          EXPECT_LE(summary.Converted, jobs);
+          break;
+      }
+      if (when == TWhen::BeforeTheRun) {
+        EXPECT_TRUE(done.empty());
+      }
+    }
+  }
+}
+
 TEST_F(ConverterTest, UnreadableSourcesAreSkippedWithTheReadersMessage) {
   std::FILE* bad = std::fopen(Path("bad.png").c_str(), "w");
   std::fputs("not a png", bad);
@@ -372,10 +435,9 @@ TEST_F(ConverterTest, SummaryCountsConvertedSkippedAndFailedApart) {
         EXPECT_EQ(summary.NotConverted[i].FileName, c.Details[i].File);
         EXPECT_EQ(summary.NotConverted[i].Outcome, c.Details[i].Outcome);
         const std::string reason = summary.NotConverted[i].Reason.English();
-        // With several jobs a source already under way when another failed meets the failure itself.
-        const bool sameFailure =
-            jobs > 1 && c.Details[i].Outcome == TSourceOutcome::Failed && reason.starts_with(c.Details[0].Reason);
-        EXPECT_TRUE(reason.starts_with(c.Details[i].Reason) || sameFailure) << reason;
+        // With several jobs a source already under way when another failed is told as one job
+        // tells it: not reached.
+        EXPECT_TRUE(reason.starts_with(c.Details[i].Reason)) << reason;
       }
     }
   }
@@ -409,10 +471,16 @@ TEST_F(ConverterTest, RefusedIconFailsItsSourceAndTheRunGoesOn) {
 // as taken: the run ends, with the next " (n)" name.
 TEST_F(ConverterTest, FolderOrDanglingLinkTakesTheNameWithoutOverwriting) {
   const std::string source = Source("logo.png", 16, 16, pf24bit, Gradient);
-  const std::vector<std::pair<const char*, std::function<void()>>> takers = {
+  std::vector<std::pair<const char*, std::function<void()>>> takers = {
       {"folder", [&] { fs::create_directories(FFolder / "out" / "logo.ico"); }},
-      {"dangling link", [&] { fs::create_symlink(FFolder / "nowhere", FFolder / "out" / "logo.ico"); }},
   };
+  std::error_code linkError;  // where the system makes symbolic links (not on Windows without special rights)
+  fs::create_symlink(FFolder / "nowhere", FFolder / "probe", linkError);
+  if (!linkError) {
+    fs::remove(FFolder / "probe");
+    takers.emplace_back("dangling link",
+                        [&] { fs::create_symlink(FFolder / "nowhere", FFolder / "out" / "logo.ico"); });
+  }
   for (const auto& [name, take] : takers) {
     SCOPED_TRACE(name);
     fs::remove_all(FFolder / "out");
@@ -595,6 +663,9 @@ TEST_F(ConverterTest, AFolderWithTheIconsNameFailsItsSourceAndTheRunGoesOn) {
 }
 
 TEST_F(ConverterTest, WrittenIconsAreReadByAnIndependentReader) {
+#ifdef _WIN32
+  GTEST_SKIP() << "asks Debian's Python, which the Windows build cannot run";
+#endif
   const std::string source = Source("logo.png", 64, 48, pf32bit, Gradient);
   auto converter = Make({source}, {{48, 48}, {16, 16}, {100, 50}},
                         DepthBit(dp1bit) | DepthBit(dp4bit) | DepthBit(dpGray) | DepthBit(dp8bit) | DepthBit(dp24bit) |

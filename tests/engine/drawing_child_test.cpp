@@ -52,9 +52,11 @@ class DrawingChild : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_STREQ(failing_emf2svg_name(), "failing enhanced metafile library");
+    // No wait limit: a busy machine only slows the children down, and the processor time limit
+    // is what stops one that spins. The wait limit has a test of its own.
     TDrawingChildLimits limits;
     limits.CpuSeconds = 1;
-    limits.WaitSeconds = 8;
+    limits.WaitSeconds = 0;
     limits.MemoryBytes = size_t{256} << 20;
     SetDrawingChildLimits(limits);
   }
@@ -72,9 +74,8 @@ TEST_F(DrawingChild, ABrokenOrHangingLibraryCostsOnlyItsFileAndTheRunGoesOn) {
     const char* Reason;  // empty: converted
   } sources[] = {
       {"crashes.emf", 1, "Enhanced metafile cannot be drawn: its drawing library crashed (SIGSEGV)"},
-      // Stopped at the processor time limit, or at the wait when a busy machine gives it less.
-      {"spins.emf", 2, "Enhanced metafile cannot be drawn: its drawing library took "},
-      {"sleeps.emf", 3, "Enhanced metafile cannot be drawn: its drawing library took longer than 8 seconds"},
+      {"spins.emf", 2,
+       "Enhanced metafile cannot be drawn: its drawing library took more than 1 seconds of processor time"},
       {"draws.emf", 0, ""},
   };
   std::vector<std::string> files;
@@ -95,10 +96,7 @@ TEST_F(DrawingChild, ABrokenOrHangingLibraryCostsOnlyItsFileAndTheRunGoesOn) {
   ASSERT_EQ(results.size(), files.size());
   for (size_t i = 0; i < std::size(sources); ++i) {
     SCOPED_TRACE(sources[i].Name);
-    EXPECT_EQ(results[i].Reason.English().rfind(sources[i].Reason, 0), 0u) << results[i].Reason;
-    if (sources[i].Action != 2) {
-      EXPECT_EQ(results[i].Reason.English(), sources[i].Reason);
-    }
+    EXPECT_EQ(results[i].Reason.English(), sources[i].Reason);
     EXPECT_EQ(results[i].Outcome, *sources[i].Reason ? TSourceOutcome::Skipped : TSourceOutcome::Converted);
   }
   EXPECT_EQ(results.back().Outcome, TSourceOutcome::Converted);
@@ -138,10 +136,36 @@ TEST_F(DrawingChild, TheProcessMayReadButNotWriteConnectOrStartPrograms) {
   EXPECT_FALSE(fs::exists(target));
 }
 
-TEST_F(DrawingChild, AProcessThatSpinsIsStoppedAtItsProcessorTimeLimit) {
+// A library that never answers (it sleeps, using no processor time) is stopped at the wait limit
+// and only its file is lost. It never answers at all, so no machine is slow enough to change that.
+TEST_F(DrawingChild, ALibraryThatNeverAnswersIsStoppedAtTheWaitLimit) {
   TDrawingChildLimits limits = GetDrawingChildLimits();
-  limits.WaitSeconds = 120;
+  limits.WaitSeconds = 1;
   SetDrawingChildLimits(limits);
+  const fs::path folder = fs::temp_directory_path() / ("plorvane_drawing_wait_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::vector<uint8_t> emf = ReadFileBytes(FixturePath("metafile/enhanced.emf"));
+  emf[58] = 3;
+  const fs::path sleeps = folder / "sleeps.emf";
+  std::ofstream(sleeps, std::ios::binary)
+      .write(reinterpret_cast<const char*>(emf.data()), static_cast<std::streamsize>(emf.size()));
+
+  TPlorvaneConverter converter(
+      {sleeps.string(), FixturePath("bmp/rgb24.bmp")}, [](auto&&...) {}, folder.string() + "/", DepthBit(dp32bit),
+      {{32, 32}, {16, 16}}, 2, TTransparency{trLeftTop, clBlack}, false, true, true, true, true, sfLanczos3);
+  converter.Execute();
+  const std::vector<TSourceResult>& results = converter.Results();
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[0].Reason, "Enhanced metafile cannot be drawn: its drawing library took longer than 1 seconds");
+  EXPECT_EQ(results[0].Outcome, TSourceOutcome::Skipped);
+  EXPECT_EQ(results[1].Outcome, TSourceOutcome::Converted);
+  EXPECT_FALSE(fs::exists(folder / "sleeps.ico"));
+  EXPECT_TRUE(fs::exists(folder / "rgb24.ico"));
+  fs::remove_all(folder);
+}
+
+TEST_F(DrawingChild, AProcessThatSpinsIsStoppedAtItsProcessorTimeLimit) {
   EXPECT_EQ(FailureOf([]() -> std::unique_ptr<TDrawing> {
               volatile unsigned long spins = 0;
               for (;;) spins = spins + 1;

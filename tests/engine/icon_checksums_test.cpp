@@ -4,7 +4,6 @@
 // icon_checksums.txt. Running the test with PLORVANE_RECORD_CHECKSUMS=1 rewrites that file
 // instead; do that only for a change that is meant to alter the icons.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -144,6 +143,26 @@ std::string ConvertAndHash(const fs::path& source, const TOptionSet& set, const 
   return text.str();
 }
 
+#ifdef PLORVANE_NO_DRAWINGS
+// A build without the drawing libraries (the Windows build) reads no drawing: each drawing is
+// skipped with its reason, and every other picture gives the recorded bytes.
+bool IsDrawing(const std::string& name) {
+  for (const char* extension : {".svg", ".svgz", ".wmf", ".emf"}) {
+    if (name.ends_with(extension)) return true;
+  }
+  return false;
+}
+#endif
+
+std::string Expected(const std::string& key, const std::string& recorded) {
+#ifdef PLORVANE_NO_DRAWINGS
+  if (IsDrawing(key.substr(0, key.rfind(' ')))) return "skipped";
+#else
+  (void)key;
+#endif
+  return recorded;
+}
+
 std::map<std::string, std::string> ReadRecorded(const fs::path& path) {
   std::map<std::string, std::string> recorded;
   std::ifstream in(path);
@@ -158,7 +177,7 @@ std::map<std::string, std::string> ReadRecorded(const fs::path& path) {
 TEST(IconChecksums, EveryWrittenIconIsByteForByteAsRecorded) {
   const fs::path root(PLORVANE_SOURCE_DIR);
   const fs::path recordedPath = root / "tests/engine/icon_checksums.txt";
-  const fs::path work = fs::temp_directory_path() / ("plorvane_checksums_" + std::to_string(::getpid()));
+  const fs::path work = fs::temp_directory_path() / ("plorvane_checksums_" + std::to_string(std::random_device{}()));
   fs::remove_all(work);
   fs::create_directories(work / "sources");
 
@@ -191,8 +210,8 @@ TEST(IconChecksums, EveryWrittenIconIsByteForByteAsRecorded) {
       ADD_FAILURE() << key << ": recorded, but no longer converted";
       continue;
     }
-    EXPECT_EQ(found->second, value) << key;
-    written += value.rfind("skipped", 0) != 0;
+    EXPECT_EQ(found->second, Expected(key, value)) << key;
+    written += Expected(key, value).rfind("skipped", 0) != 0;
   }
   for (const auto& [key, value] : actual) {
     EXPECT_TRUE(recorded.contains(key)) << key << ": converted, but no checksum recorded";

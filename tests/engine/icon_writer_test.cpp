@@ -215,6 +215,9 @@ TEST(IconWriter, WrittenIconsReadBackWithTheAnalyzer) {
 }
 
 TEST(IconWriter, WrittenIconsReadBackWithPillow) {
+#ifdef _WIN32
+  GTEST_SKIP() << "asks Debian's Python, which the Windows build cannot run";
+#endif
   const TTwoImages t;
   const TTempFile file(t.Stream);
   const std::string script =
@@ -234,6 +237,9 @@ TEST(IconWriter, WrittenIconsReadBackWithPillow) {
 }
 
 TEST(IconWriter, OneBitOddWidthIconReadsBackWithPillow) {
+#ifdef _WIN32
+  GTEST_SKIP() << "asks Debian's Python, which the Windows build cannot run";
+#endif
   TBitmap color(100, 75, pf1bit);
   color.SetCanvasPixel(99, 0, clWhite);
   color.SetCanvasPixel(0, 74, clWhite);

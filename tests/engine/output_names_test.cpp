@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+
+#include "common/paths.h"
 
 namespace plorvane {
 namespace {
@@ -11,14 +14,15 @@ TEST(OutputNames, BaseNameBesideSourceOrInOutputFolder) {
   struct Case {
     const char* file;
     const char* defPath;
-    const char* base;
+    std::string base;
   };
+  const std::string sep(1, kPathDelimiter);  // added to an output folder without one
   const Case cases[] = {
       {"/pics/logo.png", "", "/pics/logo"},
       {"/pics/my.photo.png", "", "/pics/my.photo"},
-      {"/pics/archive.tar.png", "/out", "/out/archive.tar"},
+      {"/pics/archive.tar.png", "/out", "/out" + sep + "archive.tar"},
       {"/pics/logo.png", "/out/", "/out/logo"},
-      {"/other/dir/logo.png", "/out", "/out/logo"},
+      {"/other/dir/logo.png", "/out", "/out" + sep + "logo"},
       {"/pics/noext", "", "/pics/noext"},
   };
   for (const Case& c : cases) EXPECT_EQ(GetBaseName(c.file, c.defPath), c.base) << c.file << " " << c.defPath;

@@ -53,6 +53,27 @@ TBitmap BandedBitmap(int width, int height, unsigned seed) {
   return bitmap;
 }
 
+// Flat rectangles of random colours and sizes over a flat ground, as a drawing has: long runs of
+// one colour whose ends fall anywhere under the windows.
+TBitmap PatchBitmap(int width, int height, unsigned seed) {
+  std::mt19937 random(seed);
+  TBitmap bitmap(width, height, pf24bit);
+  bitmap.Fill(RGBColor(30, 200, 90));
+  for (int patch = 0; patch < 40; ++patch) {
+    const int left = static_cast<int>(random() % static_cast<unsigned>(width));
+    const int top = static_cast<int>(random() % static_cast<unsigned>(height));
+    const int bottom = std::min(height, top + 1 + static_cast<int>(random() % 60));
+    const int right = std::min(width, left + 1 + static_cast<int>(random() % 90));
+    const auto colour = static_cast<TColor>(random() & 0xFFFFFFu);
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        bitmap.SetCanvasPixel(x, y, colour);
+      }
+    }
+  }
+  return bitmap;
+}
+
 // Pixels compared by colour (and, for 32-bit bitmaps, the alpha byte as well).
 void ExpectSamePixels(const TBitmap& expected, const TBitmap& actual) {
   ASSERT_EQ(expected.Width(), actual.Width());
@@ -174,7 +195,9 @@ TEST(ResampleVectorLevels, EveryLevelMatchesTheReferenceAndSharedPassesMatchSing
           std::tuple{sfLanczos3, RandomBitmap(203, 157, pf24bit, 41), BlobMask(203, 157, 42)},
           std::tuple{sfMitchell, RandomBitmap(203, 157, pf24bit, 41), BlobMask(203, 157, 42)},
           std::tuple{sfLanczos3, BandedBitmap(203, 157, 43), corner},
-          std::tuple{sfBell, BandedBitmap(203, 157, 44), corner}}) {
+          std::tuple{sfBell, BandedBitmap(203, 157, 44), corner},
+          std::tuple{sfLanczos3, PatchBitmap(203, 157, 45), BlobMask(203, 157, 46)},
+          std::tuple{sfMitchell, PatchBitmap(203, 157, 47), BlobMask(203, 157, 48)}}) {
       const std::vector<TBitmap> shared = StretchedBitmaps(sizes, filter, colour);
       const std::vector<TBitmap> sharedMasks = StretchedBitmaps(sizes, filter, mask);
       for (size_t i = 0; i < sizes.size(); ++i) {

@@ -1,14 +1,19 @@
 #include "update/archive_reader.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ctime>
+
+#ifndef _WIN32
+#include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
-#include <ctime>
-
+#include "common/file_names.h"
 #include "common/ini_file.h"
 #include "update/archive_test_support.h"
 #include "update/crc32.h"
@@ -185,8 +190,10 @@ TEST_F(ArchiveReaderTest, SymbolicLinksInsideTheUnpackFolderCannotLeadOutside) {
   const fs::path outside = Work() / "outside";
   WriteFile(outside / "target.txt", "outside file");
   WriteFile(Unpack() / "keep.txt", "old keep");
-  fs::create_directory_symlink(outside, Unpack() / "linkdir");
-  fs::create_symlink(outside / "target.txt", Unpack() / "linkfile.txt");
+  std::error_code error;
+  fs::create_directory_symlink(outside, Unpack() / "linkdir", error);
+  if (!error) fs::create_symlink(outside / "target.txt", Unpack() / "linkfile.txt", error);
+  if (error) GTEST_SKIP() << "this system makes no symbolic links here: " << error.message();
   for (const std::string name : {"linkdir\\new.txt", "linkdir/target.txt", "linkfile.txt"}) {
     WriteArchive(Archive(), {Entry("keep.txt", "new keep"), Entry(name, "evil")}, kMethodStored);
     const auto before = Snapshot(Work());
@@ -284,7 +291,8 @@ TEST_F(ArchiveReaderTest, DeeplyNestedFoldersEndCleanly) {
 }
 
 // A backup that cannot be deleted after success (here: made immutable, or its folder read-only
-// for a user without the right to override that) lands in the leftover list.
+// for a user without the right to override that; on Windows held open as a running program file
+// is) lands in the leftover list.
 TEST_F(ArchiveReaderTest, BackupThatCannotBeDeletedIsListedAsLeftover) {
   WriteFile(Unpack() / "new.txt", "old new");
   WriteFile(Unpack() / "bin" / "program.exe", "old program");
@@ -292,8 +300,16 @@ TEST_F(ArchiveReaderTest, BackupThatCannotBeDeletedIsListedAsLeftover) {
   const fs::path leftover = sandbox.Root() / "001_plorvane_pro.update";
   const fs::path backup = Unpack() / "bin" / "program.exe~.wupdbkp";
   bool locked = false;
+#ifdef _WIN32
+  std::FILE* held = nullptr;
+#endif
   const auto lock_backup = [&](TArchiveReader& reader) {
     if (locked || reader.CurFile() != "bin\\program.exe") return;
+#ifdef _WIN32
+    // Open without leave to delete, as Windows holds a running program's file.
+    held = OpenFile(backup.string(), "rb");
+    locked = held != nullptr;
+#else
     if (geteuid() != 0) {
       locked = chmod((Unpack() / "bin").c_str(), 0555) == 0;
       return;
@@ -305,13 +321,17 @@ TEST_F(ArchiveReaderTest, BackupThatCannotBeDeletedIsListedAsLeftover) {
       locked = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
     }
     if (fd >= 0) close(fd);
+#endif
   };
   const TExtractResult result = ExtractArchive(Archive(), Unpack(), [&](TArchiveReader& reader) {
     reader.LeftoverListFile = leftover.string();
     reader.OnProgress = lock_backup;
   });
   if (!locked) GTEST_SKIP() << "this file system cannot protect a file against deletion";
-  // Unlock before checking, so the sandbox can be removed whatever happens.
+    // Unlock before checking, so the sandbox can be removed whatever happens.
+#ifdef _WIN32
+  std::fclose(held);
+#else
   chmod((Unpack() / "bin").c_str(), 0755);
   const int fd = open(backup.c_str(), O_RDONLY);
   int flags = 0;
@@ -320,6 +340,7 @@ TEST_F(ArchiveReaderTest, BackupThatCannotBeDeletedIsListedAsLeftover) {
     ioctl(fd, FS_IOC_SETFLAGS, &flags);
   }
   if (fd >= 0) close(fd);
+#endif
 
   EXPECT_TRUE(result.succeeded);
   EXPECT_EQ(ReadFile(Unpack() / "bin" / "program.exe"), "new program");

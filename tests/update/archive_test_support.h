@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/strings.h"
+#include "test_paths.h"
 #include "update/archive_reader.h"
 #include "update/mkupdate/archive_writer.h"
 
@@ -20,11 +21,7 @@ namespace fs = std::filesystem;
 // A fresh folder below the system's temporary folder, removed at the end of the test.
 class TSandbox {
  public:
-  TSandbox() {
-    std::string pattern = (fs::temp_directory_path() / "plorvane-archive-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    FRoot = pattern;
-  }
+  TSandbox() { FRoot = plorvane::test::UniqueTemporaryFolder("plorvane-archive"); }
   ~TSandbox() {
     std::error_code error;
     fs::permissions(FRoot, fs::perms::owner_all, fs::perm_options::add, error);

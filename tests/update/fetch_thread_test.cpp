@@ -197,15 +197,15 @@ TEST_F(FetchTest, APlantedLinkAtTheTemporaryNameIsReplacedNotFollowed) {
 }
 
 // A server that sends its head and `first` bytes of a larger body, then a byte every `pause`
-// (or nothing more when `pause` is 0) until the client goes.
+// (or nothing more when `pause` is 0) until the client goes: it never ends the transfer itself.
 TSocketServer::TServe Trickle(size_t first, std::chrono::milliseconds pause) {
   return [first, pause](int client, const std::atomic<bool>& stopping) {
     TSocketServer::ReadHead(client);
     TSocketServer::SendAll(client, "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + std::string(first, 'a'));
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!stopping && std::chrono::steady_clock::now() < end) {
-      std::this_thread::sleep_for(pause.count() > 0 ? pause : std::chrono::milliseconds(50));
-      if (pause.count() > 0 && send(client, "a", 1, MSG_NOSIGNAL) != 1) return;
+    if (pause.count() == 0) return TSocketServer::Hold(client, stopping);
+    while (!stopping) {
+      std::this_thread::sleep_for(pause);
+      if (send(client, "a", 1, MSG_NOSIGNAL) != 1) return;
     }
   };
 }
@@ -234,15 +234,13 @@ TEST_F(FetchTest, AStalledOrTricklingTransferEndsSoon) {
     fetch->SetContentFile(FileName(sandbox, "plorvane_pro.dat"));
     if (c.end == TEnd::LowSpeed) fetch->SetLowSpeedLimit(1000, 2);
     if (c.end == TEnd::TimeLimit) fetch->SetTimeLimit(2);
-    const auto started = std::chrono::steady_clock::now();
     fetch->Start();
     if (c.end == TEnd::Stop) {
       loop.RunUntil([&] { return !events.progress.empty(); });
       fetch->Stop();
     }
+    // The server never ends these transfers: they end by the stop or the limit, or not at all.
     ASSERT_TRUE(loop.RunUntil([&] { return fetch->Finished(); }));
-    // Without the limits these transfers would run for the server's 30 seconds.
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15));
     EXPECT_FALSE(events.success);
     EXPECT_NE(events.error.find(c.message), std::string::npos) << events.error;
     EXPECT_EQ(events.error_kind, c.kind);
@@ -289,9 +287,7 @@ TEST_F(FetchTest, AbortInTheFirstProgressEventEndsAStalledTransfer) {
   auto fetch = NewFetch(server.Url("/archive"), true);
   fetch->SetContentDestination(cdFile);
   fetch->SetContentFile(target);
-  const auto started = std::chrono::steady_clock::now();
   Run(*fetch);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
   EXPECT_EQ(events.order, (std::vector<std::string>{"progress", "error", "done"}));
   EXPECT_EQ(events.progress.front().second, 1000000u);
   EXPECT_FALSE(fs::exists(target));

@@ -84,7 +84,7 @@ TEST_F(InstallTest, AKillAtAnyStepLeavesAWholeReleaseThatRuns) {
     fs::remove_all(app);
     fs::remove(report);
     SetUp();
-    EXPECT_EQ(Run({{"PLORVANE_TEST_STOP_AT", step}}), 128 + SIGKILL) << ReadFile(report);
+    EXPECT_EQ(Run({{"PLORVANE_TEST_STOP_AT", step}}), kKilledStatus) << ReadFile(report);
     // The next start finishes or undoes the install before anything else.
     Run();
     const std::vector<std::string> runs = WaitForRuns(report, 1);

@@ -1,12 +1,11 @@
 // plorvane-mkupdate run as a maintainer runs it.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 
+#include "run_program.h"
 #include "test_paths.h"
 #include "update/archive_test_support.h"
 #include "update/gzip_test_support.h"
@@ -20,19 +19,18 @@ struct TRun {
 };
 
 TRun RunTool(const std::string& arguments) {
-  const std::string command = plorvane::test::BinaryPath("update/plorvane-mkupdate") + " " + arguments + " 2>&1";
+  const std::string command = plorvane::test::ProgramPath("update/plorvane-mkupdate") + " " + arguments + " 2>&1";
   TRun run;
-  std::FILE* pipe = popen(command.c_str(), "r");
+  std::FILE* pipe = plorvane::test::OpenPipe(command);
   if (pipe == nullptr) return run;
   std::array<char, 4096> buffer{};
   size_t got = 0;
   while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), got);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.status = plorvane::test::ExitStatus(plorvane::test::ClosePipe(pipe));
   return run;
 }
 
-std::string Quote(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quote(const fs::path& path) { return plorvane::test::ShellQuote(path.string()); }
 
 TEST(Mkupdate, PackAndExtractEveryMethod) {
   TSandbox sandbox;
@@ -73,9 +71,9 @@ TEST(Mkupdate, SignaturesCoverTheFileAndTheVersion) {
   const std::string public_hex = Trim(ReadFile(public_key));
   EXPECT_EQ(public_hex.size(), 64u);
   EXPECT_EQ(Trim(keygen.output), public_hex) << "only the public key is printed";
-  struct stat info {};
-  ASSERT_EQ(stat(secret.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
+#ifndef _WIN32  // Windows' access list of the file is checked by the file-name tests
+  EXPECT_EQ(fs::status(secret).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+#endif
   EXPECT_EQ(RunTool("keygen --secret-key " + Quote(secret) + " --public-key " + Quote(public_key)).status, 1)
       << "an existing secret key is never overwritten";
 
@@ -83,7 +81,10 @@ TEST(Mkupdate, SignaturesCoverTheFileAndTheVersion) {
   // The archive ends in "1": appended to the bytes, "2.1.0.1" would read as "12.1.0.1" for the
   // archive less its last byte.
   WriteFile(archive, "archive bytes 1");
-  ASSERT_EQ(RunTool("sign " + Quote(archive) + " --version ' 2.1.0.1 ' --secret-key " + Quote(secret)).status, 0);
+  ASSERT_EQ(RunTool("sign " + Quote(archive) + " --version " + plorvane::test::ShellQuote(" 2.1.0.1 ") +
+                    " --secret-key " + Quote(secret))
+                .status,
+            0);
   EXPECT_EQ(fs::file_size(archive.string() + ".sig"), 64u);
   struct TCase {
     const char* what;

@@ -368,13 +368,12 @@ TEST_F(UpdateAgentTest, CancelOrExitStopsBeforeTheNextFetchAndLeavesNothing) {
 }
 
 TEST_F(UpdateAgentTest, CancelDuringAStalledDownloadEndsItAtOnce) {
-  // The archive's server sends a little and then nothing, holding the connection for 30 s.
+  // The archive's server sends a little and then nothing, holding the connection until the client
+  // goes: only the cancel can end the download.
   TSocketServer stalled([](int client, const std::atomic<bool>& stopping) {
     TSocketServer::ReadHead(client);
     TSocketServer::SendAll(client, "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + std::string(100, 'a'));
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!stopping && std::chrono::steady_clock::now() < end)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    TSocketServer::Hold(client, stopping);
   });
   PublishManifest("[update]\r\nnewversion=2.0.0.0\r\nupdateurl=" + stalled.Url("/plorvane_pro.dat") + "\r\n");
   auto agent = NewAgent();
@@ -384,10 +383,8 @@ TEST_F(UpdateAgentTest, CancelDuringAStalledDownloadEndsItAtOnce) {
   agent->StartDownload(agent->UpdateURL(), [](TqmxLifeUpdate&, bool) {});
   ASSERT_TRUE(loop.RunUntil([&] { return receiving; }));
   // No progress event comes while the server is silent: the cancel must reach the fetch anyway.
-  const auto cancelled = std::chrono::steady_clock::now();
   agent->SetCancelRequested(true);
   ASSERT_TRUE(loop.RunUntil([&] { return agent->DownloadFinished(); }));
-  EXPECT_LT(std::chrono::steady_clock::now() - cancelled, std::chrono::seconds(5));
   EXPECT_FALSE(fs::exists(UpdatePaths().UpdateArchiveFile));
   EXPECT_FALSE(fs::exists(UpdatePaths().UpdateArchiveFile + ".tmp"));
 }

@@ -8,20 +8,28 @@
 //   PLORVANE_TEST_DISK_FREE   the bytes the update service may still write, as on a full disk
 // The last two are not passed on to a program it starts.
 
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <signal.h>
 #include <spawn.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include "common/file_names.h"
 #include "common/version_resource.h"
 #include "update/safe_file.h"
 #include "update/update_agent.h"
 
+#ifndef _WIN32
 extern char** environ;
+#endif
 
 namespace {
 
@@ -34,7 +42,55 @@ std::string Environment(const char* name) {
 }
 
 void Report(const std::string& line) {
-  std::ofstream(Environment("PLORVANE_TEST_REPORT"), std::ios::app) << line << "\n";
+  std::ofstream(PathFromUtf8(Environment("PLORVANE_TEST_REPORT")), std::ios::app) << line << "\n";
+}
+
+void Unset(const char* name) {
+#ifdef _WIN32
+  _putenv_s(name, "");
+#else
+  unsetenv(name);
+#endif
+}
+
+long SystemWrite(int descriptor, const void* data, size_t size) {
+#ifdef _WIN32
+  return _write(descriptor, data, static_cast<unsigned>(size));
+#else
+  return static_cast<long>(::write(descriptor, data, size));
+#endif
+}
+
+// Ends the process at once, as a power cut or a killed process does: with 128 + SIGKILL.
+[[noreturn]] void KillSelf() {
+#ifdef _WIN32
+  TerminateProcess(GetCurrentProcess(), 128 + 9);
+#else
+  kill(getpid(), SIGKILL);
+#endif
+  std::abort();
+}
+
+bool Start(const std::string& program, const std::string& folder) {
+#ifdef _WIN32
+  const std::wstring file = PathFromUtf8(program).wstring();
+  std::wstring command = L"\"" + file + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(file.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      PathFromUtf8(folder).wstring().c_str(), &startup, &process)) {
+    return false;
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return true;
+#else
+  if (chdir(folder.c_str()) != 0) return false;
+  pid_t pid = 0;
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  return posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) == 0;
+#endif
 }
 
 }  // namespace
@@ -42,8 +98,8 @@ void Report(const std::string& line) {
 int main() {
   const std::string stop_at = Environment("PLORVANE_TEST_STOP_AT");
   const std::string disk_free = Environment("PLORVANE_TEST_DISK_FREE");
-  unsetenv("PLORVANE_TEST_STOP_AT");
-  unsetenv("PLORVANE_TEST_DISK_FREE");
+  Unset("PLORVANE_TEST_STOP_AT");
+  Unset("PLORVANE_TEST_DISK_FREE");
   if (!disk_free.empty()) {
     static long left = std::stol(disk_free);
     SetWriteFunction([](int descriptor, const void* data, size_t size) -> long {
@@ -52,7 +108,7 @@ int main() {
         return -1;
       }
       left -= static_cast<long>(size);
-      return static_cast<long>(::write(descriptor, data, size));
+      return SystemWrite(descriptor, data, size);
     });
   }
   TUpdateHost& host = UpdateHost();
@@ -60,14 +116,9 @@ int main() {
   host.PublicKey = Environment("PLORVANE_TEST_PUBLIC_KEY");
   host.ShowMessage = [](const TUpdateMessage& message) { Report("message: " + EnglishText(message)); };
   host.InstallStep = [stop_at](const std::string& step) {
-    if (step == stop_at) kill(getpid(), SIGKILL);
+    if (step == stop_at) KillSelf();
   };
-  host.StartProgram = [](const std::string& program, const std::string& folder) {
-    if (chdir(folder.c_str()) != 0) return false;
-    pid_t pid = 0;
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    return posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) == 0;
-  };
+  host.StartProgram = Start;
   UpdateStartHook();
   // The record of this very file is what the update service compares against.
   static_cast<void>(EmbeddedFileInfo());

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "common/file_names.h"
 #include "update/archive_reader.h"
 #include "update/crc32.h"
 #include "update/decompressor.h"
@@ -169,7 +170,7 @@ std::vector<uint8_t> BuildArchive(const std::vector<TPackEntry>& entries, uint8_
 }
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = OpenFile(path, "rb");
   if (file == nullptr) throw std::runtime_error("cannot read " + path);
   std::vector<uint8_t> bytes;
   uint8_t buffer[65536];

@@ -10,10 +10,7 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-
+#include "common/file_names.h"
 #include "common/file_writer.h"
 #include "common/strings.h"
 #include "update/archive_reader.h"
@@ -71,9 +68,10 @@ struct TArguments {
   }
 };
 
-TArguments ParseArguments(int argc, char** argv, int first, const std::vector<std::string>& known_options) {
+TArguments ParseArguments(const std::vector<std::string>& argv, size_t first,
+                          const std::vector<std::string>& known_options) {
   TArguments arguments;
-  for (int i = first; i < argc; ++i) {
+  for (size_t i = first; i < argv.size(); ++i) {
     const std::string argument = argv[i];
     if (argument.rfind("--", 0) != 0) {
       arguments.positional.push_back(argument);
@@ -83,7 +81,7 @@ TArguments ParseArguments(int argc, char** argv, int first, const std::vector<st
     if (std::find(known_options.begin(), known_options.end(), name) == known_options.end()) {
       throw TUsageError("unknown option " + argument);
     }
-    if (i + 1 >= argc) throw TUsageError("option " + argument + " needs a value");
+    if (i + 1 >= argv.size()) throw TUsageError("option " + argument + " needs a value");
     arguments.options[name] = argv[++i];
   }
   return arguments;
@@ -135,21 +133,9 @@ int Keygen(const TArguments& arguments) {
   const std::string public_path = arguments.Option("public-key", kDefaultPublicKey);
   const TKeyPair pair = GenerateKeyPair();
   const std::string public_hex = ToHex(pair.public_key);
-#ifndef _WIN32
   // The secret key file is readable by its owner only, from its first byte on.
-  const mode_t previous_mask = umask(077);
-#endif
-  try {
-    WriteText(secret_path, ToHex(pair.secret_key) + "\n", false);
-  } catch (...) {
-#ifndef _WIN32
-    umask(previous_mask);
-#endif
-    throw;
-  }
-#ifndef _WIN32
-  umask(previous_mask);
-#endif
+  const std::string secret_text = ToHex(pair.secret_key) + "\n";
+  CreateOwnerOnlyFile(secret_path, std::span(reinterpret_cast<const uint8_t*>(secret_text.data()), secret_text.size()));
   WriteText(public_path, public_hex + "\n", true);
   std::cout << public_hex << "\n";
   return 0;
@@ -234,20 +220,20 @@ int Gunzip(const TArguments& arguments) {
   return 0;
 }
 
-int Run(int argc, char** argv) {
-  if (argc < 2) throw TUsageError("no command given");
+int Run(const std::vector<std::string>& argv) {
+  if (argv.size() < 2) throw TUsageError("no command given");
   const std::string command = argv[1];
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << kHelp;
     return 0;
   }
-  if (command == "pack") return Pack(ParseArguments(argc, argv, 2, {"method"}));
-  if (command == "extract") return Extract(ParseArguments(argc, argv, 2, {}));
-  if (command == "keygen") return Keygen(ParseArguments(argc, argv, 2, {"secret-key", "public-key"}));
-  if (command == "sign") return Sign(ParseArguments(argc, argv, 2, {"version", "secret-key"}));
-  if (command == "verify") return Verify(ParseArguments(argc, argv, 2, {"version", "public-key"}));
-  if (command == "check") return Check(ParseArguments(argc, argv, 2, {"installed"}));
-  if (command == "gunzip") return Gunzip(ParseArguments(argc, argv, 2, {}));
+  if (command == "pack") return Pack(ParseArguments(argv, 2, {"method"}));
+  if (command == "extract") return Extract(ParseArguments(argv, 2, {}));
+  if (command == "keygen") return Keygen(ParseArguments(argv, 2, {"secret-key", "public-key"}));
+  if (command == "sign") return Sign(ParseArguments(argv, 2, {"version", "secret-key"}));
+  if (command == "verify") return Verify(ParseArguments(argv, 2, {"version", "public-key"}));
+  if (command == "check") return Check(ParseArguments(argv, 2, {"installed"}));
+  if (command == "gunzip") return Gunzip(ParseArguments(argv, 2, {}));
   throw TUsageError("unknown command " + command);
 }
 
@@ -255,7 +241,7 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   try {
-    return Run(argc, argv);
+    return Run(ProgramArguments(argc, argv));
   } catch (const TUsageError& e) {
     std::cerr << kProgram << ": " << e.what() << " (see " << kProgram << " --help)\n";
     return 2;
