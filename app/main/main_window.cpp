@@ -192,7 +192,9 @@ void TPlorvaneMainForm::CreateWindowControls() {
   JvLabel2 = new TClickImage(this);
   JvLabel2->setObjectName("JvLabel2");
   TrText(JvLabel2, QT_TR_NOOP("About & Help"));
-  JvLabel2->setGeometry(62, 496, 110, 30);
+  // Inside the white panel it stands on; a longer caption takes two lines.
+  JvLabel2->setGeometry(62, 496, 94, 30);
+  JvLabel2->setWordWrap(true);
   CreateHelpMenu();
   for (TClickImage* opener : {Image8, JvLabel2})
     connect(opener, &TClickImage::Pressed, this, [this] { JvPopupMenu1->popup(QCursor::pos()); });
