@@ -1,8 +1,10 @@
 #include "app/language/engine_text.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include "engine/errors.h"
+#include "engine/formats/registry.h"
 
 namespace plorvane {
 
@@ -16,5 +18,17 @@ QString EngineText(const TMessage& message) {
 }
 
 QString EngineText(const std::exception& error) { return EngineText(MessageOf(error)); }
+
+QString LocalizedGraphicFilter(bool includeAll) {
+  QStringList pieces = QString::fromStdString(GraphicFilter(includeAll)).split('|');
+  // Every other piece is a description, followed by its masks in parentheses or not.
+  for (qsizetype i = 0; i < pieces.size(); i += 2) {
+    const qsizetype masks = pieces[i].indexOf(QStringLiteral(" ("));
+    const QString description = masks < 0 ? pieces[i] : pieces[i].left(masks);
+    pieces[i].replace(0, description.size(),
+                      QCoreApplication::translate(kEngineTextContext, description.toUtf8().constData()));
+  }
+  return pieces.join('|');
+}
 
 }  // namespace plorvane

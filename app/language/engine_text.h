@@ -18,4 +18,8 @@ QString EngineText(const TMessage& message);
 // The message of a failure in the interface language (an engine failure's own, any other's text).
 QString EngineText(const std::exception& error);
 
+// The engine's list of picture formats ("description (masks)|masks|...", with "All images" first
+// when asked for) with each description in the interface language.
+QString LocalizedGraphicFilter(bool includeAll);
+
 }  // namespace plorvane

@@ -2048,6 +2048,82 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
             <source>{} cannot be drawn at {} x {} pixels</source>
             <translation>{} kann nicht mit {} x {} Pixeln gezeichnet werden</translation>
         </message>
+        <message>
+            <source>All images</source>
+            <translation>Alle Bilder</translation>
+        </message>
+        <message>
+            <source>Alias/Wavefront images</source>
+            <translation>Alias/Wavefront-Bilder</translation>
+        </message>
+        <message>
+            <source>Autodesk images</source>
+            <translation>Autodesk-Bilder</translation>
+        </message>
+        <message>
+            <source>Dr. Halo images</source>
+            <translation>Dr.-Halo-Bilder</translation>
+        </message>
+        <message>
+            <source>Encapsulated Postscript images</source>
+            <translation>Encapsulated-PostScript-Bilder</translation>
+        </message>
+        <message>
+            <source>JPEG images</source>
+            <translation>JPEG-Bilder</translation>
+        </message>
+        <message>
+            <source>Kodak Photo-CD images</source>
+            <translation>Kodak-Photo-CD-Bilder</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro images</source>
+            <translation>Paintshop-Pro-Bilder</translation>
+        </message>
+        <message>
+            <source>Photoshop images</source>
+            <translation>Photoshop-Bilder</translation>
+        </message>
+        <message>
+            <source>Portable network graphic images</source>
+            <translation>PNG-Bilder (Portable Network Graphics)</translation>
+        </message>
+        <message>
+            <source>Portable pixel, gray and bit map images</source>
+            <translation>Portable Pixmap-, Graymap- und Bitmap-Bilder</translation>
+        </message>
+        <message>
+            <source>SGI images</source>
+            <translation>SGI-Bilder</translation>
+        </message>
+        <message>
+            <source>Scalable vector graphics</source>
+            <translation>Skalierbare Vektorgrafiken (SVG)</translation>
+        </message>
+        <message>
+            <source>Tagged image file format images</source>
+            <translation>TIFF-Bilder</translation>
+        </message>
+        <message>
+            <source>Truevision images</source>
+            <translation>Truevision-Bilder</translation>
+        </message>
+        <message>
+            <source>Windows bitmaps</source>
+            <translation>Windows-Bitmaps</translation>
+        </message>
+        <message>
+            <source>Windows icons</source>
+            <translation>Windows-Icons</translation>
+        </message>
+        <message>
+            <source>Windows metafiles and enhanced metafiles</source>
+            <translation>Windows-Metadateien und erweiterte Metadateien</translation>
+        </message>
+        <message>
+            <source>ZSoft Paintbrush images</source>
+            <translation>ZSoft-Paintbrush-Bilder</translation>
+        </message>
     </context>
     <context>
         <name>plorvane::TqmxSmartUpdate</name>

@@ -2346,6 +2346,82 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
             <source>{} cannot be drawn at {} x {} pixels</source>
             <translation>{} ne peut pas être dessiné en {} x {} pixels</translation>
         </message>
+        <message>
+            <source>All images</source>
+            <translation>Toutes les images</translation>
+        </message>
+        <message>
+            <source>Alias/Wavefront images</source>
+            <translation>Images Alias/Wavefront</translation>
+        </message>
+        <message>
+            <source>Autodesk images</source>
+            <translation>Images Autodesk</translation>
+        </message>
+        <message>
+            <source>Dr. Halo images</source>
+            <translation>Images Dr. Halo</translation>
+        </message>
+        <message>
+            <source>Encapsulated Postscript images</source>
+            <translation>Images PostScript encapsulé</translation>
+        </message>
+        <message>
+            <source>JPEG images</source>
+            <translation>Images JPEG</translation>
+        </message>
+        <message>
+            <source>Kodak Photo-CD images</source>
+            <translation>Images Kodak Photo-CD</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro images</source>
+            <translation>Images Paintshop Pro</translation>
+        </message>
+        <message>
+            <source>Photoshop images</source>
+            <translation>Images Photoshop</translation>
+        </message>
+        <message>
+            <source>Portable network graphic images</source>
+            <translation>Images PNG (Portable Network Graphics)</translation>
+        </message>
+        <message>
+            <source>Portable pixel, gray and bit map images</source>
+            <translation>Images Portable Pixmap, Graymap et Bitmap</translation>
+        </message>
+        <message>
+            <source>SGI images</source>
+            <translation>Images SGI</translation>
+        </message>
+        <message>
+            <source>Scalable vector graphics</source>
+            <translation>Graphiques vectoriels adaptables (SVG)</translation>
+        </message>
+        <message>
+            <source>Tagged image file format images</source>
+            <translation>Images TIFF</translation>
+        </message>
+        <message>
+            <source>Truevision images</source>
+            <translation>Images Truevision</translation>
+        </message>
+        <message>
+            <source>Windows bitmaps</source>
+            <translation>Bitmaps Windows</translation>
+        </message>
+        <message>
+            <source>Windows icons</source>
+            <translation>Icônes Windows</translation>
+        </message>
+        <message>
+            <source>Windows metafiles and enhanced metafiles</source>
+            <translation>Métafichiers Windows et métafichiers améliorés</translation>
+        </message>
+        <message>
+            <source>ZSoft Paintbrush images</source>
+            <translation>Images ZSoft Paintbrush</translation>
+        </message>
     </context>
     <context>
         <name>plorvane::TqmxSmartUpdate</name>

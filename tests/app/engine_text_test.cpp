@@ -12,6 +12,7 @@
 #include "../test_paths.h"
 #include "app/language/language.h"
 #include "engine/errors.h"
+#include "engine/formats/registry.h"
 #include "engine/image_loader.h"
 
 using namespace plorvane;
@@ -102,6 +103,31 @@ class EngineTextTest : public QObject {
       }
       QVERIFY2(missing.isEmpty(), qPrintable(QString(name) + ":\n" + missing.join('\n')));
     }
+  }
+
+  // The format list of the open dialogs and of the folder form: each format's name in German and
+  // in French, the masks untouched.
+  void FormatNamesAreTranslated() {
+    QStringList names{QStringLiteral("All images")};
+    for (const TReaderDescriptor* reader : ReaderList())
+      names << QString::fromUtf8(reader->Description.data(), static_cast<qsizetype>(reader->Description.size()));
+    for (const char* name : {"plorvane_de.qm", "plorvane_fr.qm"}) {
+      QTranslator language;
+      QVERIFY(language.load(kLangFolder + "/" + name));
+      QStringList missing;
+      for (const QString& format : names)
+        if (language.translate(kEngineTextContext, format.toUtf8().constData()).isEmpty()) missing << format;
+      QVERIFY2(missing.isEmpty(), qPrintable(QString(name) + ":\n" + missing.join('\n')));
+    }
+    TLanguageManager::Instance().ScanForLangFiles(kLangFolder);
+    TLanguageManager::Instance().Select(1031);
+    const QStringList german = LocalizedGraphicFilter(true).split('|');
+    const QStringList english = QString::fromStdString(GraphicFilter(true)).split('|');
+    TLanguageManager::Instance().Select(-1);
+    QCOMPARE(german.size(), english.size());
+    QCOMPARE(german[0], QStringLiteral("Alle Bilder"));
+    QCOMPARE(german[1], english[1]);
+    QVERIFY2(german.contains(QStringLiteral("Windows-Icons (*.ico)")), qPrintable(german.join('|')));
   }
 
   void ShowsTheMessageInTheInterfaceLanguage_data() {
