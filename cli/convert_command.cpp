@@ -114,14 +114,14 @@ int RunConvert(const std::vector<std::string>& args) {
   converter.SetSoftAlpha(options.SoftAlpha);
   converter.SetPng256(options.Png256);
   std::atomic<bool> folderHint{false};
-  converter.SetOnSkip([&](const std::string& name, const std::string& reason) {
-    progress.Say(fmt::format("skipped {}: {}", name, reason));
-    if (reason == "is a folder" && !folderHint.exchange(true)) {
+  converter.SetOnSkip([&](const std::string& name, const TMessage& reason) {
+    progress.Say(fmt::format("skipped {}: {}", name, reason.English()));
+    if (reason.Pattern() == "is a folder" && !folderHint.exchange(true)) {
       progress.Say("plorvane-cli: -r (--recursive) converts the pictures below a folder");
     }
   });
-  converter.SetOnWarning([&](const std::string& name, const std::string& message) {
-    progress.Say(fmt::format("warning: {}: {}", name, message));
+  converter.SetOnWarning([&](const std::string& name, const TMessage& message) {
+    progress.Say(fmt::format("warning: {}: {}", name, message.English()));
   });
   converter.SetOnRename([&](const std::string& name, const std::string& wanted, const std::string& written,
                             TPlorvaneConverter::TRenameReason reason) {
@@ -137,7 +137,7 @@ int RunConvert(const std::vector<std::string>& args) {
     runFailed = true;
     std::string failedSource;
     for (const TSourceResult& result : converter.Results()) {
-      if (result.Outcome == TSourceOutcome::Failed && result.Reason == error.what()) {
+      if (result.Outcome == TSourceOutcome::Failed && result.Reason.English() == error.what()) {
         failedSource = result.FileName;
         break;
       }

@@ -274,12 +274,12 @@ TBitmap::TBitmap(int width, int height, TPixelFormat format, TUnfilled) : FForma
 }
 
 size_t TBitmap::SetDimensions(int width, int height) {
-  if (width < 0 || height < 0) throw EBitmapError(fmt::format("Invalid bitmap size {} x {}", width, height));
+  if (width < 0 || height < 0) throw EBitmapError("Invalid bitmap size {} x {}", width, height);
   const uint64_t bits = static_cast<uint64_t>(width) * static_cast<uint64_t>(BitsPerPixel(FFormat));
   const uint64_t stride = ((bits + 31) / 32) * 4;
   const uint64_t total = stride * static_cast<uint64_t>(height);
   if (total > std::numeric_limits<uint32_t>::max() * uint64_t{4}) {
-    throw EBitmapError(fmt::format("Bitmap of {} x {} pixels is too large", width, height));
+    throw EBitmapError("Bitmap of {} x {} pixels is too large", width, height);
   }
   FWidth = width;
   FHeight = height;

@@ -1,17 +1,17 @@
 #include "engine/byte_cursor.h"
 
+#include <fmt/format.h>
+
 #include <bit>
 #include <cstring>
-
-#include <fmt/format.h>
 
 #include "engine/errors.h"
 
 namespace plorvane {
 
 void TByteCursor::ThrowShort(size_t count) const {
-  throw EInvalidGraphic(fmt::format("Unexpected end of file: {} bytes needed at offset {}, but the file has {}",
-                                    count, FPos, FData.size()));
+  throw EInvalidGraphic("Unexpected end of file: {} bytes needed at offset {}, but the file has {}", count, FPos,
+                        FData.size());
 }
 
 void TByteCursor::Require(size_t count) const {
@@ -20,8 +20,8 @@ void TByteCursor::Require(size_t count) const {
 
 void TByteCursor::Seek(size_t position) {
   if (position > FData.size()) {
-    throw EInvalidGraphic(
-        fmt::format("Unexpected end of file: offset {} is past the end of the file ({} bytes)", position, FData.size()));
+    throw EInvalidGraphic("Unexpected end of file: offset {} is past the end of the file ({} bytes)", position,
+                          FData.size());
   }
   FPos = position;
 }
@@ -83,8 +83,8 @@ std::span<const uint8_t> TByteCursor::Peek(size_t count) const {
 
 TByteCursor TByteCursor::Sub(size_t offset, size_t length) const {
   if (offset > FData.size() || length > FData.size() - offset) {
-    throw EInvalidGraphic(fmt::format("Unexpected end of file: {} bytes at offset {} lie past the end of the file ({} bytes)",
-                                      length, offset, FData.size()));
+    throw EInvalidGraphic("Unexpected end of file: {} bytes at offset {} lie past the end of the file ({} bytes)",
+                          length, offset, FData.size());
   }
   return TByteCursor(FData.subspan(offset, length));
 }

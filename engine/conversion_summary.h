@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/message.h"
+
 namespace plorvane {
 
 // What became of one source of a conversion run. A source is converted only when every icon file
@@ -13,7 +15,7 @@ enum class TSourceOutcome : uint8_t { Converted, Skipped, Failed };
 struct TSourceResult {
   std::string FileName;
   TSourceOutcome Outcome = TSourceOutcome::Converted;
-  std::string Reason;  // why it was skipped or failed; empty for a converted source
+  TMessage Reason;  // why it was skipped or failed; empty for a converted source
   int IconFilesWritten = 0;
   bool Reached = true;  // false: the run stopped at an earlier error first (counted as failed)
 };

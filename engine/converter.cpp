@@ -132,7 +132,7 @@ TPlorvaneConverter::TPlorvaneConverter(std::vector<std::string> Files, TConvertP
 namespace {
 
 constexpr size_t kMaxIconImages = 65535;
-constexpr const char* kNotReached = "Not converted: the run stopped at an earlier error";
+constexpr const char kNotReached[] = "Not converted: the run stopped at an earlier error";
 
 // Thrown through a source's steps when it is not to go on (not an std::exception, so that no
 // reader takes it for a damaged file).
@@ -166,7 +166,8 @@ void TPlorvaneConverter::Execute() {
   FSources = std::make_unique<TRunSources>(FFiles);
   FResults.clear();
   FFailedAt = SIZE_MAX;
-  for (const std::string& file : FFiles) FResults.push_back({file, TSourceOutcome::Failed, kNotReached, 0, false});
+  for (const std::string& file : FFiles)
+    FResults.push_back({file, TSourceOutcome::Failed, TMessage::Format(kNotReached), 0, false});
 
   const size_t count = FFiles.size();
   const size_t jobs = std::min(count, static_cast<size_t>(std::max(FJobs, 1)));
@@ -240,15 +241,15 @@ void TPlorvaneConverter::SettleUnfinished() {
     // A source after the failure that another job took meanwhile and that wrote nothing is told
     // as one job would tell it: not reached. One whose icons were written stays as it went.
     if (i > failedAt && result.Reached && result.Outcome != TSourceOutcome::Converted && result.IconFilesWritten == 0) {
-      result = {FFiles[i], TSourceOutcome::Failed, kNotReached, 0, false};
+      result = {FFiles[i], TSourceOutcome::Failed, TMessage::Format(kNotReached), 0, false};
       continue;
     }
     if (result.Reached) continue;
     // After the failure: not reached, as with one job. Before it, only a stop left it undone.
     if (i > failedAt || !FStopRequested) {
-      result = {FFiles[i], TSourceOutcome::Failed, kNotReached, 0, false};
+      result = {FFiles[i], TSourceOutcome::Failed, TMessage::Format(kNotReached), 0, false};
     } else {
-      result = {FFiles[i], TSourceOutcome::Skipped, kRunStoppedReason, 0, true};
+      result = {FFiles[i], TSourceOutcome::Skipped, TMessage::Format(kRunStoppedReason), 0, true};
     }
   }
 }
@@ -262,7 +263,7 @@ void TPlorvaneConverter::ConvertSource(size_t index) {
     ConvertSourceSteps(index);
   } catch (const TSourceStopped&) {
     // Stopped before writing anything: settled with the sources the run did not reach.
-    FResults[index] = {FFiles[index], TSourceOutcome::Failed, kNotReached, 0, false};
+    FResults[index] = {FFiles[index], TSourceOutcome::Failed, TMessage::Format(kNotReached), 0, false};
   } catch (...) {
     if (FOnSourceDone) FOnSourceDone(index, FResults[index]);
     throw;
@@ -275,14 +276,14 @@ void TPlorvaneConverter::ConvertSourceSteps(size_t index) {
   const int fileIndex = static_cast<int>(index);
   const int fileCount = static_cast<int>(FFiles.size());
   const TFinishGuard finish(*FClaims, index);
-  FResults[index] = {file, TSourceOutcome::Converted, "", 0, true};
+  FResults[index] = {file, TSourceOutcome::Converted, {}, 0, true};
   FOnProgress(file, fileIndex, 0, 0, fileCount, 0, 0, csFileStart);
   if (DirectoryExists(file)) {
-    Skip(index, "is a folder");
+    Skip(index, TMessage::Format("is a folder"));
     return;
   }
   if (!FileExists(file)) {
-    Skip(index, "File do not exist");
+    Skip(index, TMessage::Format("File do not exist"));
     return;
   }
   try {
@@ -290,17 +291,17 @@ void TPlorvaneConverter::ConvertSourceSteps(size_t index) {
   } catch (const EInvalidGraphic& error) {
     // A drawing that cannot be drawn at one of its sizes (its drawing process failed): this
     // source is skipped with the reason, the run goes on.
-    Skip(index, error.what());
+    Skip(index, error.Message());
     return;
   } catch (const std::exception& error) {
     FResults[index].Outcome = TSourceOutcome::Failed;
-    FResults[index].Reason = error.what();
+    FResults[index].Reason = MessageOf(error);
     throw;
   }
   FOnProgress(file, fileIndex, 0, 0, fileCount, 0, 0, csFileDone);
 }
 
-void TPlorvaneConverter::Skip(size_t source, const std::string& reason) {
+void TPlorvaneConverter::Skip(size_t source, const TMessage& reason) {
   FResults[source].Outcome = TSourceOutcome::Skipped;
   FResults[source].Reason = reason;
   if (FOnSkip) FOnSkip(FFiles[source], reason);
@@ -393,18 +394,18 @@ void TPlorvaneConverter::SaveIcon(const std::vector<const TBitmap*>& items, cons
                                   const std::vector<int>& maskIndex, const std::string& name, size_t source,
                                   const std::vector<bool>& pngImages) {
   std::vector<uint8_t> stream;
-  std::string refusal;
+  TMessage refusal;
   if (items.size() > kMaxIconImages) {
-    refusal = fmt::format("Cannot write \"{}\": an icon file holds at most {} images, not {}", name, kMaxIconImages,
-                          items.size());
+    refusal = TMessage::Format("Cannot write \"{}\": an icon file holds at most {} images, not {}", name,
+                               kMaxIconImages, items.size());
   } else {
     WriteIconsToStream(
         items, masks, maskIndex, static_cast<uint16_t>(items.size()), stream,
-        [&](const std::string& message) { refusal = message; }, pngImages);
+        [&](const TMessage& message) { refusal = message; }, pngImages);
   }
   // A refused icon is incomplete: it is not saved, and its source is not converted.
   std::string written;
-  if (refusal.empty() && ClaimAndWrite(stream, name, source, written, refusal)) {
+  if (refusal.Empty() && ClaimAndWrite(stream, name, source, written, refusal)) {
     ++FResults[source].IconFilesWritten;
     const std::lock_guard lock(FWrittenLock);
     FWrittenFiles.push_back(written);
@@ -414,7 +415,7 @@ void TPlorvaneConverter::SaveIcon(const std::vector<const TBitmap*>& items, cons
   if (FOnWarning) FOnWarning(FFiles[source], refusal);
 }
 
-void TPlorvaneConverter::Fail(size_t source, const std::string& reason) {
+void TPlorvaneConverter::Fail(size_t source, const TMessage& reason) {
   TSourceResult& result = FResults[source];
   if (result.Outcome == TSourceOutcome::Failed) return;
   result.Outcome = TSourceOutcome::Failed;
@@ -422,7 +423,7 @@ void TPlorvaneConverter::Fail(size_t source, const std::string& reason) {
 }
 
 bool TPlorvaneConverter::ClaimAndWrite(const std::vector<uint8_t>& stream, const std::string& name, size_t source,
-                                       std::string& written, std::string& refusal) {
+                                       std::string& written, TMessage& refusal) {
   std::optional<TRenameReason> renamed;
   for (unsigned n = 0;; ++n) {
     const std::string candidate = NumberedFileName(name, n);
@@ -439,7 +440,7 @@ bool TPlorvaneConverter::ClaimAndWrite(const std::vector<uint8_t>& stream, const
       // A folder is not an icon to replace: this icon cannot be written, and the run goes on.
       std::error_code code;
       if (std::filesystem::symlink_status(candidate, code).type() == std::filesystem::file_type::directory) {
-        refusal = fmt::format("Cannot write \"{}\": a folder has that name", candidate);
+        refusal = TMessage::Format("Cannot write \"{}\": a folder has that name", candidate);
         return false;
       }
     } else if (NameTaken(candidate)) {
@@ -465,20 +466,20 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
   // A drawing stays loaded: every size is drawn from it.
   std::unique_ptr<TGraphic> graphic;
   {
-    std::string errorText;
+    TMessage errorText;
     if (!LoadGraphicFile(FileName, graphic, errorText, yield)) {
       Skip(static_cast<size_t>(FileIndex), errorText);
       return;
     }
     if (!MoveGraphicToBitmap(graphic.get(), source)) {
-      Skip(static_cast<size_t>(FileIndex), "This kind of picture cannot be made into an icon");
+      Skip(static_cast<size_t>(FileIndex), TMessage::Format("This kind of picture cannot be made into an icon"));
       return;
     }
   }
   const auto* vector = dynamic_cast<const TVectorGraphic*>(graphic.get());
   if (vector == nullptr) graphic.reset();
   if (source.Empty()) {
-    Skip(static_cast<size_t>(FileIndex), "The picture is empty");
+    Skip(static_cast<size_t>(FileIndex), TMessage::Format("The picture is empty"));
     return;
   }
 

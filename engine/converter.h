@@ -24,8 +24,8 @@ class TVectorGraphic;
 
 class TPlorvaneConverter {
  public:
-  using TWarningHandler = std::function<void(const std::string& fileName, const std::string& message)>;
-  using TSkipHandler = std::function<void(const std::string& fileName, const std::string& reason)>;
+  using TWarningHandler = std::function<void(const std::string& fileName, const TMessage& message)>;
+  using TSkipHandler = std::function<void(const std::string& fileName, const TMessage& reason)>;
   // Why an icon's name was not used.
   enum class TRenameReason {
     WrittenEarlier,  // an icon of this run has it
@@ -115,9 +115,9 @@ class TPlorvaneConverter {
   // Writes the icon under the first name it may have: true with that name in `written`, or false
   // with the reason in `refusal`.
   bool ClaimAndWrite(const std::vector<uint8_t>& stream, const std::string& name, size_t source, std::string& written,
-                     std::string& refusal);
-  void Skip(size_t source, const std::string& reason);
-  void Fail(size_t source, const std::string& reason);
+                     TMessage& refusal);
+  void Skip(size_t source, const TMessage& reason);
+  void Fail(size_t source, const TMessage& reason);
 
   std::vector<std::string> FFiles;
   TConvertProgressEvent FOnProgress;

@@ -22,7 +22,7 @@ constexpr size_t kBitmapInfoHeaderSize = 40;
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
   std::FILE* file = OpenFile(path, "rb");
-  if (file == nullptr) throw EFileOpenError(fmt::format("Cannot open file \"{}\". {}", path, std::strerror(errno)));
+  if (file == nullptr) throw EFileOpenError("Cannot open file \"{}\". {}", path, std::strerror(errno));
   std::vector<uint8_t> data;
   uint8_t buffer[65536];
   size_t got = 0;
@@ -30,7 +30,7 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path) {
   const bool failed = std::ferror(file) != 0;
   const int error = errno;
   std::fclose(file);
-  if (failed) throw EFileOpenError(fmt::format("Cannot read file \"{}\". {}", path, std::strerror(error)));
+  if (failed) throw EFileOpenError("Cannot read file \"{}\". {}", path, std::strerror(error));
   return data;
 }
 
@@ -51,7 +51,7 @@ TPixelFormat RebuiltFormat(uint16_t bitCount) {
     case 32:
       return pf32bit;
     default:
-      throw EInvalidGraphic(fmt::format("{} bits per pixel cannot be rebuilt", bitCount));
+      throw EInvalidGraphic("{} bits per pixel cannot be rebuilt", bitCount);
   }
 }
 
@@ -139,7 +139,7 @@ void TDirectIcon::ReadHeaders() {
   FDirEntries.reserve(std::min<size_t>(count, cursor.Remaining() / kDirEntrySize));
   for (size_t i = 0; i < count; ++i) {
     if (cursor.Remaining() < kDirEntrySize) {
-      fault.emplace(fmt::format(
+      fault.emplace(TMessage::Format(
           "Unexpected end of file: the icon directory of {} entries needs {} bytes at offset 6, but the file has {}",
           count, count * kDirEntrySize, cursor.Size()));
       break;
@@ -161,7 +161,7 @@ void TDirectIcon::ReadHeaders() {
     const int32_t offset = FDirEntries[i].dwImageOffset;
     if (offset < 0 || static_cast<size_t>(offset) > fStream.size() ||
         fStream.size() - static_cast<size_t>(offset) < kBitmapInfoHeaderSize) {
-      if (!fault) fault.emplace(fmt::format("Icon image {}: {}", i, BitmapHeaderFault(i)));
+      if (!fault) fault.emplace(TMessage::Format("Icon image {}: {}", i, BitmapHeaderFault(i)));
       continue;
     }
     cursor.Seek(static_cast<size_t>(offset));
@@ -184,23 +184,23 @@ void TDirectIcon::ReadHeaders() {
   if (fault) throw *fault;
 }
 
-std::string TDirectIcon::BitmapHeaderFault(size_t i) const {
+TMessage TDirectIcon::BitmapHeaderFault(size_t i) const {
   const int32_t offset = FDirEntries[i].dwImageOffset;
-  if (offset < 0) return fmt::format("it starts at offset {}, outside the file", offset);
-  return fmt::format("its bitmap header at offset {} needs {} bytes, but the file has {}", offset,
-                     kBitmapInfoHeaderSize, fStream.size());
+  if (offset < 0) return TMessage::Format("it starts at offset {}, outside the file", offset);
+  return TMessage::Format("its bitmap header at offset {} needs {} bytes, but the file has {}", offset,
+                          kBitmapInfoHeaderSize, fStream.size());
 }
 
 void TDirectIcon::CheckDirEntry(int i) const {
   if (i < 0 || static_cast<size_t>(i) >= FDirEntries.size()) {
-    throw EEngineError(fmt::format("The icon has no image {}", i));
+    throw EEngineError("The icon has no image {}", i);
   }
 }
 
 void TDirectIcon::CheckEntry(int i) const {
   CheckDirEntry(i);
   if (!FInfoHeaders[static_cast<size_t>(i)]) {
-    throw EEngineError(fmt::format("The bitmap header of icon image {} was not read", i));
+    throw EEngineError("The bitmap header of icon image {} was not read", i);
   }
 }
 
@@ -328,8 +328,8 @@ void TDirectIcon::ShowIconUserRoutine(uint16_t w, TBitmap* oXORBitmap, TBitmap* 
   if (Count() == 0) throw EInvalidGraphic("The icon holds no images");
   const size_t a = w < Count() ? w : 0;
   // After a damaged file only the images whose headers were read can be rebuilt.
-  if (a >= FDirEntries.size()) throw EInvalidGraphic(fmt::format("Icon image {}: its directory entry was not read", a));
-  if (!FInfoHeaders[a]) throw EInvalidGraphic(fmt::format("Icon image {}: {}", a, BitmapHeaderFault(a)));
+  if (a >= FDirEntries.size()) throw EInvalidGraphic("Icon image {}: its directory entry was not read", a);
+  if (!FInfoHeaders[a]) throw EInvalidGraphic("Icon image {}: {}", a, BitmapHeaderFault(a));
   const TIconDirEntry& entry = FDirEntries[a];
   const TBitmapInfoHeader& info = *FInfoHeaders[a];
   if (IsPngIconData(fStream, entry.dwImageOffset)) {
@@ -338,7 +338,7 @@ void TDirectIcon::ShowIconUserRoutine(uint16_t w, TBitmap* oXORBitmap, TBitmap* 
     try {
       DecodePngIconEntry(PngEntryData(fStream, entry.dwImageOffset), color, mask);
     } catch (const EInvalidGraphic& e) {
-      throw EInvalidGraphic(fmt::format("Icon image {}: {}", a, e.what()));
+      throw EInvalidGraphic("Icon image {}: {}", a, e.Message());
     }
     const auto png = ReadPngEntryInfo(PngEntryData(fStream, entry.dwImageOffset));
     FPosition = static_cast<uint64_t>(entry.dwImageOffset) + (png ? png->DataLength : 0);
@@ -350,8 +350,7 @@ void TDirectIcon::ShowIconUserRoutine(uint16_t w, TBitmap* oXORBitmap, TBitmap* 
   try {
     const int64_t start = int64_t{entry.dwImageOffset} + info.biSize;
     if (entry.dwImageOffset < 0 || start < 0 || static_cast<uint64_t>(start) > fStream.size()) {
-      throw EInvalidGraphic(
-          fmt::format("its bits would start at offset {}, outside the file ({} bytes)", start, fStream.size()));
+      throw EInvalidGraphic("its bits would start at offset {}, outside the file ({} bytes)", start, fStream.size());
     }
     const TPixelFormat format = RebuiltFormat(info.biBitCount);
     cursor.Seek(static_cast<size_t>(start));
@@ -360,8 +359,8 @@ void TDirectIcon::ShowIconUserRoutine(uint16_t w, TBitmap* oXORBitmap, TBitmap* 
     if (info.biBitCount <= 8) {
       const size_t colors = info.biClrUsed != 0 ? static_cast<uint32_t>(info.biClrUsed) : size_t{1} << info.biBitCount;
       if (CheckedMul(colors, 4) > cursor.Remaining()) {
-        throw EInvalidGraphic(fmt::format("its colour table of {} entries needs {} bytes, but only {} remain", colors,
-                                          colors * 4, cursor.Remaining()));
+        throw EInvalidGraphic("its colour table of {} entries needs {} bytes, but only {} remain", colors, colors * 4,
+                              cursor.Remaining());
       }
       const size_t kept = std::min(colors, size_t{1} << info.biBitCount);
       for (size_t c = 0; c < colors; ++c) {
@@ -380,8 +379,8 @@ void TDirectIcon::ShowIconUserRoutine(uint16_t w, TBitmap* oXORBitmap, TBitmap* 
     const size_t rowBytes = (static_cast<size_t>(width) * info.biBitCount + 7) / 8;
     const size_t needed = (static_cast<size_t>(height) - 1) * ((rowBytes + 3) & ~size_t{3}) + rowBytes;
     if (needed > cursor.Remaining()) {
-      throw EInvalidGraphic(fmt::format("its {} x {} pixels at {} bits need {} bytes, but only {} remain", width,
-                                        height, info.biBitCount, needed, cursor.Remaining()));
+      throw EInvalidGraphic("its {} x {} pixels at {} bits need {} bytes, but only {} remain", width, height,
+                            info.biBitCount, needed, cursor.Remaining());
     }
     TBitmap color(width, height, format);
     if (!palette.empty()) color.SetPalette(palette);
@@ -396,7 +395,7 @@ void TDirectIcon::ShowIconUserRoutine(uint16_t w, TBitmap* oXORBitmap, TBitmap* 
     if (oANDBitmap != nullptr) *oANDBitmap = std::move(mask);
   } catch (const EInvalidGraphic& e) {
     FPosition = cursor.Position();
-    throw EInvalidGraphic(fmt::format("Icon image {}: {}", a, e.what()));
+    throw EInvalidGraphic("Icon image {}: {}", a, e.Message());
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/message.h"
 #include "engine/bitmap.h"
 #include "engine/png_icon_entry.h"
 
@@ -113,7 +114,7 @@ class TDirectIcon {
   void CheckEntry(int i) const;
   void WritePngInfoToMemo(std::vector<std::string>& l, int i) const;
   // Why entry i's bitmap header was not read.
-  std::string BitmapHeaderFault(size_t i) const;
+  TMessage BitmapHeaderFault(size_t i) const;
 
   std::string fFileName;
   std::vector<uint8_t> fStream;

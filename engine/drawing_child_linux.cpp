@@ -285,7 +285,7 @@ class TChildDrawing : public TDrawing {
 
   TBitmap DrawAt(int width, int height) override {
     const std::lock_guard lock(FLock);
-    if (!FFailure.empty()) throw EInvalidGraphic(FFailure);
+    if (!FFailure.Empty()) throw EInvalidGraphic(FFailure);
     const int32_t request[2] = {width, height};
     if (!WriteAll(FSocket, request, sizeof request)) Fail();
     StartWaiting();
@@ -309,7 +309,7 @@ class TChildDrawing : public TDrawing {
       if (length > kMaxMessageBytes) Fail();
       std::string text(length, '\0');
       Receive(text.data(), length);
-      throw EInvalidGraphic(text);
+      throw EInvalidGraphic(TMessage::Text(text));
     }
     int32_t size[2] = {0, 0};
     Receive(size, sizeof size);
@@ -334,8 +334,8 @@ class TChildDrawing : public TDrawing {
       if (ready < 0 && errno == EINTR) continue;
       if (ready == 0) {
         ::kill(FPid, SIGKILL);
-        FFailure = fmt::format("{} cannot be drawn: its drawing library took longer than {} seconds", FKind,
-                               FLimits.WaitSeconds);
+        FFailure = TMessage::Format("{} cannot be drawn: its drawing library took longer than {} seconds", FKind,
+                                    FLimits.WaitSeconds);
         Fail();
       }
       const ssize_t got = ready > 0 ? ::read(FSocket, bytes, size) : -1;
@@ -354,26 +354,26 @@ class TChildDrawing : public TDrawing {
       while (::waitpid(FPid, &status, 0) < 0 && errno == EINTR) {
       }
       FPid = 0;
-      if (FFailure.empty()) FFailure = fmt::format("{} cannot be drawn: {}", FKind, Describe(status));
+      if (FFailure.Empty()) FFailure = TMessage::Format("{} cannot be drawn: {}", FKind, Describe(status));
     }
-    if (FFailure.empty()) FFailure = fmt::format("{} cannot be drawn: its drawing process stopped", FKind);
+    if (FFailure.Empty()) FFailure = TMessage::Format("{} cannot be drawn: its drawing process stopped", FKind);
     throw EInvalidGraphic(FFailure);
   }
 
-  std::string Describe(int status) const {
+  TMessage Describe(int status) const {
     if (WIFSIGNALED(status)) {
       const int signal = WTERMSIG(status);
       if (signal == SIGXCPU) {
-        return fmt::format("its drawing library took more than {} seconds of processor time", FLimits.CpuSeconds);
+        return TMessage::Format("its drawing library took more than {} seconds of processor time", FLimits.CpuSeconds);
       }
-      if (signal == SIGKILL) return "its drawing library was stopped at its limits";
+      if (signal == SIGKILL) return TMessage::Format("its drawing library was stopped at its limits");
       const char* name = ::sigabbrev_np(signal);
-      return fmt::format("its drawing library crashed (SIG{})", name != nullptr ? name : std::to_string(signal));
+      return TMessage::Format("its drawing library crashed (SIG{})", name != nullptr ? name : std::to_string(signal));
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-      return fmt::format("its drawing process stopped (exit code {})", WEXITSTATUS(status));
+      return TMessage::Format("its drawing process stopped (exit code {})", WEXITSTATUS(status));
     }
-    return "its drawing process answered wrongly";
+    return TMessage::Format("its drawing process answered wrongly");
   }
 
   pid_t FPid;
@@ -382,7 +382,7 @@ class TChildDrawing : public TDrawing {
   std::string FKind;
   TDrawingChildLimits FLimits;
   std::mutex FLock;
-  std::string FFailure;
+  TMessage FFailure;
   int FWidth = 0;
   int FHeight = 0;
 };
@@ -394,14 +394,14 @@ std::unique_ptr<TDrawing> OpenDrawingInChild(const TDrawingOpener& open, std::st
   if (!limits.Enabled) return nullptr;
   int ends[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-    throw EInvalidGraphic(fmt::format("{} cannot be drawn: no connection to a drawing process can be made", kind));
+    throw EInvalidGraphic("{} cannot be drawn: no connection to a drawing process can be made", kind);
   }
   const pid_t pid = ::fork();
   if (pid == 0) RunChild(open, ends[1], limits, kind);
   ::close(ends[1]);
   if (pid < 0) {
     ::close(ends[0]);
-    throw EInvalidGraphic(fmt::format("{} cannot be drawn: no process can be started for it", kind));
+    throw EInvalidGraphic("{} cannot be drawn: no process can be started for it", kind);
   }
   auto drawing = std::make_unique<TChildDrawing>(pid, ends[0], kind, limits);
   drawing->ReadSize();

@@ -32,7 +32,7 @@ class TLibrary {
   // Throws when the library or a function was missing.
   void Check() const {
     if (!FProblem.empty()) {
-      throw EInvalidGraphic(fmt::format("{} cannot be read: {} cannot be loaded ({})", FKind, FSoname, FProblem));
+      throw EInvalidGraphic("{} cannot be read: {} cannot be loaded ({})", FKind, FSoname, FProblem);
     }
   }
 

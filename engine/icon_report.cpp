@@ -34,7 +34,7 @@ TIconReportLines::TIconReportLines(const TDirectIcon& icon) : FIcon(icon) {
 }
 
 const std::string& TIconReportLines::Line(size_t i) const {
-  if (i >= Count()) throw EEngineError(fmt::format("The report has no line {}", i));
+  if (i >= Count()) throw EEngineError("The report has no line {}", i);
   if (i < FHead.size()) return FHead[i];
   const size_t block =
       static_cast<size_t>(std::upper_bound(FBlockStart.begin(), FBlockStart.end(), i) - FBlockStart.begin()) - 1;
@@ -48,8 +48,8 @@ const std::string& TIconReportLines::Line(size_t i) const {
     FIcon.WriteBitMapInfoToMemo(FBlockLines, static_cast<int>(block));
     if (FIcon.BitMapInfoHeader()[block]) FIcon.WriteCalcToMemo(FBlockLines, static_cast<uint16_t>(block));
     if (FBlockLines.size() != FBlockStart[block + 1] - FBlockStart[block]) {
-      throw EEngineError(fmt::format("The report of icon image {} has {} lines, not {}", block, FBlockLines.size(),
-                                     FBlockStart[block + 1] - FBlockStart[block]));
+      throw EEngineError("The report of icon image {} has {} lines, not {}", block, FBlockLines.size(),
+                         FBlockStart[block + 1] - FBlockStart[block]);
     }
     FBlock = block;
   }

@@ -69,27 +69,26 @@ std::string SizeText(const TBitmap& b) { return fmt::format("{} x {}", b.Width()
 void CheckIconImages(const std::vector<const TBitmap*>& colors, const std::vector<const TBitmap*>& masks,
                      const std::vector<int>& maskIndex, uint16_t count) {
   if (count > colors.size() || count > maskIndex.size()) {
-    throw EEngineError(fmt::format("Cannot write an icon of {} images from {} colour images and {} mask indexes", count,
-                                   colors.size(), maskIndex.size()));
+    throw EEngineError("Cannot write an icon of {} images from {} colour images and {} mask indexes", count,
+                       colors.size(), maskIndex.size());
   }
   for (size_t i = 0; i < count; ++i) {
     const TBitmap* color = colors[i];
-    if (color == nullptr) throw EEngineError(fmt::format("Icon image {} has no colour bitmap", i));
+    if (color == nullptr) throw EEngineError("Icon image {} has no colour bitmap", i);
     if (color->Width() < 1 || color->Height() < 1 || color->Width() > kMaxIconSide || color->Height() > kMaxIconSide) {
-      throw EEngineError(fmt::format("Icon image {} is {} pixels; an icon image must be 1 to {} pixels a side", i,
-                                     SizeText(*color), kMaxIconSide));
+      throw EEngineError("Icon image {} is {} pixels; an icon image must be 1 to {} pixels a side", i, SizeText(*color),
+                         kMaxIconSide);
     }
     const int index = maskIndex[i];
     if (index < 0 || static_cast<size_t>(index) >= masks.size() || masks[static_cast<size_t>(index)] == nullptr) {
-      throw EEngineError(fmt::format("Icon image {} names mask {}, but {} masks are given", i, index, masks.size()));
+      throw EEngineError("Icon image {} names mask {}, but {} masks are given", i, index, masks.size());
     }
     const TBitmap& mask = *masks[static_cast<size_t>(index)];
     if (mask.PixelFormat() != pf1bit) {
-      throw EEngineError(fmt::format("The mask of icon image {} is not a 1-bit bitmap", i));
+      throw EEngineError("The mask of icon image {} is not a 1-bit bitmap", i);
     }
     if (mask.Width() != color->Width() || mask.Height() != color->Height()) {
-      throw EEngineError(
-          fmt::format("Icon image {} is {} pixels, but its mask is {} pixels", i, SizeText(*color), SizeText(mask)));
+      throw EEngineError("Icon image {} is {} pixels, but its mask is {} pixels", i, SizeText(*color), SizeText(mask));
     }
   }
 }
@@ -174,7 +173,7 @@ void WriteIcon(const std::vector<const TBitmap*>& colors, const std::vector<cons
   for (size_t i = 0; i < count; ++i) {
     const bool png = i < pngImages.size() && pngImages[i];
     if (png && colors[i]->PixelFormat() != pf32bit) {
-      throw EEngineError(fmt::format("Icon image {} is to be stored as PNG, but it is not a 32-bit image", i));
+      throw EEngineError("Icon image {} is to be stored as PNG, but it is not a 32-bit image", i);
     }
     layouts.push_back(png ? PngLayoutOf(*colors[i]) : LayoutOf(*colors[i]));
     total += layouts.back().BytesInRes;
@@ -213,7 +212,7 @@ void WriteIconsToStream(const std::vector<const TBitmap*>& ColorBitmaps, const s
   try {
     WriteIcon(ColorBitmaps, Masks, MaskIndex, Count, Stream, PngImages);
   } catch (const std::exception& e) {
-    if (Warning) Warning(e.what());
+    if (Warning) Warning(MessageOf(e));
   }
 }
 

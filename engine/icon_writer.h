@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "common/message.h"
 #include "engine/bitmap.h"
 
 namespace plorvane {
 
 // Receives the message of a failure while an icon is written (the window shows it in a warning
 // box, the command line prints it).
-using TIconWarningHandler = std::function<void(const std::string& message)>;
+using TIconWarningHandler = std::function<void(const TMessage& message)>;
 
 // Writes a Count-image icon into `Stream` from position 0 (the vector is cleared first). Image i
 // takes its colour bits from ColorBitmaps[i] and its mask (1 bit, a set bit meaning transparent)

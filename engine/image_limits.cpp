@@ -1,9 +1,9 @@
 #include "engine/image_limits.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <limits>
-
-#include <fmt/format.h>
 
 #include "engine/errors.h"
 
@@ -23,16 +23,16 @@ void SetImageLimits(const TImageLimits& limits) {
 
 void CheckImageSize(int64_t width, int64_t height) {
   if (width <= 0 || height <= 0) {
-    throw EInvalidGraphic(fmt::format("Invalid image size {} x {}: the image has no pixels", width, height));
+    throw EInvalidGraphic("Invalid image size {} x {}: the image has no pixels", width, height);
   }
   const TImageLimits limits = GetImageLimits();
   if (width > limits.MaxSide || height > limits.MaxSide) {
-    throw EInvalidGraphic(fmt::format("Image size {} x {} is too large: at most {} pixels a side are supported",
-                                      width, height, limits.MaxSide));
+    throw EInvalidGraphic("Image size {} x {} is too large: at most {} pixels a side are supported", width, height,
+                          limits.MaxSide);
   }
   if (width * height > limits.MaxPixels) {
-    throw EInvalidGraphic(fmt::format("Image size {} x {} is too large: at most {} pixels in all are supported",
-                                      width, height, limits.MaxPixels));
+    throw EInvalidGraphic("Image size {} x {} is too large: at most {} pixels in all are supported", width, height,
+                          limits.MaxPixels);
   }
 }
 

@@ -41,14 +41,14 @@ std::vector<uint8_t> ReadWholeStream(std::istream& stream) {
 }  // namespace
 
 bool LoadGraphicFromStream(std::istream& stream, const std::string& extension, std::unique_ptr<TGraphic>& graphic,
-                           std::string& errorText, const TReadContext& context) {
-  errorText = "Unknown";
+                           TMessage& errorText, const TReadContext& context) {
+  errorText = TMessage::Format("Unknown");
   graphic.reset();
   const size_t dot = extension.find('.');
   const std::string ext = dot == std::string::npos ? extension : extension.substr(dot + 1);
   const TReaderDescriptor* reader = FindReader(ext);
   if (reader == nullptr) {
-    errorText = "Unsupported file format";
+    errorText = TMessage::Format("Unsupported file format");
     return false;
   }
   try {
@@ -58,23 +58,23 @@ bool LoadGraphicFromStream(std::istream& stream, const std::string& extension, s
     graphic = std::move(created);
     return true;
   } catch (const std::bad_alloc&) {
-    errorText = "Not enough memory to load the image";
+    errorText = TMessage::Format("Not enough memory to load the image");
   } catch (const std::exception& error) {
-    errorText = error.what();
+    errorText = MessageOf(error);
   }
   return false;
 }
 
-bool LoadGraphicFile(const std::string& fileName, std::unique_ptr<TGraphic>& graphic, std::string& errorText,
+bool LoadGraphicFile(const std::string& fileName, std::unique_ptr<TGraphic>& graphic, TMessage& errorText,
                      const std::function<void()>& yield) {
   graphic.reset();
   if (!FileExists(fileName)) {
-    errorText = "File do not exist";
+    errorText = TMessage::Format("File do not exist");
     return false;
   }
   std::ifstream file(PathFromUtf8(fileName), std::ios::binary);
   if (!file) {
-    throw EFileOpenError(fmt::format("Cannot open file \"{}\". {}", fileName, std::strerror(errno)));
+    throw EFileOpenError("Cannot open file \"{}\". {}", fileName, std::strerror(errno));
   }
   return LoadGraphicFromStream(file, ExtractFileExt(fileName), graphic, errorText, TReadContext{fileName, yield});
 }
@@ -113,7 +113,7 @@ bool MoveGraphicToBitmap(TGraphic* graphic, TBitmap& bitmap) {
 
 bool LoadImageAsBitmap(const std::string& fileName, TBitmap& bitmap) {
   std::unique_ptr<TGraphic> graphic;
-  std::string errorText;
+  TMessage errorText;
   if (!LoadGraphicFile(fileName, graphic, errorText)) return false;
   return GraphicToBitmap(graphic.get(), bitmap);
 }

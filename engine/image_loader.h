@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/message.h"
 #include "engine/bitmap.h"
 #include "engine/graphic.h"
 
@@ -14,11 +15,11 @@ namespace plorvane {
 // from the stream's current position. errorText becomes "Unknown" first; "Unsupported file
 // format" when no class is registered; the reader's message when it fails.
 bool LoadGraphicFromStream(std::istream& stream, const std::string& extension, std::unique_ptr<TGraphic>& graphic,
-                           std::string& errorText, const TReadContext& context = {});
+                           TMessage& errorText, const TReadContext& context = {});
 
 // "File do not exist" for a missing file; a file that exists but cannot be opened throws
 // EFileOpenError. `yield`, when given, is called now and then while a large picture is decoded.
-bool LoadGraphicFile(const std::string& fileName, std::unique_ptr<TGraphic>& graphic, std::string& errorText,
+bool LoadGraphicFile(const std::string& fileName, std::unique_ptr<TGraphic>& graphic, TMessage& errorText,
                      const std::function<void()>& yield = {});
 
 // Asks the system to read the file into its cache in the background, so that it is at hand when

@@ -69,7 +69,7 @@ unsigned TQuickPixel::GetIndex(int x, int y) const {
     case pf8bit:
       return row[x];
     default:
-      throw EQuickPixelError(PixelFormatName(PixelFormat()) + " is not a Pallette supported Pixel Format");
+      throw EQuickPixelError("{} is not a Pallette supported Pixel Format", PixelFormatName(PixelFormat()));
   }
 }
 

@@ -116,17 +116,17 @@ std::vector<uint8_t> EncodePng(const TBitmap& bitmap, int compressionLevel) {
   std::vector<uint8_t> data;
   TEncoderState state;
   state.Output = &data;
-  if (!Encode(image, rowPointers, state)) throw EPngWriteError(state.Message);
+  if (!Encode(image, rowPointers, state)) throw EPngWriteError(TMessage::Text(state.Message));
   return data;
 }
 
 void SavePngFile(const TBitmap& bitmap, const std::string& path) {
-  if (bitmap.Empty()) throw EPngWriteError(fmt::format("Cannot save an empty bitmap as \"{}\"", path));
+  if (bitmap.Empty()) throw EPngWriteError("Cannot save an empty bitmap as \"{}\"", path);
   std::vector<uint8_t> data;
   try {
     data = EncodePng(bitmap);
   } catch (const EPngWriteError& error) {
-    throw EPngWriteError(fmt::format("Cannot encode \"{}\" as PNG: {}", path, error.what()));
+    throw EPngWriteError("Cannot encode \"{}\" as PNG: {}", path, error.Message());
   }
   WriteFileWhole(path, data, true);
 }

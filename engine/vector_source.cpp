@@ -36,18 +36,17 @@ std::string Inflate(std::span<const uint8_t> data, size_t limit, std::string_vie
     status = inflate(&stream, Z_NO_FLUSH);
     if (status != Z_OK && status != Z_STREAM_END) {
       inflateEnd(&stream);
-      throw EInvalidGraphic(fmt::format("{} is damaged: its compressed data cannot be inflated", kind));
+      throw EInvalidGraphic("{} is damaged: its compressed data cannot be inflated", kind);
     }
     const size_t produced = sizeof buffer - stream.avail_out;
     if (text.size() + produced > limit) {
       inflateEnd(&stream);
-      throw EInvalidGraphic(
-          fmt::format("{} inflates to more than {} MB, more than a drawing may hold", kind, limit >> 20));
+      throw EInvalidGraphic("{} inflates to more than {} MB, more than a drawing may hold", kind, limit >> 20);
     }
     text.append(buffer, produced);
     if (status == Z_OK && produced == 0 && stream.avail_in == 0) {
       inflateEnd(&stream);
-      throw EInvalidGraphic(fmt::format("{} is cut short: its compressed data ends early", kind));
+      throw EInvalidGraphic("{} is cut short: its compressed data ends early", kind);
     }
   }
   inflateEnd(&stream);
@@ -83,8 +82,8 @@ std::string Shortened(std::string_view text) {
   return shown;
 }
 
-[[noreturn]] void Refuse(std::string_view kind, const std::string& reason) {
-  throw EInvalidGraphic(fmt::format("{} {}", kind, reason));
+[[noreturn]] void Refuse(std::string_view kind, const TMessage& reason) {
+  throw EInvalidGraphic("{} {}", kind, reason);
 }
 
 // Checks the attributes of one start tag (the text between the name and the closing bracket).
@@ -111,8 +110,8 @@ void CheckAttributes(std::string_view attributes, std::string_view kind) {
     i = valueEnd == std::string_view::npos ? attributes.size() : valueEnd + 1;
     const bool href = name == "href" || (name.size() > 5 && name.substr(name.size() - 5) == ":href");
     if (href && !InsideReference(value)) {
-      Refuse(kind, fmt::format("refers to \"{}\" outside the drawing; outside files and addresses are not loaded",
-                               Shortened(value)));
+      Refuse(kind, TMessage::Format("refers to \"{}\" outside the drawing; outside files and addresses are not loaded",
+                                    Shortened(value)));
     }
   }
 }
@@ -121,7 +120,7 @@ void CheckAttributes(std::string_view attributes, std::string_view kind) {
 void CheckDrawingSize(int64_t w, int64_t h, std::string_view kind) {
   const TImageLimits limits = GetImageLimits();
   if (w < 1 || h < 1 || w > limits.MaxSide || h > limits.MaxSide || w * h > GetVectorLimits().MaxDrawnPixels) {
-    Refuse(kind, fmt::format("is too large: {} x {} pixels at 96 pixels per inch", w, h));
+    Refuse(kind, TMessage::Format("is too large: {} x {} pixels at 96 pixels per inch", w, h));
   }
 }
 
@@ -136,17 +135,19 @@ std::string CheckedSvgText(std::span<const uint8_t> data, std::string_view kind)
     text = Inflate(data, limits.MaxTextBytes, kind);
   } else {
     if (data.size() > limits.MaxTextBytes) {
-      Refuse(kind, fmt::format("is {} bytes long, more than a drawing may hold", data.size()));
+      Refuse(kind, TMessage::Format("is {} bytes long, more than a drawing may hold", data.size()));
     }
     text.assign(reinterpret_cast<const char*>(data.data()), data.size());
   }
   const std::string_view svg = text;
-  if (svg.find("<!ENTITY") != std::string_view::npos) Refuse(kind, "declares entities, which are not expanded");
-  if (svg.find("@import") != std::string_view::npos) Refuse(kind, "imports a style sheet, which is not loaded");
+  if (svg.find("<!ENTITY") != std::string_view::npos)
+    Refuse(kind, TMessage::Format("declares entities, which are not expanded"));
+  if (svg.find("@import") != std::string_view::npos)
+    Refuse(kind, TMessage::Format("imports a style sheet, which is not loaded"));
   for (size_t at = svg.find("url("); at != std::string_view::npos; at = svg.find("url(", at + 4)) {
     if (!InsideReference(svg.substr(at + 4))) {
-      Refuse(kind, fmt::format("refers to \"{}\" outside the drawing; outside files and addresses are not loaded",
-                               Shortened(svg.substr(at))));
+      Refuse(kind, TMessage::Format("refers to \"{}\" outside the drawing; outside files and addresses are not loaded",
+                                    Shortened(svg.substr(at))));
     }
   }
 
@@ -165,7 +166,8 @@ std::string CheckedSvgText(std::span<const uint8_t> data, std::string_view kind)
     } else if (rest.starts_with("<![CDATA[")) {
       skipTo("]]>");
     } else if (rest.starts_with("<?")) {
-      if (rest.starts_with("<?xml-stylesheet")) Refuse(kind, "asks for a style sheet, which is not loaded");
+      if (rest.starts_with("<?xml-stylesheet"))
+        Refuse(kind, TMessage::Format("asks for a style sheet, which is not loaded"));
       skipTo("?>");
     } else if (rest.starts_with("<!")) {
       // A document type declaration; its internal subset may hold brackets.
@@ -198,15 +200,15 @@ std::string CheckedSvgText(std::span<const uint8_t> data, std::string_view kind)
       const bool selfClosing = j > i && j <= svg.size() && svg[j - 1] == '/';
       CheckAttributes(svg.substr(nameEnd, j - nameEnd), kind);
       if (++elements > limits.MaxElements) {
-        Refuse(kind, fmt::format("has more than {} elements, more than a drawing may hold", limits.MaxElements));
+        Refuse(kind, TMessage::Format("has more than {} elements, more than a drawing may hold", limits.MaxElements));
       }
       if (!selfClosing && ++depth > limits.MaxNesting) {
-        Refuse(kind, fmt::format("nests elements more than {} deep", limits.MaxNesting));
+        Refuse(kind, TMessage::Format("nests elements more than {} deep", limits.MaxNesting));
       }
       i = j + 1;
     }
   }
-  if (!sawSvg) Refuse(kind, "holds no <svg> element");
+  if (!sawSvg) Refuse(kind, TMessage::Format("holds no <svg> element"));
   return text;
 }
 
@@ -226,7 +228,7 @@ class TSvgDrawing : public TDrawing {
     if (FHandle == nullptr) {
       const std::string reason = error != nullptr ? error->message : "unknown error";
       if (error != nullptr) library.ErrorFree(error);
-      Refuse(kind, fmt::format("cannot be read: {}", reason));
+      Refuse(kind, TMessage::Format("cannot be read: {}", reason));
     }
     library.HandleSetDpi(FHandle, kPixelsPerInch);
 
@@ -241,17 +243,17 @@ class TSvgDrawing : public TDrawing {
         RsvgLength h{};
         RsvgRectangle viewBox{};
         library.HandleGetIntrinsicDimensions(FHandle, &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
-        if (!hasViewBox) Refuse(kind, "gives neither a size nor a view box");
+        if (!hasViewBox) Refuse(kind, TMessage::Format("gives neither a size nor a view box"));
         width = viewBox.width;
         height = viewBox.height;
       }
     }
     if (!std::isfinite(width) || !std::isfinite(height) || width > 1e9 || height > 1e9) {
-      Refuse(kind, "gives a size that is not a number of pixels");
+      Refuse(kind, TMessage::Format("gives a size that is not a number of pixels"));
     }
     const int64_t w = std::max<int64_t>(1, std::llround(width));
     const int64_t h = std::max<int64_t>(1, std::llround(height));
-    if (width <= 0 || height <= 0) Refuse(kind, "has an empty picture frame");
+    if (width <= 0 || height <= 0) Refuse(kind, TMessage::Format("has an empty picture frame"));
     CheckDrawingSize(w, h, kind);
     FWidth = static_cast<int>(w);
     FHeight = static_cast<int>(h);
@@ -269,7 +271,7 @@ class TSvgDrawing : public TDrawing {
     cairo_surface_t* surface = library.CairoImageSurfaceCreate(CAIRO_FORMAT_ARGB32, width, height);
     if (library.CairoSurfaceStatus(surface) != CAIRO_STATUS_SUCCESS) {
       library.CairoSurfaceDestroy(surface);
-      throw EInvalidGraphic(fmt::format("Not enough memory to draw {} at {} x {} pixels", FKind, width, height));
+      throw EInvalidGraphic("Not enough memory to draw {} at {} x {} pixels", FKind, width, height);
     }
     cairo_t* context = library.CairoCreate(surface);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
@@ -281,7 +283,7 @@ class TSvgDrawing : public TDrawing {
       const std::string reason = error != nullptr ? error->message : "unknown error";
       if (error != nullptr) library.ErrorFree(error);
       library.CairoSurfaceDestroy(surface);
-      throw EInvalidGraphic(fmt::format("{} cannot be drawn: {}", FKind, reason));
+      throw EInvalidGraphic("{} cannot be drawn: {}", FKind, reason);
     }
     // Cairo's pixels are premultiplied 32-bit words (blue in the lowest byte); ours are straight.
     TBitmap bitmap(width, height, pf32bit);
@@ -357,7 +359,7 @@ bool TVectorGraphic::AssignTo(TBitmap& bitmap) const {
 TBitmap TVectorGraphic::DrawAt(int width, int height) const {
   if (!FDrawing) throw EInvalidGraphic("No drawing is loaded");
   if (width < 1 || height < 1 || int64_t{width} * height > GetVectorLimits().MaxDrawnPixels) {
-    throw EInvalidGraphic(fmt::format("{} cannot be drawn at {} x {} pixels", FKind, width, height));
+    throw EInvalidGraphic("{} cannot be drawn at {} x {} pixels", FKind, width, height);
   }
   return FDrawing->DrawAt(width, height);
 }

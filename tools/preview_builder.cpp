@@ -7,6 +7,7 @@
 #include <pthread.h>
 #endif
 
+#include "engine/errors.h"
 #include "engine/image_loader.h"
 #include "engine/resample.h"
 #include "engine/vector_source.h"
@@ -100,7 +101,7 @@ void TPreviewBuilder::BuildPreview() {
     loaded = LoadGraphicFile(FFileName, FSourceImage, FErrorText);
   } catch (const std::exception& error) {
     loaded = false;
-    FErrorText = error.what();
+    FErrorText = MessageOf(error);
   }
   if (!loaded || !FSourceImage) {
     if (FOnFail) FOnFail(*this);

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "common/message.h"
 #include "engine/bitmap.h"
 #include "engine/graphic.h"
 
@@ -40,7 +41,7 @@ class TPreviewBuilder {
   bool Ready() const { return FReady; }
   const TBitmap* Thumbnail() const { return FThumbnail.get(); }
   // Why there is no thumbnail: the loader's message, or empty.
-  const std::string& ErrorText() const { return FErrorText; }
+  const TMessage& ErrorText() const { return FErrorText; }
 
   const std::string& FileName() const { return FFileName; }
   int ID() const { return FID; }
@@ -58,7 +59,7 @@ class TPreviewBuilder {
   int FID = 0;
   bool FReady = false;
   std::unique_ptr<TBitmap> FThumbnail;
-  std::string FErrorText;
+  TMessage FErrorText;
   int FBoxWidth = 0;
   int FBoxHeight = 0;
   TNotifyEvent FOnDone;

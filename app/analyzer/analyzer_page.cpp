@@ -25,6 +25,7 @@
 #include <stdexcept>
 
 #include "app/analyzer/report_view.h"
+#include "app/language/engine_text.h"
 #include "app/language/retranslation.h"
 #include "app/widgets/message_box.h"
 #include "engine/errors.h"
@@ -60,9 +61,11 @@ QString SuffixOfFilter(const QString& filter) {
 }
 
 // An engine message about one image without the "Icon image N: " that the index box already says.
-QString WithoutImageNumber(const char* message) {
-  static const QRegularExpression prefix(QStringLiteral("^Icon image \\d+: "));
-  return QString::fromUtf8(message).remove(prefix);
+QString WithoutImageNumber(const std::exception& error) {
+  const TMessage message = MessageOf(error);
+  if (message.Pattern() == "Icon image {}: {}" && message.Arguments().size() == 2)
+    return EngineText(message.Arguments()[1]);
+  return EngineText(message);
 }
 
 }  // namespace
@@ -279,7 +282,7 @@ void TIconAnalyzerPage::LoadIconForAnalysis(const QString& path) {
   try {
     icon->OpenIconFile(path.toStdString());
   } catch (const EInvalidGraphic& error) {
-    damage = QString::fromUtf8(error.what());
+    damage = EngineText(error);
   }
   if (const TIconHeader* header = icon->PIconHeader(); !IsIconHeader(header)) {
     const QString name = QDir::toNativeSeparators(path);
@@ -334,7 +337,7 @@ void TIconAnalyzerPage::ShowAnalyzedImage(int index) {
     FAnalyzedIcon->ShowIconUserRoutine(static_cast<uint16_t>(index), &color, &mask);
   } catch (const std::exception& error) {
     // On a damaged file the report is what the page is for: the image says why it is missing.
-    cxImage5->SetMessage(tr("This image cannot be drawn: %1").arg(WithoutImageNumber(error.what())));
+    cxImage5->SetMessage(tr("This image cannot be drawn: %1").arg(WithoutImageNumber(error)));
     cxImage4->SetPicture(QImage());
     return;
   }

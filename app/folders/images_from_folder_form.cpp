@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "app/folders/folder_walker.h"
+#include "app/language/engine_text.h"
 #include "engine/formats/registry.h"
 #include "tools/fade.h"
 
@@ -81,7 +82,7 @@ TImagesFromFolderForm::TImagesFromFolderForm(QWidget* MainForm, std::function<in
   cxLabel1->setObjectName("cxLabel1");
   cxCheckListBox1 = new QListWidget(this);
   cxCheckListBox1->setObjectName("cxCheckListBox1");
-  const QStringList rows = ExtensionRows.Build(QString::fromStdString(GraphicFilter(false)));
+  const QStringList rows = ExtensionRows.Build(LocalizedGraphicFilter(false));
   for (const QString& row : rows) {
     auto* item = new QListWidgetItem(row, cxCheckListBox1);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);

@@ -2,6 +2,7 @@
 #include "app/help/help_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/language/language.h"
 #include "app/language/retranslation.h"
 #include "app/widgets/message_box.h"
 #include "common/paths.h"
@@ -156,6 +158,15 @@ bool THelpWindow::FindNext() {
 
 THelpWindow* OpenHelpWindow() { return TheHelpWindow(); }
 
+QString LocalizedHelpFile(const QString& path) {
+  const int language = TLanguageManager::Instance().Current();
+  const auto locale = LocaleOfLanguageID(language);
+  if (language == kBuiltInLanguageID || !locale) return path;
+  const QFileInfo file(path);
+  const QString translated = file.dir().filePath(locale->name().section('_', 0, 0) + "/" + file.fileName());
+  return QFileInfo(translated).isFile() ? translated : path;
+}
+
 void OpenHelpFile(const QString& title, const QString& file) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window->isVisible() && window->windowTitle() == title) {
@@ -166,7 +177,7 @@ void OpenHelpFile(const QString& title, const QString& file) {
       return;
     }
   }
-  const QString path = QString::fromStdString(DataFolder()) + file;
+  const QString path = LocalizedHelpFile(QString::fromStdString(DataFolder()) + file);
   if (!QFileInfo(path).isFile()) {
     TMessageBox::Warning(QApplication::activeWindow(),
                          THelpWindow::tr("The help could not be found. It belongs in the folder %1.")

@@ -40,9 +40,13 @@ class THelpWindow : public QWidget {
 // narrower picture keeps its own size.
 void FitPicturesToWidth(QTextDocument& document, int width);
 
-// Shows the help: a top-level window with exactly `title` is restored, maximised and brought to
-// the top; otherwise the help window opens on the program folder's `file`. A missing file is
-// reported in a message box.
+// The help page `path` in the interface language: for German "docs/help/de/index.html" in place of
+// "docs/help/index.html", when that page exists; otherwise `path` itself.
+QString LocalizedHelpFile(const QString& path);
+
+// Shows the help in the interface language: a top-level window with exactly `title` is restored, maximised and brought
+// to the top; otherwise the help window opens on the program folder's `file`. A missing file is reported in a message
+// box.
 void OpenHelpFile(const QString& title, const QString& file);
 
 // The help window, if one is open.

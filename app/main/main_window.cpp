@@ -33,6 +33,7 @@
 #include "app/about/about_window.h"
 #include "app/analyzer/analyzer_page.h"
 #include "app/help/web_addresses.h"
+#include "app/language/engine_text.h"
 #include "app/language/retranslation.h"
 #include "app/main/version_info.h"
 #include "app/pages/contact_page.h"
@@ -94,7 +95,8 @@ TPlorvaneMainForm::TPlorvaneMainForm(QWidget* parent) : QWidget(parent, Qt::Wind
   setWindowTitle(version.isEmpty() ? QStringLiteral("Plorvane") : QStringLiteral("Plorvane v") + version);
 
   ShowPage(tsStartPage);
-  OpenPictureFilter = QtFileDialogFilter(GraphicFilter(true));
+  BindTr(this, "openFilter",
+         [this] { OpenPictureFilter = QtFileDialogFilter(LocalizedGraphicFilter(true).toStdString()); });
   RunClock = TickCount;
   DropHandler = new TDropFileHandler(ListView1, [this](QWidget*, const QString& name) { AddFileToQueue(name); });
   for (const std::string& extension : plorvane::SupportedExtensions())
@@ -192,7 +194,9 @@ void TPlorvaneMainForm::CreateWindowControls() {
   JvLabel2 = new TClickImage(this);
   JvLabel2->setObjectName("JvLabel2");
   TrText(JvLabel2, QT_TR_NOOP("About & Help"));
-  JvLabel2->setGeometry(62, 496, 110, 30);
+  // Inside the white panel it stands on; a longer caption takes two lines.
+  JvLabel2->setGeometry(62, 496, 94, 30);
+  JvLabel2->setWordWrap(true);
   CreateHelpMenu();
   for (TClickImage* opener : {Image8, JvLabel2})
     connect(opener, &TClickImage::Pressed, this, [this] { JvPopupMenu1->popup(QCursor::pos()); });

@@ -303,7 +303,7 @@ bool SaveSecondaryWindows(TPlorvaneMainForm& form, const QDir& out, const QStrin
   bool allSaved = SaveWindowShot(*form.AboutForm, QImage(":/skin/about_mask.png").convertToFormat(QImage::Format_RGB32),
                                  out.filePath(prefix + "about.png"));
   form.AboutForm->hide();
-  THelpWindow help(QString::fromStdString(DataFolder()) + "docs/help/index.html");
+  THelpWindow help(LocalizedHelpFile(QString::fromStdString(DataFolder()) + "docs/help/index.html"));
   help.resize(820, 620);
   help.show();
   allSaved = SaveWindowShot(help, QImage(), out.filePath(prefix + "help.png")) && allSaved;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/language/engine_text.h"
 #include "app/language/retranslation.h"
 #include "app/main/main_window.h"
 #include "app/pages/converter_factory.h"
@@ -137,7 +138,9 @@ QString ShortenPathInMiddle(const QString& path, int width, const std::function<
 }
 
 QString NotConvertedText(int skipped, int failed) {
-  const auto translate = [](const char* text) { return QCoreApplication::translate("TPlorvaneMainForm", text); };
+  const auto translate = [](const char* text) {
+    return QCoreApplication::translate("plorvane::TPlorvaneMainForm", text);
+  };
   if (skipped > 0 && failed > 0) return translate("Not converted: %1 skipped, %2 failed.").arg(skipped).arg(failed);
   if (skipped > 0) return translate("Not converted: %1 skipped.").arg(skipped);
   if (failed > 0) return translate("Not converted: %1 failed.").arg(failed);
@@ -361,7 +364,7 @@ void TPlorvaneMainForm::RunConversion(const QStringList& files) {
     run.Start(CreateConverter(*this, std::move(paths), run.ProgressHandler()));
     runLoop.exec();
   } catch (const std::exception& error) {
-    failure = QString::fromStdString(error.what());
+    failure = EngineText(error);
   }
   // The loop also ends when the program quits: then the jobs are stopped.
   run.Stop();
@@ -422,10 +425,10 @@ void TPlorvaneMainForm::EndRunDisplay() {
   ListRunDetails->clear();
   for (const TSourceResult& result : RunSummary.NotConverted) {
     const QString outcome = result.Outcome == TSourceOutcome::Skipped ? tr("Skipped") : tr("Failed");
-    auto* item = new QTreeWidgetItem(ListRunDetails, {QString::fromStdString(ExtractFileName(result.FileName)), outcome,
-                                                      QString::fromStdString(result.Reason)});
+    auto* item = new QTreeWidgetItem(
+        ListRunDetails, {QString::fromStdString(ExtractFileName(result.FileName)), outcome, EngineText(result.Reason)});
     item->setToolTip(0, QString::fromStdString(result.FileName));
-    item->setToolTip(2, QString::fromStdString(result.Reason));
+    item->setToolTip(2, EngineText(result.Reason));
   }
   ListRunDetails->hide();
   // The hints keep the places their page gave them, one line lower while the line above shows.

@@ -157,7 +157,9 @@ void TPlorvaneMainForm::CreateFileListPage() {
     button->hide();
   }
   buttons->addStretch(1);
-  Panel3->setFixedWidth(106);
+  // As wide as its widest button asks for in the interface language, 106 px at least.
+  Panel3->setMinimumWidth(106);
+  Panel3->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   AddHint(AdvGlowButton13, QT_TR_NOOP("<b>Add Image(s)</b> to File List."), THintRule::ClearOnLeave);
   AddHint(AddFolderButton, QT_TR_NOOP("<b>Add Images</b> of a Folder to File List."), THintRule::ClearOnLeave);
   AddHint(AdvGlowButton17, QT_TR_NOOP("<b>Remove</b> selected Image from File List."), THintRule::ClearOnLeave);

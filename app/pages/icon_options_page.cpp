@@ -33,7 +33,7 @@ TIconOptionsPage::TIconOptionsPage(THintBox& hints, QWidget* parent) : QWidget(p
   FAspectFree = QPixmap(":/skin/aspect_free.png");
 
   auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(8, 8, 8, 6);
+  grid->setContentsMargins(4, 8, 4, 6);
   grid->setHorizontalSpacing(6);
   grid->setVerticalSpacing(4);
 
@@ -53,11 +53,13 @@ TIconOptionsPage::TIconOptionsPage(THintBox& hints, QWidget* parent) : QWidget(p
   CreateTransparency(transparency);
   QWidget* depth = MakeGroup(this, kContext, grid, 2, 0, 2, QT_TR_NOOP("Color Depth"), "JvPanel3");
   CreateDepths(depth);
+  // Three columns of colour depths in German need the panel's whole width.
+  depth->parentWidget()->layout()->setContentsMargins(3, 2, 3, 4);
   QWidget* destination = MakeGroup(this, kContext, grid, 3, 0, 2, QT_TR_NOOP("Destination Directory"), "JvPanel4");
   CreateDestination(destination);
   grid->setRowStretch(4, 1);
-  grid->setColumnStretch(0, 3);
-  grid->setColumnStretch(1, 2);
+  // The transparency panel keeps the width its controls ask for; the sizes take the rest.
+  grid->setColumnStretch(0, 1);
 
   CreateHints();
   for (QWidget* inner : {resolution, transparency, depth, destination}) FHints.AddClearer(inner);
@@ -130,8 +132,13 @@ void TIconOptionsPage::CreateResolution(QWidget* panel) {
   res->addLayout(filterRow, 4, 0, 1, 3);
   shrinkToFitCheck = MakeCheckBox(panel, kContext, "CheckBox10", QT_TR_NOOP("Shrink to fit"), true);
   zoomToFitCheck = MakeCheckBox(panel, kContext, "CheckBox11", QT_TR_NOOP("Zoom to fit"), true);
-  res->addWidget(shrinkToFitCheck, 5, 0, 1, 2);
-  res->addWidget(zoomToFitCheck, 5, 2);
+  // Each of the two takes the width of its own text, not a third of the panel.
+  auto* fitRow = new QHBoxLayout();
+  fitRow->setSpacing(12);
+  fitRow->addWidget(shrinkToFitCheck);
+  fitRow->addWidget(zoomToFitCheck);
+  fitRow->addStretch(1);
+  res->addLayout(fitRow, 5, 0, 1, 3);
 }
 
 void TIconOptionsPage::CreateTransparency(QWidget* panel) {
@@ -179,7 +186,7 @@ void TIconOptionsPage::CreateTransparency(QWidget* panel) {
 void TIconOptionsPage::CreateDepths(QWidget* panel) {
   auto* dp = new QGridLayout(panel);
   dp->setContentsMargins(0, 0, 0, 0);
-  dp->setHorizontalSpacing(4);
+  dp->setHorizontalSpacing(2);
   dp->setVerticalSpacing(2);
   depthAsIsCheck = MakeCheckBox(panel, kContext, "cxCheckBox1", QT_TR_NOOP("As Is"), false);
   depth1BitCheck = MakeCheckBox(panel, kContext, "cxCheckBox2", QT_TR_NOOP("Monochrome (1bit)"), false);

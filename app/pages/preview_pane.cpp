@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "app/language/engine_text.h"
 #include "app/main/main_window.h"
 #include "tools/bitmap_image.h"
 #include "tools/preview_builder.h"
@@ -61,9 +62,9 @@ void TPlorvaneMainForm::PreviewTimerTick() {
     return;
   }
   // A picture that cannot be drawn says why instead of leaving the pane empty.
-  const std::string reason = result != nullptr ? result->ErrorText() : std::string();
-  cxImage6->setText(reason.empty() ? tr("No preview: the picture cannot be drawn.")
-                                   : tr("No preview: %1").arg(QString::fromStdString(reason)));
+  const TMessage reason = result != nullptr ? result->ErrorText() : TMessage();
+  cxImage6->setText(reason.Empty() ? tr("No preview: the picture cannot be drawn.")
+                                   : tr("No preview: %1").arg(EngineText(reason)));
 }
 
 }  // namespace plorvane

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "app/language/engine_text.h"
+
 namespace plorvane {
 
 namespace {
@@ -40,8 +42,8 @@ void TConversionRun::Start(std::unique_ptr<TPlorvaneConverter> converter) {
   FConverter = std::move(converter);
   FConverter->SetJobs(FJobs);
   FConverter->SetOnIdle(nullptr);
-  FConverter->SetOnWarning([this](const std::string& /*fileName*/, const std::string& text) {
-    emit Warning(FRequest, QString::fromStdString(text));
+  FConverter->SetOnWarning([this](const std::string& /*fileName*/, const TMessage& text) {
+    emit Warning(FRequest, EngineText(text));
   });
   FConverter->SetOnSourceDone([this](size_t source, const TSourceResult& /*result*/) {
     {
@@ -55,7 +57,7 @@ void TConversionRun::Start(std::unique_ptr<TPlorvaneConverter> converter) {
     try {
       FConverter->Execute();
     } catch (const std::exception& error) {
-      FFailure = QString::fromStdString(error.what());
+      FFailure = EngineText(error);
     }
     emit Finished(FRequest);
   });

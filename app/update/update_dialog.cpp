@@ -94,7 +94,7 @@ void TqmxSmartUpdate::HandleCheckDone(bool found, const std::string& url) {
   if (Terminating()) return;
   FUpdateFound = found;
   if (found) {
-    FLog << "[" + QLocale().toString(QTime::currentTime(), QLocale::LongFormat) + "] New Update Found.";
+    AddLog(tr("New Update Found."));
     FDownloadURL = url;
     BeginDownload();
     return;
@@ -104,7 +104,7 @@ void TqmxSmartUpdate::HandleCheckDone(bool found, const std::string& url) {
   if (FAutoMode) {
     ShowPage(tsStartUpdate);
   } else if (FErrorCount > 0) {
-    FLog << "Connection Error";
+    FLog << tr("Connection Error");
     ShowFailure();
   } else {
     AddLog(noUpdatesHeaderText->text());

@@ -127,7 +127,7 @@ void TqmxSmartUpdate::ShowTourPage(TPage page) {
   AddLog(checkingText->text());
   if (page == tsCustom || page == tsDebug) {
     AddLog("Failed to connect to www.brackwaterlabs.com port 443 after 2013 ms: Connection refused");
-    FLog << "Connection Error";
+    FLog << tr("Connection Error");
     ShowConnectionFailure();
     if (page == tsDebug) {
       ShowPage(tsDebug);
@@ -136,7 +136,7 @@ void TqmxSmartUpdate::ShowTourPage(TPage page) {
     }
     return;
   }
-  FLog << "[" + QLocale().toString(QTime::currentTime(), QLocale::LongFormat) + "] New Update Found.";
+  AddLog(tr("New Update Found."));
   switch (page) {
     case tsProgress:
       ShowProgressPage();

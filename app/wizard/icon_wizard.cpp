@@ -209,7 +209,19 @@ void TIconWizard::CreateFrame() {
 void TIconWizard::PlaceButtons() {
   // Each button is as wide as its caption needs, in any language: Close Wizard and HELP from the
   // left edge of the pages, NEXT and BACK from the right.
-  auto width = [](const QPushButton* button, int least) { return std::max(least, button->sizeHint().width() + 12); };
+  // Where the four captions are long (the last page in German), the buttons give up their
+  // margins and least widths before two of them would overlap.
+  const QPushButton* const shown[] = {AdvGlowButton6, AdvGlowButton4, AdvGlowButton2, AdvGlowButton3};
+  int roomy = 3 * 6;
+  for (const QPushButton* button : shown)
+    if (button->isVisibleTo(this))
+      roomy +=
+          std::max(button == AdvGlowButton6 || button == AdvGlowButton4 ? 80 : 96, button->sizeHint().width() + 12);
+  const bool tight = roomy > kPageArea.width();
+  auto width = [tight](const QPushButton* button, int least) {
+    return tight ? button->fontMetrics().horizontalAdvance(button->text().remove('&')) + 8
+                 : std::max(least, button->sizeHint().width() + 12);
+  };
   int left = kPageArea.left();
   for (QPushButton* button : {AdvGlowButton6, AdvGlowButton4}) {
     const int w = width(button, 80);

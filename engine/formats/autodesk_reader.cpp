@@ -23,7 +23,7 @@ constexpr size_t kHeaderlessSize = kPaletteSize + kScreenWidth * kScreenHeight;
 
 // A 6-bit palette value (0..63) spread over 0..255.
 uint8_t ScalePaletteValue(uint8_t value) {
-  if (value > 63) throw EInvalidGraphic(fmt::format("Autodesk palette value {} is out of range (0 to 63)", value));
+  if (value > 63) throw EInvalidGraphic("Autodesk palette value {} is out of range (0 to 63)", value);
   return static_cast<uint8_t>(value * 255 / 63);
 }
 
@@ -41,7 +41,7 @@ class TAutodeskGraphic : public TRasterGraphic {
       cursor.Skip(4);  // the position of the cel on the screen
       const uint8_t bits = cursor.U8();
       const uint8_t compression = cursor.U8();
-      if (bits != 8) throw EInvalidGraphic(fmt::format("Autodesk image with {} bits per pixel is not supported", bits));
+      if (bits != 8) throw EInvalidGraphic("Autodesk image with {} bits per pixel is not supported", bits);
       if (compression != 0) throw EInvalidGraphic("Compressed Autodesk images are not supported");
       cursor.Seek(kHeaderSize);
     } else if (data.size() != kHeaderlessSize) {
@@ -57,8 +57,8 @@ class TAutodeskGraphic : public TRasterGraphic {
     }
     const size_t width8 = static_cast<size_t>(width);
     if (CheckedMul(width8, static_cast<size_t>(height)) > cursor.Remaining()) {
-      throw EInvalidGraphic(fmt::format("Autodesk image is cut short: {} x {} pixels need {} bytes, {} remain", width,
-                                        height, width8 * static_cast<size_t>(height), cursor.Remaining()));
+      throw EInvalidGraphic("Autodesk image is cut short: {} x {} pixels need {} bytes, {} remain", width, height,
+                            width8 * static_cast<size_t>(height), cursor.Remaining());
     }
     TBitmap bitmap(width, height, pf8bit);
     bitmap.SetPalette(palette);

@@ -62,8 +62,7 @@ std::optional<TPalette> ReadHaloPalette(std::span<const uint8_t> data) {
   const uint16_t maxRed = cursor.U16LE();
   const uint16_t maxGreen = cursor.U16LE();
   const uint16_t maxBlue = cursor.U16LE();
-  if (maxIndex > 255)
-    throw EInvalidGraphic(fmt::format("Dr. Halo palette with {} colours is not supported", maxIndex + 1));
+  if (maxIndex > 255) throw EInvalidGraphic("Dr. Halo palette with {} colours is not supported", maxIndex + 1);
   if (maxRed == 0 || maxGreen == 0 || maxBlue == 0)
     throw EInvalidGraphic("Dr. Halo palette has a maximum colour value of 0");
   cursor.Seek(kPaletteHeaderSize);
@@ -90,7 +89,7 @@ TPalette LoadCutPalette(const std::string& cutFile) {
       try {
         if (std::optional<TPalette> palette = ReadHaloPalette(bytes)) return *palette;
       } catch (const EInvalidGraphic& failure) {
-        throw EInvalidGraphic(fmt::format("Palette file \"{}\" is damaged: {}", paletteFile->string(), failure.what()));
+        throw EInvalidGraphic("Palette file \"{}\" is damaged: {}", paletteFile->string(), failure.Message());
       }
     }
   }
@@ -105,7 +104,7 @@ void DecodeLine(TByteCursor& line, uint8_t* row, size_t width, int y) {
     const uint8_t packet = line.U8();
     if (packet == 0) break;
     const size_t count = packet & 0x7F;
-    if (count > width - x) throw EInvalidGraphic(fmt::format("Dr. Halo image line {} runs past the image width", y));
+    if (count > width - x) throw EInvalidGraphic("Dr. Halo image line {} runs past the image width", y);
     if (packet & 0x80) {
       std::fill_n(row + x, count, line.U8());
     } else {
@@ -114,7 +113,7 @@ void DecodeLine(TByteCursor& line, uint8_t* row, size_t width, int y) {
     }
     x += count;
   }
-  if (x < width) throw EInvalidGraphic(fmt::format("Dr. Halo image line {} ends after {} of {} pixels", y, x, width));
+  if (x < width) throw EInvalidGraphic("Dr. Halo image line {} ends after {} of {} pixels", y, x, width);
 }
 
 class TCUTGraphic : public TRasterGraphic {
@@ -130,8 +129,8 @@ class TCUTGraphic : public TRasterGraphic {
     const size_t width8 = static_cast<size_t>(width);
     const size_t lineMinimum = 2 + 2 * ((width8 + kMaxRunLength - 1) / kMaxRunLength) + 1;
     if (CheckedMul(lineMinimum, static_cast<size_t>(height)) > cursor.Remaining()) {
-      throw EInvalidGraphic(fmt::format("Dr. Halo image is cut short: {} lines of {} pixels cannot fit in {} bytes",
-                                        height, width, cursor.Remaining()));
+      throw EInvalidGraphic("Dr. Halo image is cut short: {} lines of {} pixels cannot fit in {} bytes", height, width,
+                            cursor.Remaining());
     }
     const TPalette palette = LoadCutPalette(context.FileName);
 

@@ -75,10 +75,9 @@ void CheckCombination(const TDibHeader& header) {
     case dcPNG:
       throw EInvalidGraphic("Bitmaps holding embedded JPEG or PNG data are not supported");
     default:
-      throw EInvalidGraphic(fmt::format("Unknown bitmap compression {}", header.Compression));
+      throw EInvalidGraphic("Unknown bitmap compression {}", header.Compression);
   }
-  throw EInvalidGraphic(
-      fmt::format("Unsupported bitmap: {} bits per pixel with compression {}", bits, header.Compression));
+  throw EInvalidGraphic("Unsupported bitmap: {} bits per pixel with compression {}", bits, header.Compression);
 }
 
 TPixelFormat PaletteFormat(uint16_t bits) {
@@ -232,7 +231,7 @@ TDibImage DecodeRle(TByteCursor& cursor, const TDibHeader& header, const TPalett
   auto checkRun = [&](int64_t count) {
     if (y >= height) throw EInvalidGraphic("Run-length encoded data runs past the end of the image");
     if (x + count > width) {
-      throw EInvalidGraphic(fmt::format("Run-length encoded data runs past the end of row {}", height - 1 - y));
+      throw EInvalidGraphic("Run-length encoded data runs past the end of row {}", height - 1 - y);
     }
   };
   auto put = [&](uint8_t index) {
@@ -292,7 +291,7 @@ TDibHeader ReadDibHeader(TByteCursor& cursor) {
     return header;
   }
   if (!IsDibHeaderSize(header.HeaderSize)) {
-    throw EInvalidGraphic(fmt::format("Unknown bitmap header size {}", header.HeaderSize));
+    throw EInvalidGraphic("Unknown bitmap header size {}", header.HeaderSize);
   }
   cursor.Require(header.HeaderSize - 4);
   header.Width = cursor.I32LE();

@@ -27,9 +27,8 @@ struct TEpsSection {
 void CheckSection(const TEpsSection& section, size_t fileSize, const char* name) {
   if (section.Length == 0) return;
   if (CheckedAdd(section.Start, section.Length) > fileSize) {
-    throw EInvalidGraphic(
-        fmt::format("Invalid EPS file: the {} section (offset {}, {} bytes) lies outside the file ({} bytes)", name,
-                    section.Start, section.Length, fileSize));
+    throw EInvalidGraphic("Invalid EPS file: the {} section (offset {}, {} bytes) lies outside the file ({} bytes)",
+                          name, section.Start, section.Length, fileSize);
   }
 }
 
@@ -48,7 +47,7 @@ class TEPSGraphic : public TRasterGraphic {
     try {
       DecodeTIFF(data.subspan(tiff.Start, tiff.Length), FBitmap);
     } catch (const EInvalidGraphic& error) {
-      throw EInvalidGraphic(fmt::format("Invalid EPS preview: {}", error.what()));
+      throw EInvalidGraphic("Invalid EPS preview: {}", error.Message());
     }
   }
 };

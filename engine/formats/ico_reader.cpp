@@ -73,7 +73,7 @@ TIconEntry ReadEntryInfo(int index, std::span<const uint8_t> data) {
   try {
     CheckImageSize(entry.Width, entry.Height);
   } catch (const EInvalidGraphic& error) {
-    throw EInvalidGraphic(fmt::format("Icon image {}: {}", index, error.what()));
+    throw EInvalidGraphic("Icon image {}: {}", index, error.Message());
   }
   return entry;
 }
@@ -87,7 +87,7 @@ std::vector<TIconEntry> ReadDirectory(std::span<const uint8_t> data) {
   if (reserved != 0 || (type != 1 && type != 2)) throw EInvalidGraphic("Not a Windows icon file: the header is wrong");
   if (count == 0) throw EInvalidGraphic("The icon file holds no images");
   if (cursor.Remaining() < count * kDirectoryEntrySize) {
-    throw EInvalidGraphic(fmt::format("The icon directory of {} entries runs past the end of the file", count));
+    throw EInvalidGraphic("The icon directory of {} entries runs past the end of the file", count);
   }
   std::vector<TIconEntry> entries;
   for (int i = 0; i < count; ++i) {
@@ -96,8 +96,8 @@ std::vector<TIconEntry> ReadDirectory(std::span<const uint8_t> data) {
     const uint32_t offset = cursor.U32LE();
     if (offset > data.size() || bytes > data.size() - offset) {
       throw EInvalidGraphic(
-          fmt::format("Icon image {} lies past the end of the file: {} bytes at offset {}, but the file has {} bytes",
-                      i + 1, bytes, offset, data.size()));
+          "Icon image {} lies past the end of the file: {} bytes at offset {}, but the file has {} bytes", i + 1, bytes,
+          offset, data.size());
     }
     entries.push_back(ReadEntryInfo(i + 1, data.subspan(offset, bytes)));
   }
@@ -143,7 +143,7 @@ TBitmap DecodeClassicEntry(const TIconEntry& entry) {
   TByteCursor cursor(entry.Data);
   TDibHeader header = ReadDibHeader(cursor);
   if (header.Compression != dcRGB && header.Compression != dcBitFields) {
-    throw EInvalidGraphic(fmt::format("Icon image {} uses a compression icons do not allow", entry.Index));
+    throw EInvalidGraphic("Icon image {} uses a compression icons do not allow", entry.Index);
   }
   header.Height /= 2;
   const size_t tableStart = cursor.Position();
@@ -157,7 +157,7 @@ TBitmap DecodeClassicEntry(const TIconEntry& entry) {
   const bool ownAlpha = colors.Bitmap.PixelFormat() == pf32bit && colors.AlphaUsed;
   const bool hasMask = cursor.Remaining() >= maskStride * static_cast<size_t>(height);
   if (!hasMask && !ownAlpha) {
-    throw EInvalidGraphic(fmt::format("Icon image {} is truncated: its transparency mask is missing", entry.Index));
+    throw EInvalidGraphic("Icon image {} is truncated: its transparency mask is missing", entry.Index);
   }
 
   TBitmap image(width, height, pf32bit);

@@ -140,7 +140,7 @@ class TJpegDecompress {
 
   j_decompress_ptr Info() { return &FInfo; }
   TJpegErrorManager* Errors() { return &FErrors; }
-  [[noreturn]] void Fail() const { throw EInvalidGraphic(fmt::format("Cannot read JPEG image: {}", FErrors.Message)); }
+  [[noreturn]] void Fail() const { throw EInvalidGraphic("Cannot read JPEG image: {}", FErrors.Message); }
 
  private:
   jpeg_decompress_struct FInfo;

@@ -43,10 +43,10 @@ int64_t MulDivRound(int64_t value, int64_t numerator, int64_t denominator) {
 }
 
 void CheckReportedSize(int64_t width, int64_t height, std::string_view kind) {
-  if (width <= 0 || height <= 0) throw EInvalidGraphic(fmt::format("{} has an empty picture frame", kind));
+  if (width <= 0 || height <= 0) throw EInvalidGraphic("{} has an empty picture frame", kind);
   const TImageLimits limits = GetImageLimits();
   if (width > limits.MaxSide || height > limits.MaxSide) {
-    throw EInvalidGraphic(fmt::format("{} is too large: {} x {} pixels", kind, width, height));
+    throw EInvalidGraphic("{} is too large: {} x {} pixels", kind, width, height);
   }
 }
 
@@ -68,9 +68,9 @@ void CheckEnhancedHeaderParts(TByteCursor header) {
   const uint32_t descriptionAt = header.U32LE();
   if (!PartInsideRecord(descriptionAt, descriptionChars, 2, kEmfHeaderMinimum, header.Size())) {
     throw EInvalidGraphic(
-        fmt::format("Enhanced metafile is damaged: its description ({} characters at offset {}) lies outside "
-                    "its header record of {} bytes",
-                    descriptionChars, descriptionAt, header.Size()));
+        "Enhanced metafile is damaged: its description ({} characters at offset {}) lies outside "
+        "its header record of {} bytes",
+        descriptionChars, descriptionAt, header.Size());
   }
   if (header.Size() >= kEmfHeaderWithPixelFormat) {
     header.Seek(kEmfHeaderMinimum);
@@ -78,9 +78,9 @@ void CheckEnhancedHeaderParts(TByteCursor header) {
     const uint32_t pixelFormatAt = header.U32LE();
     if (!PartInsideRecord(pixelFormatAt, pixelFormatBytes, 1, kEmfHeaderWithPixelFormat, header.Size())) {
       throw EInvalidGraphic(
-          fmt::format("Enhanced metafile is damaged: its pixel format ({} bytes at offset {}) lies outside "
-                      "its header record of {} bytes",
-                      pixelFormatBytes, pixelFormatAt, header.Size()));
+          "Enhanced metafile is damaged: its pixel format ({} bytes at offset {}) lies outside "
+          "its header record of {} bytes",
+          pixelFormatBytes, pixelFormatAt, header.Size());
     }
   }
 }
@@ -88,16 +88,15 @@ void CheckEnhancedHeaderParts(TByteCursor header) {
 // The palette of the end record lies inside the record, before its closing size field.
 void CheckEnhancedEndRecord(TByteCursor record, size_t position) {
   if (record.Size() < kEmrEofMinimum) {
-    throw EInvalidGraphic(
-        fmt::format("Enhanced metafile is damaged: the end record at offset {} has a wrong size", position));
+    throw EInvalidGraphic("Enhanced metafile is damaged: the end record at offset {} has a wrong size", position);
   }
   record.Seek(8);
   const uint32_t paletteEntries = record.U32LE();
   const uint32_t paletteAt = record.U32LE();
   if (paletteEntries != 0 && !PartInsideRecord(paletteAt, paletteEntries, 4, 16, record.Size() - 4)) {
     throw EInvalidGraphic(
-        fmt::format("Enhanced metafile is damaged: its palette ({} entries at offset {}) lies outside its end record",
-                    paletteEntries, paletteAt));
+        "Enhanced metafile is damaged: its palette ({} entries at offset {}) lies outside its end record",
+        paletteEntries, paletteAt);
   }
 }
 
@@ -158,8 +157,7 @@ class TMetafile : public TVectorGraphic {
       const uint16_t function = cursor.U16LE();
       if (function == kMetaEof) break;
       if (words < 3 || words > cursor.Size() / 2) {
-        throw EInvalidGraphic(
-            fmt::format("Windows metafile is damaged: the record at offset {} has a wrong size", recordAt));
+        throw EInvalidGraphic("Windows metafile is damaged: the record at offset {} has a wrong size", recordAt);
       }
       TByteCursor record = cursor.Sub(recordAt, size_t{words} * 2);
       if (function == kMetaSetWindowExt && words >= 5 && !placeable) {
@@ -202,8 +200,8 @@ class TMetafile : public TVectorGraphic {
     cursor.Skip(4);  // version
     const uint32_t totalBytes = cursor.U32LE();
     if (totalBytes > data.size()) {
-      throw EInvalidGraphic(fmt::format("Enhanced metafile is cut short: its header gives {} bytes, the file has {}",
-                                        totalBytes, data.size()));
+      throw EInvalidGraphic("Enhanced metafile is cut short: its header gives {} bytes, the file has {}", totalBytes,
+                            data.size());
     }
 
     // Walk the records up to the end record: every one must lie inside the file, and so must the
@@ -214,8 +212,7 @@ class TMetafile : public TVectorGraphic {
       const uint32_t type = record.U32LE();
       const uint32_t size = record.U32LE();
       if (size < 8 || size % 4 != 0 || size > data.size() - position) {
-        throw EInvalidGraphic(
-            fmt::format("Enhanced metafile is damaged: the record at offset {} has a wrong size", position));
+        throw EInvalidGraphic("Enhanced metafile is damaged: the record at offset {} has a wrong size", position);
       }
       if (position == 0) CheckEnhancedHeaderParts(cursor.Sub(0, size));
       if (type == kEmrEof) {
@@ -226,8 +223,8 @@ class TMetafile : public TVectorGraphic {
     }
 
     if (frameRight < frameLeft || frameBottom < frameTop) {
-      throw EInvalidGraphic(fmt::format("Enhanced metafile has a negative picture frame ({}, {}) - ({}, {})", frameLeft,
-                                        frameTop, frameRight, frameBottom));
+      throw EInvalidGraphic("Enhanced metafile has a negative picture frame ({}, {}) - ({}, {})", frameLeft, frameTop,
+                            frameRight, frameBottom);
     }
     // The frame is in hundredths of a millimetre; without one the bounds give device pixels.
     int64_t width = MulDivRound(frameRight - frameLeft, kPixelsPerInch, kHundredthMMPerInch);

@@ -118,7 +118,7 @@ std::string WindowsMetafileToSvg(std::span<const uint8_t> data, int width, int h
     wmf.MemClose(api);
   }
   wmf.ApiDestroy(api);
-  if (!failure.empty()) throw EInvalidGraphic(fmt::format("Windows metafile cannot be drawn: {}", failure));
+  if (!failure.empty()) throw EInvalidGraphic("Windows metafile cannot be drawn: {}", failure);
   return Latin1ToUtf8(svg);
 }
 

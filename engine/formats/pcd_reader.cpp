@@ -77,9 +77,8 @@ class TPCDGraphic : public TRasterGraphic {
     cursor.Seek(kRotationOffset);
     const int rotation = cursor.U8() & 3;
     if (data.size() < kBaseImageOffset + kBaseImageBytes) {
-      throw EInvalidGraphic(
-          fmt::format("Kodak Photo CD image is cut short: the Base image needs {} bytes, the file has {}",
-                      kBaseImageOffset + kBaseImageBytes, data.size()));
+      throw EInvalidGraphic("Kodak Photo CD image is cut short: the Base image needs {} bytes, the file has {}",
+                            kBaseImageOffset + kBaseImageBytes, data.size());
     }
     CheckImageSize(kBaseWidth, kBaseHeight);
     cursor.Seek(kBaseImageOffset);

@@ -62,9 +62,9 @@ TPcxHeader ReadHeader(TByteCursor& cursor) {
   header.BytesPerLine = cursor.U16LE();
   cursor.Seek(kHeaderSize);
   if (header.Version > 5 || header.Version == 1) {
-    throw EInvalidGraphic(fmt::format("Unsupported PCX version {}", header.Version));
+    throw EInvalidGraphic("Unsupported PCX version {}", header.Version);
   }
-  if (header.Encoding > 1) throw EInvalidGraphic(fmt::format("Unsupported PCX encoding {}", header.Encoding));
+  if (header.Encoding > 1) throw EInvalidGraphic("Unsupported PCX encoding {}", header.Encoding);
   return header;
 }
 
@@ -76,7 +76,7 @@ TPixelFormat FormatOf(const TPcxHeader& header) {
   if (bits == 8 && planes == 1) return pf8bit;
   if (bits == 8 && planes == 3) return pf24bit;
   if (bits == 8 && planes == 4) return pf32bit;
-  throw EInvalidGraphic(fmt::format("Unsupported PCX image: {} planes of {} bits per pixel", planes, bits));
+  throw EInvalidGraphic("Unsupported PCX image: {} planes of {} bits per pixel", planes, bits);
 }
 
 // All scan lines (every plane of a line after the other), decoded; runs may cross lines.
@@ -88,8 +88,8 @@ std::vector<uint8_t> DecodeLines(TByteCursor& cursor, const TPcxHeader& header) 
   }
   // Two bytes give at most 63 decoded bytes.
   if (total / 32 > cursor.Remaining()) {
-    throw EInvalidGraphic(fmt::format("Invalid PCX image: {} bytes of encoded data cannot fill {} x {} pixels",
-                                      cursor.Remaining(), header.Width, header.Height));
+    throw EInvalidGraphic("Invalid PCX image: {} bytes of encoded data cannot fill {} x {} pixels", cursor.Remaining(),
+                          header.Width, header.Height);
   }
   std::vector<uint8_t> lines(total);
   size_t done = 0;
@@ -126,8 +126,8 @@ class TPCXGraphic : public TRasterGraphic {
     CheckImageSize(header.Width, header.Height);
     const size_t planeBytes = (static_cast<size_t>(header.Width) * header.BitsPerPixel + 7) / 8;
     if (header.BytesPerLine < planeBytes) {
-      throw EInvalidGraphic(
-          fmt::format("Invalid PCX image: {} bytes per line cannot hold {} pixels", header.BytesPerLine, header.Width));
+      throw EInvalidGraphic("Invalid PCX image: {} bytes per line cannot hold {} pixels", header.BytesPerLine,
+                            header.Width);
     }
     const std::vector<uint8_t> lines = DecodeLines(cursor, header);
     TBitmap bitmap(header.Width, header.Height, format);

@@ -140,7 +140,7 @@ class TPngReadStruct {
 
 [[noreturn]] void ThrowPngError(const TPngState& state) {
   if (state.YieldFailure) std::rethrow_exception(state.YieldFailure);
-  throw EInvalidGraphic(fmt::format("Cannot read PNG image: {}", state.Message));
+  throw EInvalidGraphic("Cannot read PNG image: {}", state.Message);
 }
 
 TPngTarget ChooseTarget(int colorType, int bitDepth, bool hasTransparency) {

@@ -37,15 +37,15 @@ class TPnmScanner {
     }
   }
 
-  uint32_t Number(const char* what) {
+  uint32_t Number(const TMessage& what) {
     SkipSpaceAndComments();
     if (FCursor.AtEnd() || !std::isdigit(FCursor.Peek(1)[0])) {
-      throw EInvalidGraphic(fmt::format("Invalid portable map: the {} is missing or not a number", what));
+      throw EInvalidGraphic("Invalid portable map: the {} is missing or not a number", what);
     }
     uint64_t value = 0;
     while (!FCursor.AtEnd() && std::isdigit(FCursor.Peek(1)[0])) {
       value = value * 10 + (FCursor.U8() - '0');
-      if (value > 0xFFFFFFFFu) throw EInvalidGraphic(fmt::format("Invalid portable map: the {} is too large", what));
+      if (value > 0xFFFFFFFFu) throw EInvalidGraphic("Invalid portable map: the {} is too large", what);
     }
     return static_cast<uint32_t>(value);
   }
@@ -73,12 +73,11 @@ class TPPMGraphic : public TRasterGraphic {
     if (kind < '1' || kind > '6') throw EInvalidGraphic("Invalid portable map: the file does not start with P1 to P6");
     FPlain = kind <= '3';
     FKind = (kind - '1') % 3;  // 0 bit map, 1 gray map, 2 pixel map
-    const uint32_t width = scanner.Number("width");
-    const uint32_t height = scanner.Number("height");
-    FMaxValue = FKind == 0 ? 1 : scanner.Number("largest sample value");
+    const uint32_t width = scanner.Number(TMessage::Format("width"));
+    const uint32_t height = scanner.Number(TMessage::Format("height"));
+    FMaxValue = FKind == 0 ? 1 : scanner.Number(TMessage::Format("largest sample value"));
     if (FMaxValue == 0 || FMaxValue > 65535) {
-      throw EInvalidGraphic(
-          fmt::format("Invalid portable map: largest sample value {} is not between 1 and 65535", FMaxValue));
+      throw EInvalidGraphic("Invalid portable map: largest sample value {} is not between 1 and 65535", FMaxValue);
     }
     CheckImageSize(width, height);
     if (!FPlain) {
@@ -106,8 +105,8 @@ class TPPMGraphic : public TRasterGraphic {
       needed = CheckedMul(CheckedMul(CheckedMul(width, height), Channels()), bytesPerSample);
     }
     if (needed > cursor.Remaining()) {
-      throw EInvalidGraphic(fmt::format("Invalid portable map: {} x {} pixels need {} bytes of data, the file has {}",
-                                        width, height, needed, cursor.Remaining()));
+      throw EInvalidGraphic("Invalid portable map: {} x {} pixels need {} bytes of data, the file has {}", width,
+                            height, needed, cursor.Remaining());
     }
   }
 
@@ -134,7 +133,7 @@ class TPPMGraphic : public TRasterGraphic {
   uint8_t Sample(TByteCursor& cursor, TPnmScanner& scanner) {
     uint32_t value = 0;
     if (FPlain) {
-      value = scanner.Number("sample");
+      value = scanner.Number(TMessage::Format("sample"));
     } else {
       value = FMaxValue > 255 ? cursor.U16BE() : cursor.U8();
     }

@@ -34,7 +34,7 @@ TPsdHeader ReadHeader(TByteCursor& cursor) {
     throw EInvalidGraphic("Invalid Photoshop image: the file does not start with the Photoshop marker");
   }
   const uint16_t version = cursor.U16BE();
-  if (version != 1) throw EInvalidGraphic(fmt::format("Unsupported Photoshop file version {}", version));
+  if (version != 1) throw EInvalidGraphic("Unsupported Photoshop file version {}", version);
   cursor.Skip(6);
   TPsdHeader header;
   header.Channels = cursor.U16BE();
@@ -64,18 +64,17 @@ int ColorChannels(const TPsdHeader& header) {
       if (header.Depth != 8 && header.Depth != 16) break;
       return 4;
     default:
-      throw EInvalidGraphic(fmt::format("Unsupported Photoshop colour mode {}", header.Mode));
+      throw EInvalidGraphic("Unsupported Photoshop colour mode {}", header.Mode);
   }
-  throw EInvalidGraphic(
-      fmt::format("Unsupported Photoshop image: colour mode {} with {} bits per channel", header.Mode, header.Depth));
+  throw EInvalidGraphic("Unsupported Photoshop image: colour mode {} with {} bits per channel", header.Mode,
+                        header.Depth);
 }
 
 // The length-prefixed section at the cursor, as a cursor of its own; the cursor moves past it.
-TByteCursor Section(TByteCursor& cursor, const char* name) {
+TByteCursor Section(TByteCursor& cursor, const TMessage& name) {
   const uint32_t length = cursor.U32BE();
   if (length > cursor.Remaining()) {
-    throw EInvalidGraphic(
-        fmt::format("Invalid Photoshop image: the {} section ({} bytes) is longer than the file", name, length));
+    throw EInvalidGraphic("Invalid Photoshop image: the {} section ({} bytes) is longer than the file", name, length);
   }
   TByteCursor section = cursor.Sub(cursor.Position(), length);
   cursor.Skip(length);
@@ -107,13 +106,12 @@ class TPSDGraphic : public TRasterGraphic {
     const TPsdHeader header = ReadHeader(cursor);
     const int colorChannels = ColorChannels(header);
     if (header.Channels < colorChannels || header.Channels > 56) {
-      throw EInvalidGraphic(
-          fmt::format("Invalid Photoshop image: {} channels for colour mode {}", header.Channels, header.Mode));
+      throw EInvalidGraphic("Invalid Photoshop image: {} channels for colour mode {}", header.Channels, header.Mode);
     }
     CheckImageSize(header.Width, header.Height);
-    TByteCursor colorData = Section(cursor, "colour mode data");
-    Section(cursor, "image resources");
-    const bool mergedAlpha = HasMergedAlpha(Section(cursor, "layer and mask"));
+    TByteCursor colorData = Section(cursor, TMessage::Format("colour mode data"));
+    Section(cursor, TMessage::Format("image resources"));
+    const bool mergedAlpha = HasMergedAlpha(Section(cursor, TMessage::Format("layer and mask")));
     const bool alpha =
         mergedAlpha && header.Channels > colorChannels && header.Mode != pmBitmap && header.Mode != pmIndexed;
     const int used = colorChannels + (alpha ? 1 : 0);
@@ -141,14 +139,14 @@ class TPSDGraphic : public TRasterGraphic {
       const auto bytes = cursor.Bytes(wanted);
       return std::vector<uint8_t>(bytes.begin(), bytes.end());
     }
-    if (compression != 1) throw EInvalidGraphic(fmt::format("Unsupported Photoshop compression {}", compression));
+    if (compression != 1) throw EInvalidGraphic("Unsupported Photoshop compression {}", compression);
     // Row byte counts of every channel, then the rows one after the other.
     const size_t rows = CheckedMul(header.Height, header.Channels);
     const auto counts = cursor.Bytes(CheckedMul(rows, 2));
     // Two bytes give at most 128 decoded bytes.
     if (wanted / 64 > cursor.Remaining()) {
-      throw EInvalidGraphic(fmt::format("Invalid Photoshop image: {} bytes of encoded data cannot fill {} x {} pixels",
-                                        cursor.Remaining(), header.Width, header.Height));
+      throw EInvalidGraphic("Invalid Photoshop image: {} bytes of encoded data cannot fill {} x {} pixels",
+                            cursor.Remaining(), header.Width, header.Height);
     }
     std::vector<uint8_t> planes(wanted);
     const size_t usedRows = static_cast<size_t>(used) * header.Height;

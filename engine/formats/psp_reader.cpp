@@ -112,7 +112,7 @@ TBlock TPspReader::ReadBlock(TByteCursor& region) const {
   const size_t at = region.Position();
   const std::span<const uint8_t> magic = region.Bytes(kBlockMagic.size());
   if (std::memcmp(magic.data(), kBlockMagic.data(), kBlockMagic.size()) != 0) {
-    throw EInvalidGraphic(fmt::format("Paintshop Pro image is damaged: no block header at offset {}", at));
+    throw EInvalidGraphic("Paintshop Pro image is damaged: no block header at offset {}", at);
   }
   TBlock block;
   block.Id = region.U16LE();
@@ -120,13 +120,12 @@ TBlock TPspReader::ReadBlock(TByteCursor& region) const {
   const size_t length = region.U32LE();
   if (length > region.Remaining()) {
     throw EInvalidGraphic(
-        fmt::format("Paintshop Pro image is damaged: the block at offset {} is {} bytes long, "
-                    "but only {} bytes follow it",
-                    at, length, region.Remaining()));
+        "Paintshop Pro image is damaged: the block at offset {} is {} bytes long, "
+        "but only {} bytes follow it",
+        at, length, region.Remaining());
   }
   if (block.InfoLength > length) {
-    throw EInvalidGraphic(
-        fmt::format("Paintshop Pro image is damaged: the block at offset {} is shorter than its info", at));
+    throw EInvalidGraphic("Paintshop Pro image is damaged: the block at offset {} is shorter than its info", at);
   }
   block.Body = region.Sub(region.Position(), length);
   region.Skip(length);
@@ -174,10 +173,10 @@ void TPspReader::ReadImageAttributes(const TBlock& block) {
   FImage.Width = static_cast<int>(width);
   FImage.Height = static_cast<int>(height);
   if (FImage.Compression > kCompressLz77) {
-    throw EInvalidGraphic(fmt::format("Paintshop Pro image with compression {} is not supported", FImage.Compression));
+    throw EInvalidGraphic("Paintshop Pro image with compression {} is not supported", FImage.Compression);
   }
   if (FImage.BitDepth != 1 && FImage.BitDepth != 4 && FImage.BitDepth != 8 && FImage.BitDepth != 24) {
-    throw EInvalidGraphic(fmt::format("Paintshop Pro image with {} bits per pixel is not supported", FImage.BitDepth));
+    throw EInvalidGraphic("Paintshop Pro image with {} bits per pixel is not supported", FImage.BitDepth);
   }
 }
 
@@ -187,7 +186,7 @@ void TPspReader::ReadPalette(const TBlock& block) {
   const uint32_t count = Old() ? TByteCursor(block.Body).U32LE() : info.U32LE();
   TByteCursor entries = Old() ? block.Body : AfterInfo(block);
   if (Old()) entries.Skip(4);
-  if (count > 256) throw EInvalidGraphic(fmt::format("Paintshop Pro palette with {} colours is not supported", count));
+  if (count > 256) throw EInvalidGraphic("Paintshop Pro palette with {} colours is not supported", count);
   FPalette.assign(count, TPaletteEntry{});
   for (TPaletteEntry& entry : FPalette) {
     entry.peBlue = entries.U8();
@@ -206,8 +205,8 @@ TChannel TPspReader::ReadChannel(const TBlock& block) const {
   channel.ChannelType = info.U16LE();
   TByteCursor data = AfterInfo(block);
   if (compressedLength > data.Remaining()) {
-    throw EInvalidGraphic(fmt::format(
-        "Paintshop Pro image is damaged: channel data of {} bytes does not fit in its block", compressedLength));
+    throw EInvalidGraphic("Paintshop Pro image is damaged: channel data of {} bytes does not fit in its block",
+                          compressedLength);
   }
   channel.Data = data.Bytes(compressedLength);
   return channel;
@@ -319,9 +318,8 @@ std::vector<uint8_t> TPspReader::DecodeChannel(const TChannel& channel, int widt
   const size_t padded = CheckedMul(paddedRowBytes, rows);
   const size_t ratio = compression == kCompressNone ? 1 : compression == kCompressRle ? kMaxRleRatio : kMaxDeflateRatio;
   if (CheckedMul(channel.Data.size(), ratio) < exact) {
-    throw EInvalidGraphic(
-        fmt::format("Paintshop Pro image is damaged: {} bytes of channel data cannot fill {} x {} pixels",
-                    channel.Data.size(), width, height));
+    throw EInvalidGraphic("Paintshop Pro image is damaged: {} bytes of channel data cannot fill {} x {} pixels",
+                          channel.Data.size(), width, height);
   }
   std::vector<uint8_t> out;
   if (compression == kCompressNone) {
@@ -367,9 +365,8 @@ std::vector<uint8_t> TPspReader::DecodeChannel(const TChannel& channel, int widt
     out.resize(exact);
     return out;
   }
-  throw EInvalidGraphic(
-      fmt::format("Paintshop Pro image is damaged: a channel holds {} bytes where {} x {} pixels need {}", out.size(),
-                  width, height, exact));
+  throw EInvalidGraphic("Paintshop Pro image is damaged: a channel holds {} bytes where {} x {} pixels need {}",
+                        out.size(), width, height, exact);
 }
 
 bool TPspReader::SinglePaletteLayer(const std::vector<TLayer>& layers) const {
@@ -483,7 +480,7 @@ TBitmap TPspReader::Read() {
   cursor.Seek(32);
   FMajor = cursor.U16LE();
   cursor.Skip(2);
-  if (FMajor < 3) throw EInvalidGraphic(fmt::format("Paintshop Pro image of file version {} is not supported", FMajor));
+  if (FMajor < 3) throw EInvalidGraphic("Paintshop Pro image of file version {} is not supported", FMajor);
 
   bool haveImage = false;
   std::vector<TLayer> layers;
@@ -511,8 +508,8 @@ TBitmap TPspReader::Read() {
   // The canvas must be justified by the file: every pixel costs compressed data.
   if (CheckedMul(static_cast<size_t>(FImage.Width), static_cast<size_t>(FImage.Height)) >
       CheckedMul(FData.size(), kMaxDeflateRatio)) {
-    throw EInvalidGraphic(
-        fmt::format("Paintshop Pro image of {} x {} pixels is far larger than its file", FImage.Width, FImage.Height));
+    throw EInvalidGraphic("Paintshop Pro image of {} x {} pixels is far larger than its file", FImage.Width,
+                          FImage.Height);
   }
   if (composite) return Render({*composite});
   return Render(layers);

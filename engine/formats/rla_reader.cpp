@@ -42,8 +42,7 @@ int BytesPerSample(int bits) { return bits <= 8 ? 1 : 2; }
 
 void CheckChannelBits(int bits, std::string_view what) {
   if (bits < 1 || bits > 16) {
-    throw EInvalidGraphic(
-        fmt::format("Alias/Wavefront image with {} bits per {} channel is not supported", bits, what));
+    throw EInvalidGraphic("Alias/Wavefront image with {} bits per {} channel is not supported", bits, what);
   }
 }
 
@@ -62,7 +61,7 @@ TRlaHeader ReadHeader(TByteCursor& cursor) {
   header.AuxChannels = cursor.I16BE();
   const uint16_t revision = cursor.U16BE();
   if (revision != kRevisionRla && revision != kRevisionRpf) {
-    throw EInvalidGraphic(fmt::format("Not an Alias/Wavefront image: unknown revision 0x{:04X}", revision));
+    throw EInvalidGraphic("Not an Alias/Wavefront image: unknown revision 0x{:04X}", revision);
   }
   cursor.Seek(kChannelBitsOffset);
   header.ColorBits = cursor.I16BE();
@@ -73,8 +72,7 @@ TRlaHeader ReadHeader(TByteCursor& cursor) {
 
   if (storageType != 0) throw EInvalidGraphic("Alias/Wavefront images with floating-point channels are not supported");
   if (header.ColorChannels != 1 && header.ColorChannels != 3) {
-    throw EInvalidGraphic(
-        fmt::format("Alias/Wavefront image with {} colour channels is not supported", header.ColorChannels));
+    throw EInvalidGraphic("Alias/Wavefront image with {} colour channels is not supported", header.ColorChannels);
   }
   if (header.MatteChannels < 0 || header.MatteChannels > 1 || header.AuxChannels < 0 || header.AuxChannels > 8) {
     throw EInvalidGraphic("Alias/Wavefront image has an unusable number of matte or auxiliary channels");
@@ -96,7 +94,7 @@ void DecodeRuns(TByteCursor& packets, uint8_t* out, size_t count, int line) {
     const int8_t n = static_cast<int8_t>(packets.U8());
     const size_t length = n >= 0 ? static_cast<size_t>(n) + 1 : static_cast<size_t>(-n);
     if (length > count - done) {
-      throw EInvalidGraphic(fmt::format("Alias/Wavefront image is damaged: a run overruns scan line {}", line));
+      throw EInvalidGraphic("Alias/Wavefront image is damaged: a run overruns scan line {}", line);
     }
     if (n >= 0) {
       std::fill_n(out + done, length, packets.U8());
@@ -134,9 +132,8 @@ class TRLAGraphic : public TRasterGraphic {
     }
     cursor.Seek(kHeaderSize);
     if (CheckedMul(lineMinimum, height) > cursor.Remaining()) {
-      throw EInvalidGraphic(
-          fmt::format("Alias/Wavefront image is cut short: {} scan lines of {} pixels cannot fit in {} bytes", height,
-                      width, cursor.Remaining()));
+      throw EInvalidGraphic("Alias/Wavefront image is cut short: {} scan lines of {} pixels cannot fit in {} bytes",
+                            height, width, cursor.Remaining());
     }
     std::vector<uint32_t> lineOffsets(height);
     for (uint32_t& offset : lineOffsets) offset = cursor.U32BE();

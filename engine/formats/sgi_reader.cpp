@@ -41,17 +41,17 @@ TSgiHeader ReadHeader(TByteCursor& cursor) {
   cursor.Skip(4 + 4 + 4 + 80);  // smallest and largest value, unused, name
   const uint32_t colorMap = cursor.U32BE();
   cursor.Seek(kHeaderSize);
-  if (header.Storage > 1) throw EInvalidGraphic(fmt::format("Unsupported SGI storage format {}", header.Storage));
+  if (header.Storage > 1) throw EInvalidGraphic("Unsupported SGI storage format {}", header.Storage);
   if (header.BytesPerChannel != 1 && header.BytesPerChannel != 2) {
-    throw EInvalidGraphic(fmt::format("Unsupported SGI image: {} bytes per channel", header.BytesPerChannel));
+    throw EInvalidGraphic("Unsupported SGI image: {} bytes per channel", header.BytesPerChannel);
   }
-  if (dimension < 1 || dimension > 3) throw EInvalidGraphic(fmt::format("Invalid SGI image dimension {}", dimension));
+  if (dimension < 1 || dimension > 3) throw EInvalidGraphic("Invalid SGI image dimension {}", dimension);
   if (dimension == 1) header.Height = 1;
   if (dimension < 3) header.Channels = 1;
   if (header.Channels < 1 || header.Channels > 4) {
-    throw EInvalidGraphic(fmt::format("Unsupported SGI image: {} channels", header.Channels));
+    throw EInvalidGraphic("Unsupported SGI image: {} channels", header.Channels);
   }
-  if (colorMap != 0) throw EInvalidGraphic(fmt::format("Unsupported SGI colour map type {}", colorMap));
+  if (colorMap != 0) throw EInvalidGraphic("Unsupported SGI colour map type {}", colorMap);
   return header;
 }
 
@@ -103,8 +103,8 @@ class TSGIGraphic : public TRasterGraphic {
     // A packet of two units gives at most 127 samples.
     const size_t planeSize = size_t{header.Width} * header.Height;
     if (CheckedMul(planeSize, header.Channels) / 127 > cursor.Size()) {
-      throw EInvalidGraphic(fmt::format("Invalid SGI image: {} bytes cannot hold {} x {} encoded pixels", cursor.Size(),
-                                        header.Width, header.Height));
+      throw EInvalidGraphic("Invalid SGI image: {} bytes cannot hold {} x {} encoded pixels", cursor.Size(),
+                            header.Width, header.Height);
     }
     std::vector<uint8_t> planes(planeSize * header.Channels);
     for (size_t r = 0; r < rows; ++r) {
@@ -115,8 +115,8 @@ class TSGIGraphic : public TRasterGraphic {
       const uint32_t start = at(starts, r);
       const uint32_t length = at(lengths, r);
       if (CheckedAdd(start, length) > cursor.Size()) {
-        throw EInvalidGraphic(
-            fmt::format("Invalid SGI image: row {} (offset {}, {} bytes) lies outside the file", r, start, length));
+        throw EInvalidGraphic("Invalid SGI image: row {} (offset {}, {} bytes) lies outside the file", r, start,
+                              length);
       }
       DecodeRow(cursor.Sub(start, length), header, planes.data() + r * header.Width);
     }

@@ -77,19 +77,18 @@ TColorRGBA DecodeColor(const uint8_t* p, int bits, bool withAlpha) {
 void CheckVariant(const TTargaHeader& header) {
   const int type = header.BaseType();
   if (type < 1 || type > 3 || (header.ImageType & ~0x0B) != 0) {
-    throw EInvalidGraphic(fmt::format("Unsupported Targa image type {}", header.ImageType));
+    throw EInvalidGraphic("Unsupported Targa image type {}", header.ImageType);
   }
   const int bits = header.PixelBits;
   const bool fits = (type == 1 && bits == 8) || (type == 3 && bits == 8) ||
                     (type == 2 && (bits == 15 || bits == 16 || bits == 24 || bits == 32));
-  if (!fits) throw EInvalidGraphic(fmt::format("Unsupported Targa image: type {} with {} bits per pixel", type, bits));
+  if (!fits) throw EInvalidGraphic("Unsupported Targa image: type {} with {} bits per pixel", type, bits);
   // A declared colour map is read (and skipped) whatever the picture's type, so its entry size
   // must be one that decodes, also when the picture does not use the map.
   if (type == 1 || header.ColorMapType == 1) {
     const int entry = header.ColorMapEntryBits;
     if (header.ColorMapType != 1 || !(entry == 15 || entry == 16 || entry == 24 || entry == 32)) {
-      throw EInvalidGraphic(
-          fmt::format("Invalid Targa image: colour map type {} with {}-bit entries", header.ColorMapType, entry));
+      throw EInvalidGraphic("Invalid Targa image: colour map type {} with {}-bit entries", header.ColorMapType, entry);
     }
   }
 }
@@ -104,8 +103,8 @@ std::vector<uint8_t> ReadPixels(TByteCursor& cursor, const TTargaHeader& header,
   }
   // A run packet of 1 + bytesPerPixel bytes gives at most 128 pixels.
   if (pixelCount / 128 > cursor.Remaining() / (1 + bytesPerPixel)) {
-    throw EInvalidGraphic(fmt::format("Invalid Targa image: {} bytes of encoded data cannot fill {} x {} pixels",
-                                      cursor.Remaining(), header.Width, header.Height));
+    throw EInvalidGraphic("Invalid Targa image: {} bytes of encoded data cannot fill {} x {} pixels",
+                          cursor.Remaining(), header.Width, header.Height);
   }
   std::vector<uint8_t> pixels(total);
   size_t done = 0;

@@ -94,8 +94,8 @@ struct TOptionsFreer {
 
 [[noreturn]] void Fail(const TTIFFSource& source, const std::string& what) {
   const std::string& detail = source.LastError.empty() ? source.LastWarning : source.LastError;
-  if (detail.empty()) throw EInvalidGraphic(fmt::format("Invalid TIFF image: {}", what));
-  throw EInvalidGraphic(fmt::format("Invalid TIFF image: {} ({})", what, detail));
+  if (detail.empty()) throw EInvalidGraphic("Invalid TIFF image: {}", what);
+  throw EInvalidGraphic("Invalid TIFF image: {} ({})", what, detail);
 }
 
 template <typename T>
@@ -120,8 +120,7 @@ size_t JustifiedBytes(const TTIFFSource& source, uint16_t compression) {
 }
 
 [[noreturn]] void ThrowTooSmall(const TTIFFSource& source, const std::string& what) {
-  throw EInvalidGraphic(
-      fmt::format("Invalid TIFF image: the file ({} bytes) is too small to hold {}", source.Data.size(), what));
+  throw EInvalidGraphic("Invalid TIFF image: the file ({} bytes) is too small to hold {}", source.Data.size(), what);
 }
 
 // Rejects images whose decoded size the file cannot plausibly hold, before anything is allocated.

@@ -1123,6 +1123,1020 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
         </message>
     </context>
     <context>
+        <name>plorvane::EngineText</name>
+        <message>
+            <source>Invalid bitmap size {} x {}</source>
+            <translation>Ungültige Bitmap-Größe {} x {}</translation>
+        </message>
+        <message>
+            <source>Bitmap of {} x {} pixels is too large</source>
+            <translation>Eine Bitmap von {} x {} Pixeln ist zu groß</translation>
+        </message>
+        <message>
+            <source>Unexpected end of file: {} bytes needed at offset {}, but the file has {}</source>
+            <translation>Unerwartetes Dateiende: {} Bytes werden an Position {} gebraucht, die Datei hat aber {}</translation>
+        </message>
+        <message>
+            <source>Unexpected end of file: offset {} is past the end of the file ({} bytes)</source>
+            <translation>Unerwartetes Dateiende: Position {} liegt hinter dem Dateiende ({} Bytes)</translation>
+        </message>
+        <message>
+            <source>Unexpected end of file: {} bytes at offset {} lie past the end of the file ({} bytes)</source>
+            <translation>Unerwartetes Dateiende: {} Bytes an Position {} liegen hinter dem Dateiende ({} Bytes)</translation>
+        </message>
+        <message>
+            <source>Not converted: the run stopped at an earlier error</source>
+            <translation>Nicht umgewandelt: Der Lauf brach bei einem früheren Fehler ab</translation>
+        </message>
+        <message>
+            <source>Not converted: the run was cancelled</source>
+            <translation>Nicht umgewandelt: Der Lauf wurde abgebrochen</translation>
+        </message>
+        <message>
+            <source>is a folder</source>
+            <translation>ist ein Ordner</translation>
+        </message>
+        <message>
+            <source>File do not exist</source>
+            <translation>Die Datei existiert nicht</translation>
+        </message>
+        <message>
+            <source>Cannot write "{}": an icon file holds at most {} images, not {}</source>
+            <translation>„{}“ kann nicht geschrieben werden: Eine Icon-Datei fasst höchstens {} Bilder, nicht {}</translation>
+        </message>
+        <message>
+            <source>Cannot write "{}": a folder has that name</source>
+            <translation>„{}“ kann nicht geschrieben werden: Ein Ordner trägt diesen Namen</translation>
+        </message>
+        <message>
+            <source>This kind of picture cannot be made into an icon</source>
+            <translation>Aus dieser Art von Bild lässt sich kein Icon machen</translation>
+        </message>
+        <message>
+            <source>The picture is empty</source>
+            <translation>Das Bild ist leer</translation>
+        </message>
+        <message>
+            <source>Cannot open file "{}". {}</source>
+            <translation>Die Datei „{}“ kann nicht geöffnet werden. {}</translation>
+        </message>
+        <message>
+            <source>Cannot read file "{}". {}</source>
+            <translation>Die Datei „{}“ kann nicht gelesen werden. {}</translation>
+        </message>
+        <message>
+            <source>{} bits per pixel cannot be rebuilt</source>
+            <translation>{} Bit pro Pixel können nicht wiederhergestellt werden</translation>
+        </message>
+        <message>
+            <source>Unexpected end of file: the icon directory of {} entries needs {} bytes at offset 6, but the file has {}</source>
+            <translation>Unerwartetes Dateiende: Das Icon-Verzeichnis mit {} Einträgen braucht {} Bytes ab Position 6, die Datei hat aber {}</translation>
+        </message>
+        <message>
+            <source>Icon image {}: {}</source>
+            <translation>Icon-Bild {}: {}</translation>
+        </message>
+        <message>
+            <source>it starts at offset {}, outside the file</source>
+            <translation>es beginnt an Position {}, außerhalb der Datei</translation>
+        </message>
+        <message>
+            <source>its bitmap header at offset {} needs {} bytes, but the file has {}</source>
+            <translation>sein Bitmap-Kopf an Position {} braucht {} Bytes, die Datei hat aber {}</translation>
+        </message>
+        <message>
+            <source>The icon has no image {}</source>
+            <translation>Das Icon hat kein Bild {}</translation>
+        </message>
+        <message>
+            <source>The bitmap header of icon image {} was not read</source>
+            <translation>Der Bitmap-Kopf von Icon-Bild {} wurde nicht gelesen</translation>
+        </message>
+        <message>
+            <source>The icon holds no images</source>
+            <translation>Das Icon enthält keine Bilder</translation>
+        </message>
+        <message>
+            <source>Icon image {}: its directory entry was not read</source>
+            <translation>Icon-Bild {}: Sein Verzeichniseintrag wurde nicht gelesen</translation>
+        </message>
+        <message>
+            <source>its bits would start at offset {}, outside the file ({} bytes)</source>
+            <translation>seine Bilddaten würden an Position {} beginnen, außerhalb der Datei ({} Bytes)</translation>
+        </message>
+        <message>
+            <source>its colour table of {} entries needs {} bytes, but only {} remain</source>
+            <translation>seine Farbtabelle mit {} Einträgen braucht {} Bytes, es bleiben aber nur {}</translation>
+        </message>
+        <message>
+            <source>its {} x {} pixels at {} bits need {} bytes, but only {} remain</source>
+            <translation>seine {} x {} Pixel mit {} Bit brauchen {} Bytes, es bleiben aber nur {}</translation>
+        </message>
+        <message>
+            <source>the drawing cannot be read</source>
+            <translation>die Zeichnung kann nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>the drawing came out at a wrong size</source>
+            <translation>die Zeichnung hat die falsche Größe ergeben</translation>
+        </message>
+        <message>
+            <source>{} cannot be drawn: its drawing library took longer than {} seconds</source>
+            <translation>{} kann nicht gezeichnet werden: Die Zeichenbibliothek brauchte länger als {} Sekunden</translation>
+        </message>
+        <message>
+            <source>{} cannot be drawn: {}</source>
+            <translation>{} kann nicht gezeichnet werden: {}</translation>
+        </message>
+        <message>
+            <source>{} cannot be drawn: its drawing process stopped</source>
+            <translation>{} kann nicht gezeichnet werden: Der Zeichenprozess wurde beendet</translation>
+        </message>
+        <message>
+            <source>its drawing library took more than {} seconds of processor time</source>
+            <translation>die Zeichenbibliothek brauchte mehr als {} Sekunden Prozessorzeit</translation>
+        </message>
+        <message>
+            <source>its drawing library was stopped at its limits</source>
+            <translation>die Zeichenbibliothek wurde an ihren Grenzen angehalten</translation>
+        </message>
+        <message>
+            <source>its drawing library crashed (SIG{})</source>
+            <translation>die Zeichenbibliothek ist abgestürzt (SIG{})</translation>
+        </message>
+        <message>
+            <source>its drawing process stopped (exit code {})</source>
+            <translation>der Zeichenprozess wurde beendet (Exit-Code {})</translation>
+        </message>
+        <message>
+            <source>its drawing process answered wrongly</source>
+            <translation>der Zeichenprozess hat falsch geantwortet</translation>
+        </message>
+        <message>
+            <source>{} cannot be drawn: no connection to a drawing process can be made</source>
+            <translation>{} kann nicht gezeichnet werden: Es kann keine Verbindung zu einem Zeichenprozess hergestellt werden</translation>
+        </message>
+        <message>
+            <source>{} cannot be drawn: no process can be started for it</source>
+            <translation>{} kann nicht gezeichnet werden: Dafür kann kein Prozess gestartet werden</translation>
+        </message>
+        <message>
+            <source>{} cannot be read: {} cannot be loaded ({})</source>
+            <translation>{} kann nicht gelesen werden: {} kann nicht geladen werden ({})</translation>
+        </message>
+        <message>
+            <source>The filter "None" has no resampling kernel</source>
+            <translation>Der Filter „None“ hat keinen Resampling-Kern</translation>
+        </message>
+        <message>
+            <source>Autodesk palette value {} is out of range (0 to 63)</source>
+            <translation>Der Autodesk-Palettenwert {} liegt außerhalb des Bereichs (0 bis 63)</translation>
+        </message>
+        <message>
+            <source>Autodesk image with {} bits per pixel is not supported</source>
+            <translation>Autodesk-Bilder mit {} Bit pro Pixel werden nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Compressed Autodesk images are not supported</source>
+            <translation>Komprimierte Autodesk-Bilder werden nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Not an Autodesk Animator image: the magic number 0x9119 is missing</source>
+            <translation>Kein Autodesk-Animator-Bild: Die Kennung 0x9119 fehlt</translation>
+        </message>
+        <message>
+            <source>Autodesk image is cut short: {} x {} pixels need {} bytes, {} remain</source>
+            <translation>Das Autodesk-Bild ist abgeschnitten: {} x {} Pixel brauchen {} Bytes, es bleiben {}</translation>
+        </message>
+        <message>
+            <source>OS/2 bitmap arrays are not supported</source>
+            <translation>OS/2-Bitmap-Arrays werden nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Not a Windows bitmap file: it starts neither with "BM" nor with a bitmap header</source>
+            <translation>Keine Windows-Bitmap-Datei: Sie beginnt weder mit „BM“ noch mit einem Bitmap-Kopf</translation>
+        </message>
+        <message>
+            <source>Dr. Halo palette with {} colours is not supported</source>
+            <translation>Dr.-Halo-Paletten mit {} Farben werden nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Dr. Halo palette has a maximum colour value of 0</source>
+            <translation>Die Dr.-Halo-Palette hat einen größten Farbwert von 0</translation>
+        </message>
+        <message>
+            <source>Palette file "{}" is damaged: {}</source>
+            <translation>Die Palettendatei „{}“ ist beschädigt: {}</translation>
+        </message>
+        <message>
+            <source>Dr. Halo image line {} runs past the image width</source>
+            <translation>Zeile {} des Dr.-Halo-Bildes reicht über die Bildbreite hinaus</translation>
+        </message>
+        <message>
+            <source>Dr. Halo image line {} ends after {} of {} pixels</source>
+            <translation>Zeile {} des Dr.-Halo-Bildes endet nach {} von {} Pixeln</translation>
+        </message>
+        <message>
+            <source>Dr. Halo image is cut short: {} lines of {} pixels cannot fit in {} bytes</source>
+            <translation>Das Dr.-Halo-Bild ist abgeschnitten: {} Zeilen zu {} Pixeln passen nicht in {} Bytes</translation>
+        </message>
+        <message>
+            <source>Bitmaps holding embedded JPEG or PNG data are not supported</source>
+            <translation>Bitmaps mit eingebetteten JPEG- oder PNG-Daten werden nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Unknown bitmap compression {}</source>
+            <translation>Unbekannte Bitmap-Kompression {}</translation>
+        </message>
+        <message>
+            <source>Unsupported bitmap: {} bits per pixel with compression {}</source>
+            <translation>Nicht unterstützte Bitmap: {} Bit pro Pixel mit Kompression {}</translation>
+        </message>
+        <message>
+            <source>Run-length encoded bitmaps cannot be stored top-down</source>
+            <translation>Lauflängenkodierte Bitmaps können nicht von oben nach unten gespeichert sein</translation>
+        </message>
+        <message>
+            <source>Run-length encoded data runs past the end of the image</source>
+            <translation>Die lauflängenkodierten Daten reichen über das Bildende hinaus</translation>
+        </message>
+        <message>
+            <source>Run-length encoded data runs past the end of row {}</source>
+            <translation>Die lauflängenkodierten Daten reichen über das Ende von Zeile {} hinaus</translation>
+        </message>
+        <message>
+            <source>Run-length encoded delta moves past the end of the image</source>
+            <translation>Ein lauflängenkodierter Sprung führt über das Bildende hinaus</translation>
+        </message>
+        <message>
+            <source>Unknown bitmap header size {}</source>
+            <translation>Unbekannte Größe des Bitmap-Kopfes: {}</translation>
+        </message>
+        <message>
+            <source>OS/2 bitmaps with Huffman or 24-bit run-length compression are not supported</source>
+            <translation>OS/2-Bitmaps mit Huffman- oder 24-Bit-Lauflängenkompression werden nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>The EPS file has no preview image: only EPS files with a TIFF preview can be read</source>
+            <translation>Die EPS-Datei hat kein Vorschaubild: Nur EPS-Dateien mit TIFF-Vorschau können gelesen werden</translation>
+        </message>
+        <message>
+            <source>Invalid EPS file: the {} section (offset {}, {} bytes) lies outside the file ({} bytes)</source>
+            <translation>Ungültige EPS-Datei: Der Abschnitt {} (Position {}, {} Bytes) liegt außerhalb der Datei ({} Bytes)</translation>
+        </message>
+        <message>
+            <source>Invalid EPS preview: {}</source>
+            <translation>Ungültige EPS-Vorschau: {}</translation>
+        </message>
+        <message>
+            <source>Not a Windows icon file: the file is too short</source>
+            <translation>Keine Windows-Icon-Datei: Die Datei ist zu kurz</translation>
+        </message>
+        <message>
+            <source>Not a Windows icon file: the header is wrong</source>
+            <translation>Keine Windows-Icon-Datei: Der Dateikopf ist falsch</translation>
+        </message>
+        <message>
+            <source>The icon file holds no images</source>
+            <translation>Die Icon-Datei enthält keine Bilder</translation>
+        </message>
+        <message>
+            <source>The icon directory of {} entries runs past the end of the file</source>
+            <translation>Das Icon-Verzeichnis mit {} Einträgen reicht über das Dateiende hinaus</translation>
+        </message>
+        <message>
+            <source>Icon image {} lies past the end of the file: {} bytes at offset {}, but the file has {} bytes</source>
+            <translation>Icon-Bild {} liegt hinter dem Dateiende: {} Bytes an Position {}, die Datei hat aber {} Bytes</translation>
+        </message>
+        <message>
+            <source>Icon image {} uses a compression icons do not allow</source>
+            <translation>Icon-Bild {} verwendet eine Kompression, die Icons nicht erlauben</translation>
+        </message>
+        <message>
+            <source>Icon image {} is truncated: its transparency mask is missing</source>
+            <translation>Icon-Bild {} ist abgeschnitten: Seine Transparenzmaske fehlt</translation>
+        </message>
+        <message>
+            <source>Cannot read JPEG image: {}</source>
+            <translation>Das JPEG-Bild kann nicht gelesen werden: {}</translation>
+        </message>
+        <message>
+            <source>Cannot read JPEG image: the file is empty</source>
+            <translation>Das JPEG-Bild kann nicht gelesen werden: Die Datei ist leer</translation>
+        </message>
+        <message>
+            <source>{} has an empty picture frame</source>
+            <translation>{} hat einen leeren Bildrahmen</translation>
+        </message>
+        <message>
+            <source>{} is too large: {} x {} pixels</source>
+            <translation>{} ist zu groß: {} x {} Pixel</translation>
+        </message>
+        <message>
+            <source>Enhanced metafile is damaged: its description ({} characters at offset {}) lies outside its header record of {} bytes</source>
+            <translation>Die Enhanced-Metafile-Datei ist beschädigt: Ihre Beschreibung ({} Zeichen an Position {}) liegt außerhalb ihres Kopfdatensatzes von {} Bytes</translation>
+        </message>
+        <message>
+            <source>Enhanced metafile is damaged: its pixel format ({} bytes at offset {}) lies outside its header record of {} bytes</source>
+            <translation>Die Enhanced-Metafile-Datei ist beschädigt: Ihr Pixelformat ({} Bytes an Position {}) liegt außerhalb ihres Kopfdatensatzes von {} Bytes</translation>
+        </message>
+        <message>
+            <source>Enhanced metafile is damaged: the end record at offset {} has a wrong size</source>
+            <translation>Die Enhanced-Metafile-Datei ist beschädigt: Der Enddatensatz an Position {} hat eine falsche Größe</translation>
+        </message>
+        <message>
+            <source>Enhanced metafile is damaged: its palette ({} entries at offset {}) lies outside its end record</source>
+            <translation>Die Enhanced-Metafile-Datei ist beschädigt: Ihre Palette ({} Einträge an Position {}) liegt außerhalb ihres Enddatensatzes</translation>
+        </message>
+        <message>
+            <source>Windows metafile is damaged: the checksum of its placeable header is wrong</source>
+            <translation>Die Windows-Metafile-Datei ist beschädigt: Die Prüfsumme ihres Placeable-Kopfes ist falsch</translation>
+        </message>
+        <message>
+            <source>Windows metafile gives 0 units per inch</source>
+            <translation>Die Windows-Metafile-Datei gibt 0 Einheiten pro Zoll an</translation>
+        </message>
+        <message>
+            <source>Not a Windows metafile: the metafile header is missing</source>
+            <translation>Keine Windows-Metafile-Datei: Der Metafile-Kopf fehlt</translation>
+        </message>
+        <message>
+            <source>Windows metafile is damaged: the record at offset {} has a wrong size</source>
+            <translation>Die Windows-Metafile-Datei ist beschädigt: Der Datensatz an Position {} hat eine falsche Größe</translation>
+        </message>
+        <message>
+            <source>Windows metafile has neither a placeable header nor a window extent: its size is unknown</source>
+            <translation>Die Windows-Metafile-Datei hat weder einen Placeable-Kopf noch eine Fenstergröße: Ihre Größe ist unbekannt</translation>
+        </message>
+        <message>
+            <source>Not an enhanced metafile: the header record is missing</source>
+            <translation>Keine Enhanced-Metafile-Datei: Der Kopfdatensatz fehlt</translation>
+        </message>
+        <message>
+            <source>Enhanced metafile is cut short: its header gives {} bytes, the file has {}</source>
+            <translation>Die Enhanced-Metafile-Datei ist abgeschnitten: Ihr Kopf nennt {} Bytes, die Datei hat {}</translation>
+        </message>
+        <message>
+            <source>Enhanced metafile is damaged: the record at offset {} has a wrong size</source>
+            <translation>Die Enhanced-Metafile-Datei ist beschädigt: Der Datensatz an Position {} hat eine falsche Größe</translation>
+        </message>
+        <message>
+            <source>Enhanced metafile has a negative picture frame ({}, {}) - ({}, {})</source>
+            <translation>Die Enhanced-Metafile-Datei hat einen negativen Bildrahmen ({}, {}) - ({}, {})</translation>
+        </message>
+        <message>
+            <source>Cannot start the Windows metafile reader</source>
+            <translation>Das Lesemodul für Windows-Metafiles kann nicht gestartet werden</translation>
+        </message>
+        <message>
+            <source>Windows metafile cannot be drawn: {}</source>
+            <translation>Die Windows-Metafile-Datei kann nicht gezeichnet werden: {}</translation>
+        </message>
+        <message>
+            <source>Enhanced metafile cannot be drawn: its records cannot be read</source>
+            <translation>Die Enhanced-Metafile-Datei kann nicht gezeichnet werden: Ihre Datensätze können nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>Not a Kodak Photo CD image: the "PCD_" mark at offset 0x800 is missing</source>
+            <translation>Kein Kodak-Photo-CD-Bild: Die Kennung „PCD_“ an Position 0x800 fehlt</translation>
+        </message>
+        <message>
+            <source>Kodak Photo CD image is cut short: the Base image needs {} bytes, the file has {}</source>
+            <translation>Das Kodak-Photo-CD-Bild ist abgeschnitten: Das Base-Bild braucht {} Bytes, die Datei hat {}</translation>
+        </message>
+        <message>
+            <source>Invalid PCX image: the file does not start with the PCX marker</source>
+            <translation>Ungültiges PCX-Bild: Die Datei beginnt nicht mit der PCX-Kennung</translation>
+        </message>
+        <message>
+            <source>Unsupported PCX version {}</source>
+            <translation>Nicht unterstützte PCX-Version {}</translation>
+        </message>
+        <message>
+            <source>Unsupported PCX encoding {}</source>
+            <translation>Nicht unterstützte PCX-Kodierung {}</translation>
+        </message>
+        <message>
+            <source>Unsupported PCX image: {} planes of {} bits per pixel</source>
+            <translation>Nicht unterstütztes PCX-Bild: {} Ebenen mit {} Bit pro Pixel</translation>
+        </message>
+        <message>
+            <source>Invalid PCX image: {} bytes of encoded data cannot fill {} x {} pixels</source>
+            <translation>Ungültiges PCX-Bild: {} Bytes kodierter Daten können {} x {} Pixel nicht füllen</translation>
+        </message>
+        <message>
+            <source>Invalid PCX image: a run runs past the end of the image</source>
+            <translation>Ungültiges PCX-Bild: Eine Folge reicht über das Bildende hinaus</translation>
+        </message>
+        <message>
+            <source>Invalid PCX image: {} bytes per line cannot hold {} pixels</source>
+            <translation>Ungültiges PCX-Bild: {} Bytes pro Zeile können keine {} Pixel fassen</translation>
+        </message>
+        <message>
+            <source>Cannot read PNG image: the PNG library could not start</source>
+            <translation>Das PNG-Bild kann nicht gelesen werden: Die PNG-Bibliothek konnte nicht starten</translation>
+        </message>
+        <message>
+            <source>Cannot read PNG image: {}</source>
+            <translation>Das PNG-Bild kann nicht gelesen werden: {}</translation>
+        </message>
+        <message>
+            <source>Not a PNG file: the PNG signature is missing</source>
+            <translation>Keine PNG-Datei: Die PNG-Signatur fehlt</translation>
+        </message>
+        <message>
+            <source>Cannot read PNG image: unexpected row layout</source>
+            <translation>Das PNG-Bild kann nicht gelesen werden: unerwarteter Zeilenaufbau</translation>
+        </message>
+        <message>
+            <source>Invalid portable map: the {} is missing or not a number</source>
+            <translation>Ungültige Portable-Map-Datei: Die Angabe „{}“ fehlt oder ist keine Zahl</translation>
+        </message>
+        <message>
+            <source>width</source>
+            <translation>Breite</translation>
+        </message>
+        <message>
+            <source>height</source>
+            <translation>Höhe</translation>
+        </message>
+        <message>
+            <source>largest sample value</source>
+            <translation>größter Abtastwert</translation>
+        </message>
+        <message>
+            <source>sample</source>
+            <translation>Abtastwert</translation>
+        </message>
+        <message>
+            <source>Invalid portable map: the {} is too large</source>
+            <translation>Ungültige Portable-Map-Datei: Die Angabe „{}“ ist zu groß</translation>
+        </message>
+        <message>
+            <source>Invalid portable bit map: pixel data is missing or damaged</source>
+            <translation>Ungültige Portable-Bitmap-Datei: Pixeldaten fehlen oder sind beschädigt</translation>
+        </message>
+        <message>
+            <source>Invalid portable map: the file does not start with P1 to P6</source>
+            <translation>Ungültige Portable-Map-Datei: Die Datei beginnt nicht mit P1 bis P6</translation>
+        </message>
+        <message>
+            <source>Invalid portable map: largest sample value {} is not between 1 and 65535</source>
+            <translation>Ungültige Portable-Map-Datei: Der größte Abtastwert {} liegt nicht zwischen 1 und 65535</translation>
+        </message>
+        <message>
+            <source>Invalid portable map: damaged header</source>
+            <translation>Ungültige Portable-Map-Datei: beschädigter Dateikopf</translation>
+        </message>
+        <message>
+            <source>Invalid portable map: {} x {} pixels need {} bytes of data, the file has {}</source>
+            <translation>Ungültige Portable-Map-Datei: {} x {} Pixel brauchen {} Bytes Daten, die Datei hat {}</translation>
+        </message>
+        <message>
+            <source>Invalid Photoshop image: the file does not start with the Photoshop marker</source>
+            <translation>Ungültiges Photoshop-Bild: Die Datei beginnt nicht mit der Photoshop-Kennung</translation>
+        </message>
+        <message>
+            <source>Unsupported Photoshop file version {}</source>
+            <translation>Nicht unterstützte Photoshop-Dateiversion {}</translation>
+        </message>
+        <message>
+            <source>Unsupported Photoshop colour mode {}</source>
+            <translation>Nicht unterstützter Photoshop-Farbmodus {}</translation>
+        </message>
+        <message>
+            <source>Unsupported Photoshop image: colour mode {} with {} bits per channel</source>
+            <translation>Nicht unterstütztes Photoshop-Bild: Farbmodus {} mit {} Bit pro Kanal</translation>
+        </message>
+        <message>
+            <source>Invalid Photoshop image: the {} section ({} bytes) is longer than the file</source>
+            <translation>Ungültiges Photoshop-Bild: Der Abschnitt „{}“ ({} Bytes) ist länger als die Datei</translation>
+        </message>
+        <message>
+            <source>colour mode data</source>
+            <translation>Farbmodusdaten</translation>
+        </message>
+        <message>
+            <source>image resources</source>
+            <translation>Bildressourcen</translation>
+        </message>
+        <message>
+            <source>layer and mask</source>
+            <translation>Ebenen und Masken</translation>
+        </message>
+        <message>
+            <source>Invalid Photoshop image: a run runs past the end of its row</source>
+            <translation>Ungültiges Photoshop-Bild: Eine Folge reicht über das Ende ihrer Zeile hinaus</translation>
+        </message>
+        <message>
+            <source>Invalid Photoshop image: {} channels for colour mode {}</source>
+            <translation>Ungültiges Photoshop-Bild: {} Kanäle für Farbmodus {}</translation>
+        </message>
+        <message>
+            <source>Unsupported Photoshop compression {}</source>
+            <translation>Nicht unterstützte Photoshop-Kompression {}</translation>
+        </message>
+        <message>
+            <source>Invalid Photoshop image: {} bytes of encoded data cannot fill {} x {} pixels</source>
+            <translation>Ungültiges Photoshop-Bild: {} Bytes kodierter Daten können {} x {} Pixel nicht füllen</translation>
+        </message>
+        <message>
+            <source>Invalid Photoshop image: the colour table is missing</source>
+            <translation>Ungültiges Photoshop-Bild: Die Farbtabelle fehlt</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: no block header at offset {}</source>
+            <translation>Das Paintshop-Pro-Bild ist beschädigt: kein Blockkopf an Position {}</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: the block at offset {} is {} bytes long, but only {} bytes follow it</source>
+            <translation>Das Paintshop-Pro-Bild ist beschädigt: Der Block an Position {} ist {} Bytes lang, es folgen aber nur {} Bytes</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: the block at offset {} is shorter than its info</source>
+            <translation>Das Paintshop-Pro-Bild ist beschädigt: Der Block an Position {} ist kürzer als seine Angaben</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image has too many blocks</source>
+            <translation>Das Paintshop-Pro-Bild hat zu viele Blöcke</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: an info chunk is shorter than its length field</source>
+            <translation>Das Paintshop-Pro-Bild ist beschädigt: Ein Infoblock ist kürzer als sein Längenfeld</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image with compression {} is not supported</source>
+            <translation>Paintshop-Pro-Bilder mit Kompression {} werden nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image with {} bits per pixel is not supported</source>
+            <translation>Paintshop-Pro-Bilder mit {} Bit pro Pixel werden nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro palette with {} colours is not supported</source>
+            <translation>Paintshop-Pro-Paletten mit {} Farben werden nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: channel data of {} bytes does not fit in its block</source>
+            <translation>Das Paintshop-Pro-Bild ist beschädigt: Kanaldaten von {} Bytes passen nicht in ihren Block</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: a chunk is shorter than its length field</source>
+            <translation>Das Paintshop-Pro-Bild ist beschädigt: Ein Teilblock ist kürzer als sein Längenfeld</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: {} bytes of channel data cannot fill {} x {} pixels</source>
+            <translation>Das Paintshop-Pro-Bild ist beschädigt: {} Bytes Kanaldaten können {} x {} Pixel nicht füllen</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: a run overruns its channel</source>
+            <translation>Das Paintshop-Pro-Bild ist beschädigt: Eine Folge reicht über ihren Kanal hinaus</translation>
+        </message>
+        <message>
+            <source>Cannot start decompressing a Paintshop Pro image</source>
+            <translation>Das Entpacken eines Paintshop-Pro-Bildes kann nicht beginnen</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: a channel inflates beyond its size</source>
+            <translation>Das Paintshop-Pro-Bild ist beschädigt: Ein Kanal wird beim Entpacken größer als angegeben</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: a compressed channel cannot be decompressed</source>
+            <translation>Das Paintshop-Pro-Bild ist beschädigt: Ein komprimierter Kanal kann nicht entpackt werden</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: a channel holds {} bytes where {} x {} pixels need {}</source>
+            <translation>Das Paintshop-Pro-Bild ist beschädigt: Ein Kanal enthält {} Bytes, wo {} x {} Pixel {} brauchen</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image has no pixel data</source>
+            <translation>Das Paintshop-Pro-Bild hat keine Pixeldaten</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro layer lacks a colour channel</source>
+            <translation>Einer Paintshop-Pro-Ebene fehlt ein Farbkanal</translation>
+        </message>
+        <message>
+            <source>Not a Paintshop Pro image: the file signature is missing</source>
+            <translation>Kein Paintshop-Pro-Bild: Die Dateisignatur fehlt</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image of file version {} is not supported</source>
+            <translation>Paintshop-Pro-Bilder der Dateiversion {} werden nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image has too many layers</source>
+            <translation>Das Paintshop-Pro-Bild hat zu viele Ebenen</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: the general image attributes are missing</source>
+            <translation>Das Paintshop-Pro-Bild ist beschädigt: Die allgemeinen Bildattribute fehlen</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image of {} x {} pixels is far larger than its file</source>
+            <translation>Ein Paintshop-Pro-Bild von {} x {} Pixeln ist weit größer als seine Datei</translation>
+        </message>
+        <message>
+            <source>Alias/Wavefront image with {} bits per {} channel is not supported</source>
+            <translation>Alias/Wavefront-Bilder mit {} Bit pro {}-Kanal werden nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Not an Alias/Wavefront image: unknown revision 0x{:04X}</source>
+            <translation>Kein Alias/Wavefront-Bild: unbekannte Revision 0x{}</translation>
+        </message>
+        <message>
+            <source>Alias/Wavefront images with floating-point channels are not supported</source>
+            <translation>Alias/Wavefront-Bilder mit Gleitkommakanälen werden nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Alias/Wavefront image with {} colour channels is not supported</source>
+            <translation>Alias/Wavefront-Bilder mit {} Farbkanälen werden nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Alias/Wavefront image has an unusable number of matte or auxiliary channels</source>
+            <translation>Das Alias/Wavefront-Bild hat eine unbrauchbare Zahl von Matte- oder Hilfskanälen</translation>
+        </message>
+        <message>
+            <source>Alias/Wavefront image is damaged: a run overruns scan line {}</source>
+            <translation>Das Alias/Wavefront-Bild ist beschädigt: Eine Folge reicht über Bildzeile {} hinaus</translation>
+        </message>
+        <message>
+            <source>Alias/Wavefront image is cut short: {} scan lines of {} pixels cannot fit in {} bytes</source>
+            <translation>Das Alias/Wavefront-Bild ist abgeschnitten: {} Bildzeilen zu {} Pixeln passen nicht in {} Bytes</translation>
+        </message>
+        <message>
+            <source>Invalid SGI image: the file does not start with the SGI marker</source>
+            <translation>Ungültiges SGI-Bild: Die Datei beginnt nicht mit der SGI-Kennung</translation>
+        </message>
+        <message>
+            <source>Unsupported SGI storage format {}</source>
+            <translation>Nicht unterstütztes SGI-Speicherformat {}</translation>
+        </message>
+        <message>
+            <source>Unsupported SGI image: {} bytes per channel</source>
+            <translation>Nicht unterstütztes SGI-Bild: {} Bytes pro Kanal</translation>
+        </message>
+        <message>
+            <source>Invalid SGI image dimension {}</source>
+            <translation>Ungültige SGI-Bilddimension {}</translation>
+        </message>
+        <message>
+            <source>Unsupported SGI image: {} channels</source>
+            <translation>Nicht unterstütztes SGI-Bild: {} Kanäle</translation>
+        </message>
+        <message>
+            <source>Unsupported SGI colour map type {}</source>
+            <translation>Nicht unterstützter SGI-Farbtabellentyp {}</translation>
+        </message>
+        <message>
+            <source>Invalid SGI image: a run runs past the end of its row</source>
+            <translation>Ungültiges SGI-Bild: Eine Folge reicht über das Ende ihrer Zeile hinaus</translation>
+        </message>
+        <message>
+            <source>Invalid SGI image: a row ends before all its pixels are given</source>
+            <translation>Ungültiges SGI-Bild: Eine Zeile endet, bevor alle ihre Pixel angegeben sind</translation>
+        </message>
+        <message>
+            <source>Invalid SGI image: {} bytes cannot hold {} x {} encoded pixels</source>
+            <translation>Ungültiges SGI-Bild: {} Bytes können keine {} x {} kodierten Pixel fassen</translation>
+        </message>
+        <message>
+            <source>Invalid SGI image: row {} (offset {}, {} bytes) lies outside the file</source>
+            <translation>Ungültiges SGI-Bild: Zeile {} (Position {}, {} Bytes) liegt außerhalb der Datei</translation>
+        </message>
+        <message>
+            <source>Unsupported Targa image type {}</source>
+            <translation>Nicht unterstützter Targa-Bildtyp {}</translation>
+        </message>
+        <message>
+            <source>Unsupported Targa image: type {} with {} bits per pixel</source>
+            <translation>Nicht unterstütztes Targa-Bild: Typ {} mit {} Bit pro Pixel</translation>
+        </message>
+        <message>
+            <source>Invalid Targa image: colour map type {} with {}-bit entries</source>
+            <translation>Ungültiges Targa-Bild: Farbtabellentyp {} mit {}-Bit-Einträgen</translation>
+        </message>
+        <message>
+            <source>Invalid Targa image: {} bytes of encoded data cannot fill {} x {} pixels</source>
+            <translation>Ungültiges Targa-Bild: {} Bytes kodierter Daten können {} x {} Pixel nicht füllen</translation>
+        </message>
+        <message>
+            <source>Invalid Targa image: a run-length packet runs past the end of the image</source>
+            <translation>Ungültiges Targa-Bild: Ein lauflängenkodiertes Paket reicht über das Bildende hinaus</translation>
+        </message>
+        <message>
+            <source>Invalid TIFF image: {}</source>
+            <translation>Ungültiges TIFF-Bild: {}</translation>
+        </message>
+        <message>
+            <source>Invalid TIFF image: {} ({})</source>
+            <translation>Ungültiges TIFF-Bild: {} ({})</translation>
+        </message>
+        <message>
+            <source>Invalid TIFF image: the file ({} bytes) is too small to hold {}</source>
+            <translation>Ungültiges TIFF-Bild: Die Datei ({} Bytes) ist zu klein für {}</translation>
+        </message>
+        <message>
+            <source>The report has no line {}</source>
+            <translation>Der Bericht hat keine Zeile {}</translation>
+        </message>
+        <message>
+            <source>The report of icon image {} has {} lines, not {}</source>
+            <translation>Der Bericht zu Icon-Bild {} hat {} Zeilen, nicht {}</translation>
+        </message>
+        <message>
+            <source>Cannot write an icon of {} images from {} colour images and {} mask indexes</source>
+            <translation>Ein Icon aus {} Bildern kann nicht aus {} Farbbildern und {} Maskenverweisen geschrieben werden</translation>
+        </message>
+        <message>
+            <source>Icon image {} has no colour bitmap</source>
+            <translation>Icon-Bild {} hat keine Farb-Bitmap</translation>
+        </message>
+        <message>
+            <source>Icon image {} is {} pixels; an icon image must be 1 to {} pixels a side</source>
+            <translation>Icon-Bild {} ist {} Pixel groß; ein Icon-Bild muss 1 bis {} Pixel je Seite messen</translation>
+        </message>
+        <message>
+            <source>Icon image {} names mask {}, but {} masks are given</source>
+            <translation>Icon-Bild {} verweist auf Maske {}, es gibt aber {} Masken</translation>
+        </message>
+        <message>
+            <source>The mask of icon image {} is not a 1-bit bitmap</source>
+            <translation>Die Maske von Icon-Bild {} ist keine 1-Bit-Bitmap</translation>
+        </message>
+        <message>
+            <source>Icon image {} is {} pixels, but its mask is {} pixels</source>
+            <translation>Icon-Bild {} ist {} Pixel groß, seine Maske aber {} Pixel</translation>
+        </message>
+        <message>
+            <source>Icon image {} is to be stored as PNG, but it is not a 32-bit image</source>
+            <translation>Icon-Bild {} soll als PNG gespeichert werden, ist aber kein 32-Bit-Bild</translation>
+        </message>
+        <message>
+            <source>Invalid image size {} x {}: the image has no pixels</source>
+            <translation>Ungültige Bildgröße {} x {}: Das Bild hat keine Pixel</translation>
+        </message>
+        <message>
+            <source>Image size {} x {} is too large: at most {} pixels a side are supported</source>
+            <translation>Die Bildgröße {} x {} ist zu groß: Unterstützt werden höchstens {} Pixel je Seite</translation>
+        </message>
+        <message>
+            <source>Image size {} x {} is too large: at most {} pixels in all are supported</source>
+            <translation>Die Bildgröße {} x {} ist zu groß: Unterstützt werden höchstens {} Pixel insgesamt</translation>
+        </message>
+        <message>
+            <source>Image data size overflows</source>
+            <translation>Die Größe der Bilddaten läuft über</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Unbekannt</translation>
+        </message>
+        <message>
+            <source>Unsupported file format</source>
+            <translation>Nicht unterstütztes Dateiformat</translation>
+        </message>
+        <message>
+            <source>Not enough memory to load the image</source>
+            <translation>Nicht genug Speicher, um das Bild zu laden</translation>
+        </message>
+        <message>
+            <source>{} is not a Pallette supported Pixel Format</source>
+            <translation>{} ist kein Pixelformat mit Palette</translation>
+        </message>
+        <message>
+            <source>Bits are accesable only for FixelFormat pf1bit</source>
+            <translation>Einzelne Bits sind nur im Pixelformat pf1bit zugänglich</translation>
+        </message>
+        <message>
+            <source>bits are accessable only for pixelformat = pf1bit</source>
+            <translation>Einzelne Bits sind nur im Pixelformat pf1bit zugänglich</translation>
+        </message>
+        <message>
+            <source>A PNG icon entry is made from a 32-bit picture</source>
+            <translation>Ein PNG-Icon-Eintrag wird aus einem 32-Bit-Bild erstellt</translation>
+        </message>
+        <message>
+            <source>Cannot encode an empty bitmap as PNG</source>
+            <translation>Eine leere Bitmap kann nicht als PNG kodiert werden</translation>
+        </message>
+        <message>
+            <source>Cannot save an empty bitmap as "{}"</source>
+            <translation>Eine leere Bitmap kann nicht als „{}“ gespeichert werden</translation>
+        </message>
+        <message>
+            <source>Cannot encode "{}" as PNG: {}</source>
+            <translation>„{}“ kann nicht als PNG kodiert werden: {}</translation>
+        </message>
+        <message>
+            <source>The filtered resampler cannot make this size</source>
+            <translation>Der gefilterte Skalierer kann diese Größe nicht erzeugen</translation>
+        </message>
+        <message>
+            <source>Resampled rows cannot be written in this pixel format</source>
+            <translation>Skalierte Zeilen können in diesem Pixelformat nicht geschrieben werden</translation>
+        </message>
+        <message>
+            <source>Cannot resample an empty picture</source>
+            <translation>Ein leeres Bild kann nicht skaliert werden</translation>
+        </message>
+        <message>
+            <source>The filtered resampler cannot make a single pixel</source>
+            <translation>Der gefilterte Skalierer kann kein einzelnes Pixel erzeugen</translation>
+        </message>
+        <message>
+            <source>The resampler's target must be a 32-bit bitmap</source>
+            <translation>Das Ziel des Skalierers muss eine 32-Bit-Bitmap sein</translation>
+        </message>
+        <message>
+            <source>This processor does not run the chosen vector instructions</source>
+            <translation>Dieser Prozessor beherrscht die gewählten Vektorbefehle nicht</translation>
+        </message>
+        <message>
+            <source>Resampling weights out of range</source>
+            <translation>Die Gewichte der Skalierung liegen außerhalb des Bereichs</translation>
+        </message>
+        <message>
+            <source>Resampling works on one or three channels</source>
+            <translation>Die Skalierung arbeitet mit einem oder drei Kanälen</translation>
+        </message>
+        <message>
+            <source>Only a 32-bit picture has an alpha channel to keep</source>
+            <translation>Nur ein 32-Bit-Bild hat einen Alphakanal, der erhalten werden kann</translation>
+        </message>
+        <message>
+            <source>Cannot start the decompressor</source>
+            <translation>Das Entpacken kann nicht gestartet werden</translation>
+        </message>
+        <message>
+            <source>{} is damaged: its compressed data cannot be inflated</source>
+            <translation>{} ist beschädigt: Die komprimierten Daten können nicht entpackt werden</translation>
+        </message>
+        <message>
+            <source>{} inflates to more than {} MB, more than a drawing may hold</source>
+            <translation>{} wird entpackt größer als {} MB, mehr als eine Zeichnung enthalten darf</translation>
+        </message>
+        <message>
+            <source>{} is cut short: its compressed data ends early</source>
+            <translation>{} ist abgeschnitten: Die komprimierten Daten enden zu früh</translation>
+        </message>
+        <message>
+            <source>{} {}</source>
+            <translation>{} {}</translation>
+        </message>
+        <message>
+            <source>refers to "{}" outside the drawing; outside files and addresses are not loaded</source>
+            <translation>verweist auf „{}“ außerhalb der Zeichnung; externe Dateien und Adressen werden nicht geladen</translation>
+        </message>
+        <message>
+            <source>is too large: {} x {} pixels at 96 pixels per inch</source>
+            <translation>ist zu groß: {} x {} Pixel bei 96 Pixeln pro Zoll</translation>
+        </message>
+        <message>
+            <source>is {} bytes long, more than a drawing may hold</source>
+            <translation>ist {} Bytes lang, mehr als eine Zeichnung enthalten darf</translation>
+        </message>
+        <message>
+            <source>declares entities, which are not expanded</source>
+            <translation>deklariert Entitäten, die nicht aufgelöst werden</translation>
+        </message>
+        <message>
+            <source>imports a style sheet, which is not loaded</source>
+            <translation>importiert ein Stylesheet, das nicht geladen wird</translation>
+        </message>
+        <message>
+            <source>asks for a style sheet, which is not loaded</source>
+            <translation>verlangt ein Stylesheet, das nicht geladen wird</translation>
+        </message>
+        <message>
+            <source>has more than {} elements, more than a drawing may hold</source>
+            <translation>hat mehr als {} Elemente, mehr als eine Zeichnung enthalten darf</translation>
+        </message>
+        <message>
+            <source>nests elements more than {} deep</source>
+            <translation>verschachtelt Elemente mehr als {} Ebenen tief</translation>
+        </message>
+        <message>
+            <source>holds no &lt;svg&gt; element</source>
+            <translation>enthält kein &lt;svg&gt;-Element</translation>
+        </message>
+        <message>
+            <source>cannot be read: {}</source>
+            <translation>kann nicht gelesen werden: {}</translation>
+        </message>
+        <message>
+            <source>gives neither a size nor a view box</source>
+            <translation>gibt weder eine Größe noch eine Viewbox an</translation>
+        </message>
+        <message>
+            <source>gives a size that is not a number of pixels</source>
+            <translation>gibt eine Größe an, die keine Pixelzahl ist</translation>
+        </message>
+        <message>
+            <source>has an empty picture frame</source>
+            <translation>hat einen leeren Bildrahmen</translation>
+        </message>
+        <message>
+            <source>Not enough memory to draw {} at {} x {} pixels</source>
+            <translation>Nicht genug Speicher, um {} mit {} x {} Pixeln zu zeichnen</translation>
+        </message>
+        <message>
+            <source>No drawing is loaded</source>
+            <translation>Es ist keine Zeichnung geladen</translation>
+        </message>
+        <message>
+            <source>{} cannot be drawn at {} x {} pixels</source>
+            <translation>{} kann nicht mit {} x {} Pixeln gezeichnet werden</translation>
+        </message>
+        <message>
+            <source>All images</source>
+            <translation>Alle Bilder</translation>
+        </message>
+        <message>
+            <source>Alias/Wavefront images</source>
+            <translation>Alias/Wavefront-Bilder</translation>
+        </message>
+        <message>
+            <source>Autodesk images</source>
+            <translation>Autodesk-Bilder</translation>
+        </message>
+        <message>
+            <source>Dr. Halo images</source>
+            <translation>Dr.-Halo-Bilder</translation>
+        </message>
+        <message>
+            <source>Encapsulated Postscript images</source>
+            <translation>Encapsulated-PostScript-Bilder</translation>
+        </message>
+        <message>
+            <source>JPEG images</source>
+            <translation>JPEG-Bilder</translation>
+        </message>
+        <message>
+            <source>Kodak Photo-CD images</source>
+            <translation>Kodak-Photo-CD-Bilder</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro images</source>
+            <translation>Paintshop-Pro-Bilder</translation>
+        </message>
+        <message>
+            <source>Photoshop images</source>
+            <translation>Photoshop-Bilder</translation>
+        </message>
+        <message>
+            <source>Portable network graphic images</source>
+            <translation>PNG-Bilder (Portable Network Graphics)</translation>
+        </message>
+        <message>
+            <source>Portable pixel, gray and bit map images</source>
+            <translation>Portable Pixmap-, Graymap- und Bitmap-Bilder</translation>
+        </message>
+        <message>
+            <source>SGI images</source>
+            <translation>SGI-Bilder</translation>
+        </message>
+        <message>
+            <source>Scalable vector graphics</source>
+            <translation>Skalierbare Vektorgrafiken (SVG)</translation>
+        </message>
+        <message>
+            <source>Tagged image file format images</source>
+            <translation>TIFF-Bilder</translation>
+        </message>
+        <message>
+            <source>Truevision images</source>
+            <translation>Truevision-Bilder</translation>
+        </message>
+        <message>
+            <source>Windows bitmaps</source>
+            <translation>Windows-Bitmaps</translation>
+        </message>
+        <message>
+            <source>Windows icons</source>
+            <translation>Windows-Icons</translation>
+        </message>
+        <message>
+            <source>Windows metafiles and enhanced metafiles</source>
+            <translation>Windows-Metadateien und erweiterte Metadateien</translation>
+        </message>
+        <message>
+            <source>ZSoft Paintbrush images</source>
+            <translation>ZSoft-Paintbrush-Bilder</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TqmxSmartUpdate</name>
+        <message>
+            <source>Connection Error</source>
+            <translation>Verbindungsfehler</translation>
+        </message>
+        <message>
+            <source>New Update Found.</source>
+            <translation>Neues Update gefunden.</translation>
+        </message>
+    </context>
+    <context>
         <name>plorvane::TIconOptionsPage</name>
         <message>
             <source>Icon Options</source>

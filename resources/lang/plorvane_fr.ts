@@ -1420,4 +1420,1018 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
             <translation>Nombre d'images converties en même temps : tous les cœurs est le plus rapide.</translation>
         </message>
     </context>
+    <context>
+        <name>plorvane::EngineText</name>
+        <message>
+            <source>Invalid bitmap size {} x {}</source>
+            <translation>Taille de bitmap non valide : {} x {}</translation>
+        </message>
+        <message>
+            <source>Bitmap of {} x {} pixels is too large</source>
+            <translation>Un bitmap de {} x {} pixels est trop grand</translation>
+        </message>
+        <message>
+            <source>Unexpected end of file: {} bytes needed at offset {}, but the file has {}</source>
+            <translation>Fin de fichier inattendue : {} octets sont nécessaires à la position {}, mais le fichier en compte {}</translation>
+        </message>
+        <message>
+            <source>Unexpected end of file: offset {} is past the end of the file ({} bytes)</source>
+            <translation>Fin de fichier inattendue : la position {} se trouve après la fin du fichier ({} octets)</translation>
+        </message>
+        <message>
+            <source>Unexpected end of file: {} bytes at offset {} lie past the end of the file ({} bytes)</source>
+            <translation>Fin de fichier inattendue : {} octets à la position {} se trouvent après la fin du fichier ({} octets)</translation>
+        </message>
+        <message>
+            <source>Not converted: the run stopped at an earlier error</source>
+            <translation>Non converti : la conversion s'est arrêtée sur une erreur précédente</translation>
+        </message>
+        <message>
+            <source>Not converted: the run was cancelled</source>
+            <translation>Non converti : la conversion a été annulée</translation>
+        </message>
+        <message>
+            <source>is a folder</source>
+            <translation>est un dossier</translation>
+        </message>
+        <message>
+            <source>File do not exist</source>
+            <translation>Le fichier n'existe pas</translation>
+        </message>
+        <message>
+            <source>Cannot write "{}": an icon file holds at most {} images, not {}</source>
+            <translation>Impossible d'écrire « {} » : un fichier d'icône contient au plus {} images, et non {}</translation>
+        </message>
+        <message>
+            <source>Cannot write "{}": a folder has that name</source>
+            <translation>Impossible d'écrire « {} » : un dossier porte ce nom</translation>
+        </message>
+        <message>
+            <source>This kind of picture cannot be made into an icon</source>
+            <translation>Ce type d'image ne peut pas devenir une icône</translation>
+        </message>
+        <message>
+            <source>The picture is empty</source>
+            <translation>L'image est vide</translation>
+        </message>
+        <message>
+            <source>Cannot open file "{}". {}</source>
+            <translation>Impossible d'ouvrir le fichier « {} ». {}</translation>
+        </message>
+        <message>
+            <source>Cannot read file "{}". {}</source>
+            <translation>Impossible de lire le fichier « {} ». {}</translation>
+        </message>
+        <message>
+            <source>{} bits per pixel cannot be rebuilt</source>
+            <translation>{} bits par pixel ne peuvent pas être reconstitués</translation>
+        </message>
+        <message>
+            <source>Unexpected end of file: the icon directory of {} entries needs {} bytes at offset 6, but the file has {}</source>
+            <translation>Fin de fichier inattendue : le répertoire d'icône de {} entrées nécessite {} octets à la position 6, mais le fichier en compte {}</translation>
+        </message>
+        <message>
+            <source>Icon image {}: {}</source>
+            <translation>Image d'icône {} : {}</translation>
+        </message>
+        <message>
+            <source>it starts at offset {}, outside the file</source>
+            <translation>elle commence à la position {}, hors du fichier</translation>
+        </message>
+        <message>
+            <source>its bitmap header at offset {} needs {} bytes, but the file has {}</source>
+            <translation>son en-tête bitmap à la position {} nécessite {} octets, mais le fichier en compte {}</translation>
+        </message>
+        <message>
+            <source>The icon has no image {}</source>
+            <translation>L'icône n'a pas d'image {}</translation>
+        </message>
+        <message>
+            <source>The bitmap header of icon image {} was not read</source>
+            <translation>L'en-tête bitmap de l'image d'icône {} n'a pas été lu</translation>
+        </message>
+        <message>
+            <source>The icon holds no images</source>
+            <translation>L'icône ne contient aucune image</translation>
+        </message>
+        <message>
+            <source>Icon image {}: its directory entry was not read</source>
+            <translation>Image d'icône {} : son entrée de répertoire n'a pas été lue</translation>
+        </message>
+        <message>
+            <source>its bits would start at offset {}, outside the file ({} bytes)</source>
+            <translation>ses données commenceraient à la position {}, hors du fichier ({} octets)</translation>
+        </message>
+        <message>
+            <source>its colour table of {} entries needs {} bytes, but only {} remain</source>
+            <translation>sa table de couleurs de {} entrées nécessite {} octets, mais il n'en reste que {}</translation>
+        </message>
+        <message>
+            <source>its {} x {} pixels at {} bits need {} bytes, but only {} remain</source>
+            <translation>ses {} x {} pixels en {} bits nécessitent {} octets, mais il n'en reste que {}</translation>
+        </message>
+        <message>
+            <source>the drawing cannot be read</source>
+            <translation>le dessin ne peut pas être lu</translation>
+        </message>
+        <message>
+            <source>the drawing came out at a wrong size</source>
+            <translation>le dessin a été rendu à une mauvaise taille</translation>
+        </message>
+        <message>
+            <source>{} cannot be drawn: its drawing library took longer than {} seconds</source>
+            <translation>{} ne peut pas être dessiné : sa bibliothèque de dessin a mis plus de {} secondes</translation>
+        </message>
+        <message>
+            <source>{} cannot be drawn: {}</source>
+            <translation>{} ne peut pas être dessiné : {}</translation>
+        </message>
+        <message>
+            <source>{} cannot be drawn: its drawing process stopped</source>
+            <translation>{} ne peut pas être dessiné : son processus de dessin s'est arrêté</translation>
+        </message>
+        <message>
+            <source>its drawing library took more than {} seconds of processor time</source>
+            <translation>sa bibliothèque de dessin a utilisé plus de {} secondes de temps processeur</translation>
+        </message>
+        <message>
+            <source>its drawing library was stopped at its limits</source>
+            <translation>sa bibliothèque de dessin a été arrêtée à ses limites</translation>
+        </message>
+        <message>
+            <source>its drawing library crashed (SIG{})</source>
+            <translation>sa bibliothèque de dessin a planté (SIG{})</translation>
+        </message>
+        <message>
+            <source>its drawing process stopped (exit code {})</source>
+            <translation>son processus de dessin s'est arrêté (code de sortie {})</translation>
+        </message>
+        <message>
+            <source>its drawing process answered wrongly</source>
+            <translation>son processus de dessin a mal répondu</translation>
+        </message>
+        <message>
+            <source>{} cannot be drawn: no connection to a drawing process can be made</source>
+            <translation>{} ne peut pas être dessiné : aucune connexion à un processus de dessin n'est possible</translation>
+        </message>
+        <message>
+            <source>{} cannot be drawn: no process can be started for it</source>
+            <translation>{} ne peut pas être dessiné : aucun processus ne peut être lancé pour cela</translation>
+        </message>
+        <message>
+            <source>{} cannot be read: {} cannot be loaded ({})</source>
+            <translation>{} ne peut pas être lu : {} ne peut pas être chargé ({})</translation>
+        </message>
+        <message>
+            <source>The filter "None" has no resampling kernel</source>
+            <translation>Le filtre « None » n'a pas de noyau de rééchantillonnage</translation>
+        </message>
+        <message>
+            <source>Autodesk palette value {} is out of range (0 to 63)</source>
+            <translation>La valeur de palette Autodesk {} est hors limites (0 à 63)</translation>
+        </message>
+        <message>
+            <source>Autodesk image with {} bits per pixel is not supported</source>
+            <translation>Les images Autodesk à {} bits par pixel ne sont pas prises en charge</translation>
+        </message>
+        <message>
+            <source>Compressed Autodesk images are not supported</source>
+            <translation>Les images Autodesk compressées ne sont pas prises en charge</translation>
+        </message>
+        <message>
+            <source>Not an Autodesk Animator image: the magic number 0x9119 is missing</source>
+            <translation>Pas une image Autodesk Animator : le nombre magique 0x9119 est absent</translation>
+        </message>
+        <message>
+            <source>Autodesk image is cut short: {} x {} pixels need {} bytes, {} remain</source>
+            <translation>L'image Autodesk est tronquée : {} x {} pixels nécessitent {} octets, il en reste {}</translation>
+        </message>
+        <message>
+            <source>OS/2 bitmap arrays are not supported</source>
+            <translation>Les tableaux de bitmaps OS/2 ne sont pas pris en charge</translation>
+        </message>
+        <message>
+            <source>Not a Windows bitmap file: it starts neither with "BM" nor with a bitmap header</source>
+            <translation>Pas un fichier bitmap Windows : il ne commence ni par « BM » ni par un en-tête bitmap</translation>
+        </message>
+        <message>
+            <source>Dr. Halo palette with {} colours is not supported</source>
+            <translation>Les palettes Dr. Halo de {} couleurs ne sont pas prises en charge</translation>
+        </message>
+        <message>
+            <source>Dr. Halo palette has a maximum colour value of 0</source>
+            <translation>La palette Dr. Halo a une valeur de couleur maximale de 0</translation>
+        </message>
+        <message>
+            <source>Palette file "{}" is damaged: {}</source>
+            <translation>Le fichier de palette « {} » est endommagé : {}</translation>
+        </message>
+        <message>
+            <source>Dr. Halo image line {} runs past the image width</source>
+            <translation>La ligne {} de l'image Dr. Halo dépasse la largeur de l'image</translation>
+        </message>
+        <message>
+            <source>Dr. Halo image line {} ends after {} of {} pixels</source>
+            <translation>La ligne {} de l'image Dr. Halo s'arrête après {} pixels sur {}</translation>
+        </message>
+        <message>
+            <source>Dr. Halo image is cut short: {} lines of {} pixels cannot fit in {} bytes</source>
+            <translation>L'image Dr. Halo est tronquée : {} lignes de {} pixels ne tiennent pas dans {} octets</translation>
+        </message>
+        <message>
+            <source>Bitmaps holding embedded JPEG or PNG data are not supported</source>
+            <translation>Les bitmaps contenant des données JPEG ou PNG intégrées ne sont pas pris en charge</translation>
+        </message>
+        <message>
+            <source>Unknown bitmap compression {}</source>
+            <translation>Compression bitmap inconnue {}</translation>
+        </message>
+        <message>
+            <source>Unsupported bitmap: {} bits per pixel with compression {}</source>
+            <translation>Bitmap non pris en charge : {} bits par pixel avec la compression {}</translation>
+        </message>
+        <message>
+            <source>Run-length encoded bitmaps cannot be stored top-down</source>
+            <translation>Les bitmaps compressés par plages ne peuvent pas être stockés de haut en bas</translation>
+        </message>
+        <message>
+            <source>Run-length encoded data runs past the end of the image</source>
+            <translation>Les données compressées par plages dépassent la fin de l'image</translation>
+        </message>
+        <message>
+            <source>Run-length encoded data runs past the end of row {}</source>
+            <translation>Les données compressées par plages dépassent la fin de la ligne {}</translation>
+        </message>
+        <message>
+            <source>Run-length encoded delta moves past the end of the image</source>
+            <translation>Un déplacement compressé par plages dépasse la fin de l'image</translation>
+        </message>
+        <message>
+            <source>Unknown bitmap header size {}</source>
+            <translation>Taille d'en-tête bitmap inconnue : {}</translation>
+        </message>
+        <message>
+            <source>OS/2 bitmaps with Huffman or 24-bit run-length compression are not supported</source>
+            <translation>Les bitmaps OS/2 avec compression Huffman ou par plages 24 bits ne sont pas pris en charge</translation>
+        </message>
+        <message>
+            <source>The EPS file has no preview image: only EPS files with a TIFF preview can be read</source>
+            <translation>Le fichier EPS n'a pas d'image d'aperçu : seuls les fichiers EPS avec un aperçu TIFF peuvent être lus</translation>
+        </message>
+        <message>
+            <source>Invalid EPS file: the {} section (offset {}, {} bytes) lies outside the file ({} bytes)</source>
+            <translation>Fichier EPS non valide : la section {} (position {}, {} octets) se trouve hors du fichier ({} octets)</translation>
+        </message>
+        <message>
+            <source>Invalid EPS preview: {}</source>
+            <translation>Aperçu EPS non valide : {}</translation>
+        </message>
+        <message>
+            <source>Not a Windows icon file: the file is too short</source>
+            <translation>Pas un fichier d'icône Windows : le fichier est trop court</translation>
+        </message>
+        <message>
+            <source>Not a Windows icon file: the header is wrong</source>
+            <translation>Pas un fichier d'icône Windows : l'en-tête est incorrect</translation>
+        </message>
+        <message>
+            <source>The icon file holds no images</source>
+            <translation>Le fichier d'icône ne contient aucune image</translation>
+        </message>
+        <message>
+            <source>The icon directory of {} entries runs past the end of the file</source>
+            <translation>Le répertoire d'icône de {} entrées dépasse la fin du fichier</translation>
+        </message>
+        <message>
+            <source>Icon image {} lies past the end of the file: {} bytes at offset {}, but the file has {} bytes</source>
+            <translation>L'image d'icône {} se trouve après la fin du fichier : {} octets à la position {}, mais le fichier compte {} octets</translation>
+        </message>
+        <message>
+            <source>Icon image {} uses a compression icons do not allow</source>
+            <translation>L'image d'icône {} utilise une compression que les icônes n'autorisent pas</translation>
+        </message>
+        <message>
+            <source>Icon image {} is truncated: its transparency mask is missing</source>
+            <translation>L'image d'icône {} est tronquée : son masque de transparence est absent</translation>
+        </message>
+        <message>
+            <source>Cannot read JPEG image: {}</source>
+            <translation>Impossible de lire l'image JPEG : {}</translation>
+        </message>
+        <message>
+            <source>Cannot read JPEG image: the file is empty</source>
+            <translation>Impossible de lire l'image JPEG : le fichier est vide</translation>
+        </message>
+        <message>
+            <source>{} has an empty picture frame</source>
+            <translation>{} a un cadre d'image vide</translation>
+        </message>
+        <message>
+            <source>{} is too large: {} x {} pixels</source>
+            <translation>{} est trop grand : {} x {} pixels</translation>
+        </message>
+        <message>
+            <source>Enhanced metafile is damaged: its description ({} characters at offset {}) lies outside its header record of {} bytes</source>
+            <translation>Le métafichier amélioré est endommagé : sa description ({} caractères à la position {}) se trouve hors de son enregistrement d'en-tête de {} octets</translation>
+        </message>
+        <message>
+            <source>Enhanced metafile is damaged: its pixel format ({} bytes at offset {}) lies outside its header record of {} bytes</source>
+            <translation>Le métafichier amélioré est endommagé : son format de pixel ({} octets à la position {}) se trouve hors de son enregistrement d'en-tête de {} octets</translation>
+        </message>
+        <message>
+            <source>Enhanced metafile is damaged: the end record at offset {} has a wrong size</source>
+            <translation>Le métafichier amélioré est endommagé : l'enregistrement de fin à la position {} a une taille incorrecte</translation>
+        </message>
+        <message>
+            <source>Enhanced metafile is damaged: its palette ({} entries at offset {}) lies outside its end record</source>
+            <translation>Le métafichier amélioré est endommagé : sa palette ({} entrées à la position {}) se trouve hors de son enregistrement de fin</translation>
+        </message>
+        <message>
+            <source>Windows metafile is damaged: the checksum of its placeable header is wrong</source>
+            <translation>Le métafichier Windows est endommagé : la somme de contrôle de son en-tête placeable est incorrecte</translation>
+        </message>
+        <message>
+            <source>Windows metafile gives 0 units per inch</source>
+            <translation>Le métafichier Windows indique 0 unité par pouce</translation>
+        </message>
+        <message>
+            <source>Not a Windows metafile: the metafile header is missing</source>
+            <translation>Pas un métafichier Windows : l'en-tête de métafichier est absent</translation>
+        </message>
+        <message>
+            <source>Windows metafile is damaged: the record at offset {} has a wrong size</source>
+            <translation>Le métafichier Windows est endommagé : l'enregistrement à la position {} a une taille incorrecte</translation>
+        </message>
+        <message>
+            <source>Windows metafile has neither a placeable header nor a window extent: its size is unknown</source>
+            <translation>Le métafichier Windows n'a ni en-tête placeable ni étendue de fenêtre : sa taille est inconnue</translation>
+        </message>
+        <message>
+            <source>Not an enhanced metafile: the header record is missing</source>
+            <translation>Pas un métafichier amélioré : l'enregistrement d'en-tête est absent</translation>
+        </message>
+        <message>
+            <source>Enhanced metafile is cut short: its header gives {} bytes, the file has {}</source>
+            <translation>Le métafichier amélioré est tronqué : son en-tête indique {} octets, le fichier en compte {}</translation>
+        </message>
+        <message>
+            <source>Enhanced metafile is damaged: the record at offset {} has a wrong size</source>
+            <translation>Le métafichier amélioré est endommagé : l'enregistrement à la position {} a une taille incorrecte</translation>
+        </message>
+        <message>
+            <source>Enhanced metafile has a negative picture frame ({}, {}) - ({}, {})</source>
+            <translation>Le métafichier amélioré a un cadre d'image négatif ({}, {}) - ({}, {})</translation>
+        </message>
+        <message>
+            <source>Cannot start the Windows metafile reader</source>
+            <translation>Impossible de démarrer le lecteur de métafichiers Windows</translation>
+        </message>
+        <message>
+            <source>Windows metafile cannot be drawn: {}</source>
+            <translation>Le métafichier Windows ne peut pas être dessiné : {}</translation>
+        </message>
+        <message>
+            <source>Enhanced metafile cannot be drawn: its records cannot be read</source>
+            <translation>Le métafichier amélioré ne peut pas être dessiné : ses enregistrements ne peuvent pas être lus</translation>
+        </message>
+        <message>
+            <source>Not a Kodak Photo CD image: the "PCD_" mark at offset 0x800 is missing</source>
+            <translation>Pas une image Kodak Photo CD : la marque « PCD_ » à la position 0x800 est absente</translation>
+        </message>
+        <message>
+            <source>Kodak Photo CD image is cut short: the Base image needs {} bytes, the file has {}</source>
+            <translation>L'image Kodak Photo CD est tronquée : l'image Base nécessite {} octets, le fichier en compte {}</translation>
+        </message>
+        <message>
+            <source>Invalid PCX image: the file does not start with the PCX marker</source>
+            <translation>Image PCX non valide : le fichier ne commence pas par la marque PCX</translation>
+        </message>
+        <message>
+            <source>Unsupported PCX version {}</source>
+            <translation>Version PCX non prise en charge : {}</translation>
+        </message>
+        <message>
+            <source>Unsupported PCX encoding {}</source>
+            <translation>Codage PCX non pris en charge : {}</translation>
+        </message>
+        <message>
+            <source>Unsupported PCX image: {} planes of {} bits per pixel</source>
+            <translation>Image PCX non prise en charge : {} plans de {} bits par pixel</translation>
+        </message>
+        <message>
+            <source>Invalid PCX image: {} bytes of encoded data cannot fill {} x {} pixels</source>
+            <translation>Image PCX non valide : {} octets de données codées ne peuvent pas remplir {} x {} pixels</translation>
+        </message>
+        <message>
+            <source>Invalid PCX image: a run runs past the end of the image</source>
+            <translation>Image PCX non valide : une plage dépasse la fin de l'image</translation>
+        </message>
+        <message>
+            <source>Invalid PCX image: {} bytes per line cannot hold {} pixels</source>
+            <translation>Image PCX non valide : {} octets par ligne ne peuvent pas contenir {} pixels</translation>
+        </message>
+        <message>
+            <source>Cannot read PNG image: the PNG library could not start</source>
+            <translation>Impossible de lire l'image PNG : la bibliothèque PNG n'a pas pu démarrer</translation>
+        </message>
+        <message>
+            <source>Cannot read PNG image: {}</source>
+            <translation>Impossible de lire l'image PNG : {}</translation>
+        </message>
+        <message>
+            <source>Not a PNG file: the PNG signature is missing</source>
+            <translation>Pas un fichier PNG : la signature PNG est absente</translation>
+        </message>
+        <message>
+            <source>Cannot read PNG image: unexpected row layout</source>
+            <translation>Impossible de lire l'image PNG : disposition des lignes inattendue</translation>
+        </message>
+        <message>
+            <source>Invalid portable map: the {} is missing or not a number</source>
+            <translation>Fichier portable map non valide : la valeur « {} » est absente ou n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>width</source>
+            <translation>largeur</translation>
+        </message>
+        <message>
+            <source>height</source>
+            <translation>hauteur</translation>
+        </message>
+        <message>
+            <source>largest sample value</source>
+            <translation>valeur d'échantillon maximale</translation>
+        </message>
+        <message>
+            <source>sample</source>
+            <translation>échantillon</translation>
+        </message>
+        <message>
+            <source>Invalid portable map: the {} is too large</source>
+            <translation>Fichier portable map non valide : la valeur « {} » est trop grande</translation>
+        </message>
+        <message>
+            <source>Invalid portable bit map: pixel data is missing or damaged</source>
+            <translation>Fichier portable bitmap non valide : les données de pixels sont absentes ou endommagées</translation>
+        </message>
+        <message>
+            <source>Invalid portable map: the file does not start with P1 to P6</source>
+            <translation>Fichier portable map non valide : le fichier ne commence pas par P1 à P6</translation>
+        </message>
+        <message>
+            <source>Invalid portable map: largest sample value {} is not between 1 and 65535</source>
+            <translation>Fichier portable map non valide : la valeur d'échantillon maximale {} n'est pas comprise entre 1 et 65535</translation>
+        </message>
+        <message>
+            <source>Invalid portable map: damaged header</source>
+            <translation>Fichier portable map non valide : en-tête endommagé</translation>
+        </message>
+        <message>
+            <source>Invalid portable map: {} x {} pixels need {} bytes of data, the file has {}</source>
+            <translation>Fichier portable map non valide : {} x {} pixels nécessitent {} octets de données, le fichier en compte {}</translation>
+        </message>
+        <message>
+            <source>Invalid Photoshop image: the file does not start with the Photoshop marker</source>
+            <translation>Image Photoshop non valide : le fichier ne commence pas par la marque Photoshop</translation>
+        </message>
+        <message>
+            <source>Unsupported Photoshop file version {}</source>
+            <translation>Version de fichier Photoshop non prise en charge : {}</translation>
+        </message>
+        <message>
+            <source>Unsupported Photoshop colour mode {}</source>
+            <translation>Mode de couleur Photoshop non pris en charge : {}</translation>
+        </message>
+        <message>
+            <source>Unsupported Photoshop image: colour mode {} with {} bits per channel</source>
+            <translation>Image Photoshop non prise en charge : mode de couleur {} avec {} bits par canal</translation>
+        </message>
+        <message>
+            <source>Invalid Photoshop image: the {} section ({} bytes) is longer than the file</source>
+            <translation>Image Photoshop non valide : la section « {} » ({} octets) est plus longue que le fichier</translation>
+        </message>
+        <message>
+            <source>colour mode data</source>
+            <translation>données du mode de couleur</translation>
+        </message>
+        <message>
+            <source>image resources</source>
+            <translation>ressources de l'image</translation>
+        </message>
+        <message>
+            <source>layer and mask</source>
+            <translation>calques et masques</translation>
+        </message>
+        <message>
+            <source>Invalid Photoshop image: a run runs past the end of its row</source>
+            <translation>Image Photoshop non valide : une plage dépasse la fin de sa ligne</translation>
+        </message>
+        <message>
+            <source>Invalid Photoshop image: {} channels for colour mode {}</source>
+            <translation>Image Photoshop non valide : {} canaux pour le mode de couleur {}</translation>
+        </message>
+        <message>
+            <source>Unsupported Photoshop compression {}</source>
+            <translation>Compression Photoshop non prise en charge : {}</translation>
+        </message>
+        <message>
+            <source>Invalid Photoshop image: {} bytes of encoded data cannot fill {} x {} pixels</source>
+            <translation>Image Photoshop non valide : {} octets de données codées ne peuvent pas remplir {} x {} pixels</translation>
+        </message>
+        <message>
+            <source>Invalid Photoshop image: the colour table is missing</source>
+            <translation>Image Photoshop non valide : la table de couleurs est absente</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: no block header at offset {}</source>
+            <translation>L'image Paintshop Pro est endommagée : aucun en-tête de bloc à la position {}</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: the block at offset {} is {} bytes long, but only {} bytes follow it</source>
+            <translation>L'image Paintshop Pro est endommagée : le bloc à la position {} fait {} octets, mais seuls {} octets le suivent</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: the block at offset {} is shorter than its info</source>
+            <translation>L'image Paintshop Pro est endommagée : le bloc à la position {} est plus court que ses informations</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image has too many blocks</source>
+            <translation>L'image Paintshop Pro a trop de blocs</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: an info chunk is shorter than its length field</source>
+            <translation>L'image Paintshop Pro est endommagée : un bloc d'informations est plus court que son champ de longueur</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image with compression {} is not supported</source>
+            <translation>Les images Paintshop Pro avec la compression {} ne sont pas prises en charge</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image with {} bits per pixel is not supported</source>
+            <translation>Les images Paintshop Pro à {} bits par pixel ne sont pas prises en charge</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro palette with {} colours is not supported</source>
+            <translation>Les palettes Paintshop Pro de {} couleurs ne sont pas prises en charge</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: channel data of {} bytes does not fit in its block</source>
+            <translation>L'image Paintshop Pro est endommagée : des données de canal de {} octets ne tiennent pas dans leur bloc</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: a chunk is shorter than its length field</source>
+            <translation>L'image Paintshop Pro est endommagée : un bloc est plus court que son champ de longueur</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: {} bytes of channel data cannot fill {} x {} pixels</source>
+            <translation>L'image Paintshop Pro est endommagée : {} octets de données de canal ne peuvent pas remplir {} x {} pixels</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: a run overruns its channel</source>
+            <translation>L'image Paintshop Pro est endommagée : une plage dépasse son canal</translation>
+        </message>
+        <message>
+            <source>Cannot start decompressing a Paintshop Pro image</source>
+            <translation>Impossible de commencer la décompression d'une image Paintshop Pro</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: a channel inflates beyond its size</source>
+            <translation>L'image Paintshop Pro est endommagée : un canal dépasse sa taille une fois décompressé</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: a compressed channel cannot be decompressed</source>
+            <translation>L'image Paintshop Pro est endommagée : un canal compressé ne peut pas être décompressé</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: a channel holds {} bytes where {} x {} pixels need {}</source>
+            <translation>L'image Paintshop Pro est endommagée : un canal contient {} octets là où {} x {} pixels en nécessitent {}</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image has no pixel data</source>
+            <translation>L'image Paintshop Pro n'a pas de données de pixels</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro layer lacks a colour channel</source>
+            <translation>Un calque Paintshop Pro n'a pas de canal de couleur</translation>
+        </message>
+        <message>
+            <source>Not a Paintshop Pro image: the file signature is missing</source>
+            <translation>Pas une image Paintshop Pro : la signature du fichier est absente</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image of file version {} is not supported</source>
+            <translation>Les images Paintshop Pro de version de fichier {} ne sont pas prises en charge</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image has too many layers</source>
+            <translation>L'image Paintshop Pro a trop de calques</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image is damaged: the general image attributes are missing</source>
+            <translation>L'image Paintshop Pro est endommagée : les attributs généraux de l'image sont absents</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro image of {} x {} pixels is far larger than its file</source>
+            <translation>Une image Paintshop Pro de {} x {} pixels est bien plus grande que son fichier</translation>
+        </message>
+        <message>
+            <source>Alias/Wavefront image with {} bits per {} channel is not supported</source>
+            <translation>Les images Alias/Wavefront à {} bits par canal {} ne sont pas prises en charge</translation>
+        </message>
+        <message>
+            <source>Not an Alias/Wavefront image: unknown revision 0x{:04X}</source>
+            <translation>Pas une image Alias/Wavefront : révision inconnue 0x{}</translation>
+        </message>
+        <message>
+            <source>Alias/Wavefront images with floating-point channels are not supported</source>
+            <translation>Les images Alias/Wavefront à canaux en virgule flottante ne sont pas prises en charge</translation>
+        </message>
+        <message>
+            <source>Alias/Wavefront image with {} colour channels is not supported</source>
+            <translation>Les images Alias/Wavefront à {} canaux de couleur ne sont pas prises en charge</translation>
+        </message>
+        <message>
+            <source>Alias/Wavefront image has an unusable number of matte or auxiliary channels</source>
+            <translation>L'image Alias/Wavefront a un nombre inutilisable de canaux de cache ou auxiliaires</translation>
+        </message>
+        <message>
+            <source>Alias/Wavefront image is damaged: a run overruns scan line {}</source>
+            <translation>L'image Alias/Wavefront est endommagée : une plage dépasse la ligne de balayage {}</translation>
+        </message>
+        <message>
+            <source>Alias/Wavefront image is cut short: {} scan lines of {} pixels cannot fit in {} bytes</source>
+            <translation>L'image Alias/Wavefront est tronquée : {} lignes de balayage de {} pixels ne tiennent pas dans {} octets</translation>
+        </message>
+        <message>
+            <source>Invalid SGI image: the file does not start with the SGI marker</source>
+            <translation>Image SGI non valide : le fichier ne commence pas par la marque SGI</translation>
+        </message>
+        <message>
+            <source>Unsupported SGI storage format {}</source>
+            <translation>Format de stockage SGI non pris en charge : {}</translation>
+        </message>
+        <message>
+            <source>Unsupported SGI image: {} bytes per channel</source>
+            <translation>Image SGI non prise en charge : {} octets par canal</translation>
+        </message>
+        <message>
+            <source>Invalid SGI image dimension {}</source>
+            <translation>Dimension d'image SGI non valide : {}</translation>
+        </message>
+        <message>
+            <source>Unsupported SGI image: {} channels</source>
+            <translation>Image SGI non prise en charge : {} canaux</translation>
+        </message>
+        <message>
+            <source>Unsupported SGI colour map type {}</source>
+            <translation>Type de table de couleurs SGI non pris en charge : {}</translation>
+        </message>
+        <message>
+            <source>Invalid SGI image: a run runs past the end of its row</source>
+            <translation>Image SGI non valide : une plage dépasse la fin de sa ligne</translation>
+        </message>
+        <message>
+            <source>Invalid SGI image: a row ends before all its pixels are given</source>
+            <translation>Image SGI non valide : une ligne s'arrête avant que tous ses pixels soient donnés</translation>
+        </message>
+        <message>
+            <source>Invalid SGI image: {} bytes cannot hold {} x {} encoded pixels</source>
+            <translation>Image SGI non valide : {} octets ne peuvent pas contenir {} x {} pixels codés</translation>
+        </message>
+        <message>
+            <source>Invalid SGI image: row {} (offset {}, {} bytes) lies outside the file</source>
+            <translation>Image SGI non valide : la ligne {} (position {}, {} octets) se trouve hors du fichier</translation>
+        </message>
+        <message>
+            <source>Unsupported Targa image type {}</source>
+            <translation>Type d'image Targa non pris en charge : {}</translation>
+        </message>
+        <message>
+            <source>Unsupported Targa image: type {} with {} bits per pixel</source>
+            <translation>Image Targa non prise en charge : type {} à {} bits par pixel</translation>
+        </message>
+        <message>
+            <source>Invalid Targa image: colour map type {} with {}-bit entries</source>
+            <translation>Image Targa non valide : type de table de couleurs {} avec des entrées de {} bits</translation>
+        </message>
+        <message>
+            <source>Invalid Targa image: {} bytes of encoded data cannot fill {} x {} pixels</source>
+            <translation>Image Targa non valide : {} octets de données codées ne peuvent pas remplir {} x {} pixels</translation>
+        </message>
+        <message>
+            <source>Invalid Targa image: a run-length packet runs past the end of the image</source>
+            <translation>Image Targa non valide : un paquet compressé par plages dépasse la fin de l'image</translation>
+        </message>
+        <message>
+            <source>Invalid TIFF image: {}</source>
+            <translation>Image TIFF non valide : {}</translation>
+        </message>
+        <message>
+            <source>Invalid TIFF image: {} ({})</source>
+            <translation>Image TIFF non valide : {} ({})</translation>
+        </message>
+        <message>
+            <source>Invalid TIFF image: the file ({} bytes) is too small to hold {}</source>
+            <translation>Image TIFF non valide : le fichier ({} octets) est trop petit pour contenir {}</translation>
+        </message>
+        <message>
+            <source>The report has no line {}</source>
+            <translation>Le rapport n'a pas de ligne {}</translation>
+        </message>
+        <message>
+            <source>The report of icon image {} has {} lines, not {}</source>
+            <translation>Le rapport de l'image d'icône {} compte {} lignes, et non {}</translation>
+        </message>
+        <message>
+            <source>Cannot write an icon of {} images from {} colour images and {} mask indexes</source>
+            <translation>Impossible d'écrire une icône de {} images à partir de {} images couleur et de {} index de masque</translation>
+        </message>
+        <message>
+            <source>Icon image {} has no colour bitmap</source>
+            <translation>L'image d'icône {} n'a pas de bitmap couleur</translation>
+        </message>
+        <message>
+            <source>Icon image {} is {} pixels; an icon image must be 1 to {} pixels a side</source>
+            <translation>L'image d'icône {} fait {} pixels ; une image d'icône doit mesurer de 1 à {} pixels de côté</translation>
+        </message>
+        <message>
+            <source>Icon image {} names mask {}, but {} masks are given</source>
+            <translation>L'image d'icône {} désigne le masque {}, mais {} masques sont fournis</translation>
+        </message>
+        <message>
+            <source>The mask of icon image {} is not a 1-bit bitmap</source>
+            <translation>Le masque de l'image d'icône {} n'est pas un bitmap 1 bit</translation>
+        </message>
+        <message>
+            <source>Icon image {} is {} pixels, but its mask is {} pixels</source>
+            <translation>L'image d'icône {} fait {} pixels, mais son masque fait {} pixels</translation>
+        </message>
+        <message>
+            <source>Icon image {} is to be stored as PNG, but it is not a 32-bit image</source>
+            <translation>L'image d'icône {} doit être stockée en PNG, mais ce n'est pas une image 32 bits</translation>
+        </message>
+        <message>
+            <source>Invalid image size {} x {}: the image has no pixels</source>
+            <translation>Taille d'image non valide {} x {} : l'image n'a aucun pixel</translation>
+        </message>
+        <message>
+            <source>Image size {} x {} is too large: at most {} pixels a side are supported</source>
+            <translation>La taille d'image {} x {} est trop grande : au plus {} pixels de côté sont pris en charge</translation>
+        </message>
+        <message>
+            <source>Image size {} x {} is too large: at most {} pixels in all are supported</source>
+            <translation>La taille d'image {} x {} est trop grande : au plus {} pixels au total sont pris en charge</translation>
+        </message>
+        <message>
+            <source>Image data size overflows</source>
+            <translation>La taille des données de l'image déborde</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Inconnu</translation>
+        </message>
+        <message>
+            <source>Unsupported file format</source>
+            <translation>Format de fichier non pris en charge</translation>
+        </message>
+        <message>
+            <source>Not enough memory to load the image</source>
+            <translation>Mémoire insuffisante pour charger l'image</translation>
+        </message>
+        <message>
+            <source>{} is not a Pallette supported Pixel Format</source>
+            <translation>{} n'est pas un format de pixel avec palette</translation>
+        </message>
+        <message>
+            <source>Bits are accesable only for FixelFormat pf1bit</source>
+            <translation>Les bits ne sont accessibles que dans le format de pixel pf1bit</translation>
+        </message>
+        <message>
+            <source>bits are accessable only for pixelformat = pf1bit</source>
+            <translation>Les bits ne sont accessibles que dans le format de pixel pf1bit</translation>
+        </message>
+        <message>
+            <source>A PNG icon entry is made from a 32-bit picture</source>
+            <translation>Une entrée d'icône PNG est créée à partir d'une image 32 bits</translation>
+        </message>
+        <message>
+            <source>Cannot encode an empty bitmap as PNG</source>
+            <translation>Impossible d'encoder un bitmap vide en PNG</translation>
+        </message>
+        <message>
+            <source>Cannot save an empty bitmap as "{}"</source>
+            <translation>Impossible d'enregistrer un bitmap vide sous « {} »</translation>
+        </message>
+        <message>
+            <source>Cannot encode "{}" as PNG: {}</source>
+            <translation>Impossible d'encoder « {} » en PNG : {}</translation>
+        </message>
+        <message>
+            <source>The filtered resampler cannot make this size</source>
+            <translation>Le rééchantillonneur filtré ne peut pas produire cette taille</translation>
+        </message>
+        <message>
+            <source>Resampled rows cannot be written in this pixel format</source>
+            <translation>Les lignes rééchantillonnées ne peuvent pas être écrites dans ce format de pixel</translation>
+        </message>
+        <message>
+            <source>Cannot resample an empty picture</source>
+            <translation>Impossible de rééchantillonner une image vide</translation>
+        </message>
+        <message>
+            <source>The filtered resampler cannot make a single pixel</source>
+            <translation>Le rééchantillonneur filtré ne peut pas produire un seul pixel</translation>
+        </message>
+        <message>
+            <source>The resampler's target must be a 32-bit bitmap</source>
+            <translation>La cible du rééchantillonneur doit être un bitmap 32 bits</translation>
+        </message>
+        <message>
+            <source>This processor does not run the chosen vector instructions</source>
+            <translation>Ce processeur n'exécute pas les instructions vectorielles choisies</translation>
+        </message>
+        <message>
+            <source>Resampling weights out of range</source>
+            <translation>Les poids de rééchantillonnage sont hors limites</translation>
+        </message>
+        <message>
+            <source>Resampling works on one or three channels</source>
+            <translation>Le rééchantillonnage fonctionne sur un ou trois canaux</translation>
+        </message>
+        <message>
+            <source>Only a 32-bit picture has an alpha channel to keep</source>
+            <translation>Seule une image 32 bits a un canal alpha à conserver</translation>
+        </message>
+        <message>
+            <source>Cannot start the decompressor</source>
+            <translation>Impossible de démarrer la décompression</translation>
+        </message>
+        <message>
+            <source>{} is damaged: its compressed data cannot be inflated</source>
+            <translation>{} est endommagé : ses données compressées ne peuvent pas être décompressées</translation>
+        </message>
+        <message>
+            <source>{} inflates to more than {} MB, more than a drawing may hold</source>
+            <translation>{} dépasse {} Mo une fois décompressé, plus qu'un dessin ne peut contenir</translation>
+        </message>
+        <message>
+            <source>{} is cut short: its compressed data ends early</source>
+            <translation>{} est tronqué : ses données compressées s'arrêtent trop tôt</translation>
+        </message>
+        <message>
+            <source>{} {}</source>
+            <translation>{} {}</translation>
+        </message>
+        <message>
+            <source>refers to "{}" outside the drawing; outside files and addresses are not loaded</source>
+            <translation>fait référence à « {} » hors du dessin ; les fichiers et adresses externes ne sont pas chargés</translation>
+        </message>
+        <message>
+            <source>is too large: {} x {} pixels at 96 pixels per inch</source>
+            <translation>est trop grand : {} x {} pixels à 96 pixels par pouce</translation>
+        </message>
+        <message>
+            <source>is {} bytes long, more than a drawing may hold</source>
+            <translation>fait {} octets, plus qu'un dessin ne peut contenir</translation>
+        </message>
+        <message>
+            <source>declares entities, which are not expanded</source>
+            <translation>déclare des entités, qui ne sont pas développées</translation>
+        </message>
+        <message>
+            <source>imports a style sheet, which is not loaded</source>
+            <translation>importe une feuille de style, qui n'est pas chargée</translation>
+        </message>
+        <message>
+            <source>asks for a style sheet, which is not loaded</source>
+            <translation>demande une feuille de style, qui n'est pas chargée</translation>
+        </message>
+        <message>
+            <source>has more than {} elements, more than a drawing may hold</source>
+            <translation>a plus de {} éléments, plus qu'un dessin ne peut contenir</translation>
+        </message>
+        <message>
+            <source>nests elements more than {} deep</source>
+            <translation>imbrique des éléments sur plus de {} niveaux</translation>
+        </message>
+        <message>
+            <source>holds no &lt;svg&gt; element</source>
+            <translation>ne contient aucun élément &lt;svg&gt;</translation>
+        </message>
+        <message>
+            <source>cannot be read: {}</source>
+            <translation>ne peut pas être lu : {}</translation>
+        </message>
+        <message>
+            <source>gives neither a size nor a view box</source>
+            <translation>n'indique ni taille ni zone d'affichage</translation>
+        </message>
+        <message>
+            <source>gives a size that is not a number of pixels</source>
+            <translation>indique une taille qui n'est pas un nombre de pixels</translation>
+        </message>
+        <message>
+            <source>has an empty picture frame</source>
+            <translation>a un cadre d'image vide</translation>
+        </message>
+        <message>
+            <source>Not enough memory to draw {} at {} x {} pixels</source>
+            <translation>Mémoire insuffisante pour dessiner {} en {} x {} pixels</translation>
+        </message>
+        <message>
+            <source>No drawing is loaded</source>
+            <translation>Aucun dessin n'est chargé</translation>
+        </message>
+        <message>
+            <source>{} cannot be drawn at {} x {} pixels</source>
+            <translation>{} ne peut pas être dessiné en {} x {} pixels</translation>
+        </message>
+        <message>
+            <source>All images</source>
+            <translation>Toutes les images</translation>
+        </message>
+        <message>
+            <source>Alias/Wavefront images</source>
+            <translation>Images Alias/Wavefront</translation>
+        </message>
+        <message>
+            <source>Autodesk images</source>
+            <translation>Images Autodesk</translation>
+        </message>
+        <message>
+            <source>Dr. Halo images</source>
+            <translation>Images Dr. Halo</translation>
+        </message>
+        <message>
+            <source>Encapsulated Postscript images</source>
+            <translation>Images PostScript encapsulé</translation>
+        </message>
+        <message>
+            <source>JPEG images</source>
+            <translation>Images JPEG</translation>
+        </message>
+        <message>
+            <source>Kodak Photo-CD images</source>
+            <translation>Images Kodak Photo-CD</translation>
+        </message>
+        <message>
+            <source>Paintshop Pro images</source>
+            <translation>Images Paintshop Pro</translation>
+        </message>
+        <message>
+            <source>Photoshop images</source>
+            <translation>Images Photoshop</translation>
+        </message>
+        <message>
+            <source>Portable network graphic images</source>
+            <translation>Images PNG (Portable Network Graphics)</translation>
+        </message>
+        <message>
+            <source>Portable pixel, gray and bit map images</source>
+            <translation>Images Portable Pixmap, Graymap et Bitmap</translation>
+        </message>
+        <message>
+            <source>SGI images</source>
+            <translation>Images SGI</translation>
+        </message>
+        <message>
+            <source>Scalable vector graphics</source>
+            <translation>Graphiques vectoriels adaptables (SVG)</translation>
+        </message>
+        <message>
+            <source>Tagged image file format images</source>
+            <translation>Images TIFF</translation>
+        </message>
+        <message>
+            <source>Truevision images</source>
+            <translation>Images Truevision</translation>
+        </message>
+        <message>
+            <source>Windows bitmaps</source>
+            <translation>Bitmaps Windows</translation>
+        </message>
+        <message>
+            <source>Windows icons</source>
+            <translation>Icônes Windows</translation>
+        </message>
+        <message>
+            <source>Windows metafiles and enhanced metafiles</source>
+            <translation>Métafichiers Windows et métafichiers améliorés</translation>
+        </message>
+        <message>
+            <source>ZSoft Paintbrush images</source>
+            <translation>Images ZSoft Paintbrush</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TqmxSmartUpdate</name>
+        <message>
+            <source>Connection Error</source>
+            <translation>Erreur de connexion</translation>
+        </message>
+        <message>
+            <source>New Update Found.</source>
+            <translation>Nouvelle mise à jour trouvée.</translation>
+        </message>
+    </context>
 </TS>

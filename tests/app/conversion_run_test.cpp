@@ -374,7 +374,7 @@ class ConversionRunTest : public QObject {
     QCOMPARE(form->RunSummary.Converted + form->RunSummary.Skipped, kSources);
     QCOMPARE(form->RunSummary.Failed, 0);
     for (const TSourceResult& result : form->RunSummary.NotConverted)
-      QCOMPARE(QString::fromStdString(result.Reason), QString(TPlorvaneConverter::kRunStoppedReason));
+      QCOMPARE(QString::fromStdString(result.Reason.English()), QString(TPlorvaneConverter::kRunStoppedReason));
     QCOMPARE(form->LabelNotConverted->text(), QString("Not converted: %1 skipped.").arg(kSources - converted));
     // Nothing half-written: the icons of the converted sources, each whole, and no other file.
     const QStringList written = AllFilesIn(sources.filePath("out"));

@@ -358,7 +358,7 @@ class IconWizardTest : public QObject {
     QVERIFY(form->isVisible());
     QCOMPARE(form->RunSummary.Converted + form->RunSummary.Skipped, 3);
     for (const TSourceResult& result : form->RunSummary.NotConverted)
-      QCOMPARE(QString::fromStdString(result.Reason), QString(TPlorvaneConverter::kRunStoppedReason));
+      QCOMPARE(QString::fromStdString(result.Reason.English()), QString(TPlorvaneConverter::kRunStoppedReason));
     QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), form->RunSummary.Converted);
   }
 

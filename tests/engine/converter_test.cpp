@@ -307,7 +307,7 @@ TEST_F(ConverterTest, AStopLeavesWholeIconsOrNoneAndSkipsTheRest) {
           EXPECT_EQ(result.IconFilesWritten, 3);  // two separate icons and the one-file icon
           EXPECT_EQ(static_cast<int>(Open(base + ".ico").Count()), 2);
         } else {
-          EXPECT_EQ(result.Reason, TPlorvaneConverter::kRunStoppedReason);
+          EXPECT_EQ(result.Reason.English(), TPlorvaneConverter::kRunStoppedReason);
           EXPECT_FALSE(fs::exists(base + ".ico"));
         }
       }
@@ -338,7 +338,7 @@ TEST_F(ConverterTest, UnreadableSourcesAreSkippedWithTheReadersMessage) {
   auto converter = Make({Path("bad.png"), Path("gone.png")}, {{16, 16}}, DepthBit(dp24bit));
   std::vector<std::string> skipped;
   converter->SetOnSkip(
-      [&](const std::string& name, const std::string& reason) { skipped.push_back(name + ": " + reason); });
+      [&](const std::string& name, const TMessage& reason) { skipped.push_back(name + ": " + reason.English()); });
   converter->Execute();
   ASSERT_EQ(skipped.size(), 2u);
   EXPECT_NE(skipped[0].find("bad.png: "), std::string::npos);
@@ -434,7 +434,7 @@ TEST_F(ConverterTest, SummaryCountsConvertedSkippedAndFailedApart) {
       for (size_t i = 0; i < c.Details.size(); ++i) {
         EXPECT_EQ(summary.NotConverted[i].FileName, c.Details[i].File);
         EXPECT_EQ(summary.NotConverted[i].Outcome, c.Details[i].Outcome);
-        const std::string& reason = summary.NotConverted[i].Reason;
+        const std::string reason = summary.NotConverted[i].Reason.English();
         // With several jobs a source already under way when another failed is told as one job
         // tells it: not reached.
         EXPECT_TRUE(reason.starts_with(c.Details[i].Reason)) << reason;
@@ -454,7 +454,7 @@ TEST_F(ConverterTest, RefusedIconFailsItsSourceAndTheRunGoesOn) {
   auto converter = Make({many}, sizes, depths);
   std::vector<std::string> warnings;
   converter->SetOnWarning(
-      [&](const std::string& file, const std::string& message) { warnings.push_back(file + ": " + message); });
+      [&](const std::string& file, const TMessage& message) { warnings.push_back(file + ": " + message.English()); });
   converter->Execute();
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find(many + ": "), std::string::npos) << warnings[0];
@@ -649,7 +649,7 @@ TEST_F(ConverterTest, AFolderWithTheIconsNameFailsItsSourceAndTheRunGoesOn) {
       Make({first, second}, {{16, 16}}, DepthBit(dp24bit), {trLeftTop, clBlack}, false, true, true, true, Path("out"));
   std::vector<std::string> warnings;
   converter->SetOnWarning(
-      [&](const std::string& file, const std::string& message) { warnings.push_back(file + ": " + message); });
+      [&](const std::string& file, const TMessage& message) { warnings.push_back(file + ": " + message.English()); });
   EXPECT_NO_THROW(converter->Execute());
   const std::string reason = "Cannot write \"" + Path("out/first.ico") + "\": a folder has that name";
   EXPECT_EQ(warnings, std::vector<std::string>{first + ": " + reason});
@@ -657,7 +657,7 @@ TEST_F(ConverterTest, AFolderWithTheIconsNameFailsItsSourceAndTheRunGoesOn) {
   EXPECT_EQ(summary.Converted, 1);
   EXPECT_EQ(summary.Failed, 1);
   ASSERT_EQ(summary.NotConverted.size(), 1u);
-  EXPECT_EQ(summary.NotConverted[0].Reason, reason);
+  EXPECT_EQ(summary.NotConverted[0].Reason.English(), reason);
   EXPECT_TRUE(fs::is_directory(FFolder / "out" / "first.ico"));
   EXPECT_EQ(converter->WrittenFiles(), std::vector<std::string>{Path("out/second.ico")});
 }

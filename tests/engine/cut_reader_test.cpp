@@ -90,9 +90,9 @@ TEST(CutReader, DamagedPaletteFileIsNamed) {
   palette.resize(100);
   std::ofstream(folder / "Pic.Pal", std::ios::binary).write(reinterpret_cast<const char*>(palette.data()), 100);
   std::unique_ptr<TGraphic> graphic;
-  std::string error;
+  TMessage error;
   EXPECT_FALSE(LoadGraphicFile((folder / "pic.cut").string(), graphic, error));
-  EXPECT_NE(error.find("Pic.Pal"), std::string::npos) << error;
+  EXPECT_NE(error.English().find("Pic.Pal"), std::string::npos) << error;
   // Another program's palette under that name is ignored: the picture loads in gray.
   std::ofstream(folder / "Pic.Pal", std::ios::binary) << "RIFF....PAL data";
   EXPECT_TRUE(LoadGraphicFile((folder / "pic.cut").string(), graphic, error)) << error;

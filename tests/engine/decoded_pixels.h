@@ -46,7 +46,7 @@ inline TExpectedImage ReadExpectedPng(const std::string& path) {
 
 // Loads bytes through the reader registered for `extension` (".tga"); the error text on failure.
 inline bool LoadBytes(const std::vector<uint8_t>& bytes, const std::string& extension, TBitmap& bitmap,
-                      std::string& errorText) {
+                      TMessage& errorText) {
   std::istringstream stream(std::string(bytes.begin(), bytes.end()));
   std::unique_ptr<TGraphic> graphic;
   if (!LoadGraphicFromStream(stream, extension, graphic, errorText)) return false;
@@ -61,7 +61,7 @@ inline void ExpectFileDecodesTo(const std::string& path, const std::string& expe
   SCOPED_TRACE(path);
   TBitmap bitmap;
   std::unique_ptr<TGraphic> graphic;
-  std::string errorText;
+  TMessage errorText;
   ASSERT_TRUE(LoadGraphicFile(path, graphic, errorText)) << errorText;
   ASSERT_TRUE(GraphicToBitmap(graphic.get(), bitmap));
   EXPECT_EQ(bitmap.PixelFormat(), format);
@@ -103,10 +103,10 @@ inline void ExpectAllRefused(const std::vector<TBadInput>& inputs, const std::st
   for (const TBadInput& input : inputs) {
     SCOPED_TRACE(input.Name);
     TBitmap bitmap;
-    std::string errorText;
+    TMessage errorText;
     EXPECT_FALSE(LoadBytes(input.Bytes, extension, bitmap, errorText));
-    EXPECT_NE(errorText, "Unknown");
-    EXPECT_NE(errorText.find(input.MessagePart), std::string::npos) << "message: " << errorText;
+    EXPECT_NE(errorText.English(), "Unknown");
+    EXPECT_NE(errorText.English().find(input.MessagePart), std::string::npos) << "message: " << errorText;
   }
 }
 

@@ -17,7 +17,7 @@ std::vector<uint8_t> WriteIcon(const std::vector<const TBitmap*>& colors, const 
   std::vector<uint8_t> stream;
   const std::vector<int> index(colors.size(), 0);
   WriteIconsToStream(colors, {&mask}, index, static_cast<uint16_t>(colors.size()), stream,
-                     [](const std::string& m) { ADD_FAILURE() << m; });
+                     [](const TMessage& m) { ADD_FAILURE() << m; });
   return stream;
 }
 

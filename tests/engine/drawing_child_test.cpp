@@ -44,7 +44,9 @@ std::string FailureOf(const TDrawingOpener& open) {
 }
 
 // The errno text of a call that returned `result`, thrown as the drawing's failure.
-[[noreturn]] void Report(long result) { throw EInvalidGraphic(result < 0 ? std::strerror(errno) : "allowed"); }
+[[noreturn]] void Report(long result) {
+  throw EInvalidGraphic(TMessage::Text(result < 0 ? std::strerror(errno) : "allowed"));
+}
 
 class DrawingChild : public ::testing::Test {
  protected:
@@ -94,7 +96,7 @@ TEST_F(DrawingChild, ABrokenOrHangingLibraryCostsOnlyItsFileAndTheRunGoesOn) {
   ASSERT_EQ(results.size(), files.size());
   for (size_t i = 0; i < std::size(sources); ++i) {
     SCOPED_TRACE(sources[i].Name);
-    EXPECT_EQ(results[i].Reason, sources[i].Reason);
+    EXPECT_EQ(results[i].Reason.English(), sources[i].Reason);
     EXPECT_EQ(results[i].Outcome, *sources[i].Reason ? TSourceOutcome::Skipped : TSourceOutcome::Converted);
   }
   EXPECT_EQ(results.back().Outcome, TSourceOutcome::Converted);
@@ -155,7 +157,8 @@ TEST_F(DrawingChild, ALibraryThatNeverAnswersIsStoppedAtTheWaitLimit) {
   converter.Execute();
   const std::vector<TSourceResult>& results = converter.Results();
   ASSERT_EQ(results.size(), 2u);
-  EXPECT_EQ(results[0].Reason, "Enhanced metafile cannot be drawn: its drawing library took longer than 1 seconds");
+  EXPECT_EQ(results[0].Reason.English(),
+            "Enhanced metafile cannot be drawn: its drawing library took longer than 1 seconds");
   EXPECT_EQ(results[0].Outcome, TSourceOutcome::Skipped);
   EXPECT_EQ(results[1].Outcome, TSourceOutcome::Converted);
   EXPECT_FALSE(fs::exists(folder / "sleeps.ico"));

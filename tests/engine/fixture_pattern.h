@@ -58,7 +58,7 @@ inline uint8_t AlphaAt(const TBitmap& bitmap, int x, int y) { return bitmap.Scan
 // Loads a file through the registry; fails the test with the reader's message when it cannot.
 inline std::unique_ptr<TGraphic> LoadOrFail(const std::string& path) {
   std::unique_ptr<TGraphic> graphic;
-  std::string errorText;
+  TMessage errorText;
   EXPECT_TRUE(LoadGraphicFile(path, graphic, errorText)) << path << ": " << errorText;
   return graphic;
 }
@@ -66,10 +66,10 @@ inline std::unique_ptr<TGraphic> LoadOrFail(const std::string& path) {
 // The reader's message for a file that must not load ("" when it loads after all).
 inline std::string LoadError(const std::string& path) {
   std::unique_ptr<TGraphic> graphic;
-  std::string errorText;
+  TMessage errorText;
   if (LoadGraphicFile(path, graphic, errorText)) return "";
   EXPECT_EQ(graphic, nullptr);
-  return errorText;
+  return errorText.English();
 }
 
 }  // namespace plorvane::test

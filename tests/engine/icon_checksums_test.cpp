@@ -129,7 +129,7 @@ std::string ConvertAndHash(const fs::path& source, const TOptionSet& set, const 
       set.Depths, set.Sizes, static_cast<int>(set.Sizes.size()), set.Transparency, true, true, true, set.Shrink,
       set.Zoom, set.Filter);
   bool skipped = false;
-  converter.SetOnSkip([&](const std::string&, const std::string&) { skipped = true; });
+  converter.SetOnSkip([&](const std::string&, const TMessage&) { skipped = true; });
   try {
     converter.Execute();
   } catch (const std::exception& error) {

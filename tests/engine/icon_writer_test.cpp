@@ -20,7 +20,7 @@ uint32_t U32At(const std::vector<uint8_t>& s, size_t at) { return U16At(s, at) |
 std::vector<uint8_t> WriteOne(const TBitmap& color, const TBitmap& mask) {
   std::vector<uint8_t> stream;
   std::string warning;
-  WriteIconToStream(color, mask, stream, [&](const std::string& m) { warning = m; });
+  WriteIconToStream(color, mask, stream, [&](const TMessage& m) { warning = m.English(); });
   EXPECT_EQ(warning, "");
   return stream;
 }
@@ -168,7 +168,7 @@ struct TTwoImages {
     small.SetBit(0, 0, true);
     std::string warning;
     WriteIconsToStream({&Small, &Big, &Small24}, {&SmallMask, &BigMask}, {0, 1, 0}, 3, Stream,
-                       [&](const std::string& m) { warning = m; });
+                       [&](const TMessage& m) { warning = m.English(); });
     EXPECT_EQ(warning, "");
   }
 };
@@ -280,7 +280,7 @@ TEST(IconWriter, FaultyListsAreReportedAndNothingIsWritten) {
   for (const Case& c : cases) {
     std::vector<uint8_t> stream = {1, 2, 3};
     std::string warning;
-    WriteIconsToStream(c.colors, c.masks, c.index, c.count, stream, [&](const std::string& m) { warning = m; });
+    WriteIconsToStream(c.colors, c.masks, c.index, c.count, stream, [&](const TMessage& m) { warning = m.English(); });
     EXPECT_EQ(warning, c.message);
     EXPECT_TRUE(stream.empty());
   }

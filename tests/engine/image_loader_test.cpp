@@ -50,14 +50,14 @@ TEST_F(ImageLoader, ReadersAreChosenByTheLastExtensionInAnyLetterCase) {
 
 TEST_F(ImageLoader, FailureTexts) {
   std::unique_ptr<TGraphic> graphic;
-  std::string errorText;
+  TMessage errorText;
   for (const char* name : {"anim.gif", "pointer.cur"}) {
     EXPECT_FALSE(LoadGraphicFile(CopyAs("png/rgb8.png", name), graphic, errorText));
-    EXPECT_EQ(errorText, "Unsupported file format");
+    EXPECT_EQ(errorText.English(), "Unsupported file format");
     EXPECT_EQ(graphic, nullptr);
   }
   EXPECT_FALSE(LoadGraphicFile((FFolder / "missing.png").string(), graphic, errorText));
-  EXPECT_EQ(errorText, "File do not exist");
+  EXPECT_EQ(errorText.English(), "File do not exist");
   // The content is not sniffed: a JPEG named .png fails with the PNG reader's message.
   EXPECT_EQ(LoadError(CopyAs("jpeg/baseline.jpg", "photo.png")), "Not a PNG file: the PNG signature is missing");
   TBitmap bitmap;
@@ -68,12 +68,12 @@ TEST_F(ImageLoader, FailureTexts) {
 TEST_F(ImageLoader, StreamsKeepTheErrorTextUnknownOnSuccess) {
   std::ifstream file(FixturePath("bmp/rgb24.bmp"), std::ios::binary);
   std::unique_ptr<TGraphic> graphic;
-  std::string errorText = "x";
+  TMessage errorText = TMessage::Text("x");
   ASSERT_TRUE(LoadGraphicFromStream(file, ".bmp", graphic, errorText));
-  EXPECT_EQ(errorText, "Unknown");
+  EXPECT_EQ(errorText.English(), "Unknown");
   std::istringstream empty;
   EXPECT_FALSE(LoadGraphicFromStream(empty, ".png", graphic, errorText));
-  EXPECT_EQ(errorText, "Not a PNG file: the PNG signature is missing");
+  EXPECT_EQ(errorText.English(), "Not a PNG file: the PNG signature is missing");
 }
 
 TEST(ImageRegistry, OwnReadersAreRegisteredInOrder) {

@@ -14,7 +14,7 @@ namespace {
 
 std::unique_ptr<TGraphic> LoadGraphic(const std::string& path) {
   std::unique_ptr<TGraphic> graphic;
-  std::string error;
+  TMessage error;
   EXPECT_TRUE(LoadGraphicFile(path, graphic, error)) << path << ": " << error;
   return graphic;
 }
@@ -74,15 +74,15 @@ TEST(MetafileReader, PublicSamples) {
   }
   // Neither a placeable header nor a window extent: the size is unknown.
   std::unique_ptr<TGraphic> graphic;
-  std::string error;
+  TMessage error;
   // Records the Windows metafile library cannot play: a clean failure.
   EXPECT_FALSE(LoadGraphicFile(RealWorldPath("wmf/test_libuemf_ref.wmf"), graphic, error));
-  EXPECT_EQ(error, "Windows metafile cannot be drawn: its records cannot be read");
+  EXPECT_EQ(error.English(), "Windows metafile cannot be drawn: its records cannot be read");
   // The enhanced metafile library's document with name space prefixes did not parse for this
   // sample; its plain document does.
   EXPECT_TRUE(LoadGraphicFile(RealWorldPath("emf/test_libuemf_ref.emf"), graphic, error)) << error;
   EXPECT_FALSE(LoadGraphicFile(RealWorldPath("wmf/text.wmf"), graphic, error));
-  EXPECT_NE(error.find("size is unknown"), std::string::npos) << error;
+  EXPECT_NE(error.English().find("size is unknown"), std::string::npos) << error;
 }
 
 TEST(MetafileReader, DamagedFilesFailWithAMessage) {

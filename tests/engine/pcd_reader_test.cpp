@@ -53,7 +53,7 @@ TEST(PcdReader, BaseImageInEveryRotation) {
     std::vector<uint8_t> bytes = good;
     bytes[kRotationOffset] = static_cast<uint8_t>(0xF0 | c.Rotation);  // only the low two bits count
     std::unique_ptr<TGraphic> graphic;
-    std::string error;
+    TMessage error;
     std::istringstream stream(std::string(bytes.begin(), bytes.end()));
     ASSERT_TRUE(LoadGraphicFromStream(stream, ".pcd", graphic, error, TReadContext{})) << error;
     TBitmap bitmap;

@@ -30,7 +30,7 @@ TEST(PcxReader, EveryPcxExtensionUsesThePcxClass) {
     EXPECT_EQ(reader->Description, "ZSoft Paintbrush images");
   }
   TBitmap bitmap;
-  std::string errorText;
+  TMessage errorText;
   ASSERT_TRUE(test::LoadBytes(test::ReadFileBytes(FixturePath("pcx/pil_pal8.pcx")), ".scr", bitmap, errorText));
   EXPECT_EQ(bitmap.PixelFormat(), pf8bit);
 }
@@ -58,7 +58,7 @@ TEST(PcxReader, An8BitFileWithoutItsTrailingPaletteIsGray) {
   std::vector<uint8_t> bytes = test::ReadFileBytes(FixturePath("pcx/pil_pal8.pcx"));
   bytes.resize(bytes.size() - 769);
   TBitmap bitmap;
-  std::string errorText;
+  TMessage errorText;
   ASSERT_TRUE(test::LoadBytes(bytes, ".pcx", bitmap, errorText)) << errorText;
   EXPECT_EQ(bitmap.Palette(), GrayPalette(256));
 }

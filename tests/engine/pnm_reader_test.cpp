@@ -61,7 +61,7 @@ TEST(PnmReader, ReadsTheRealWorldSamples) {
 
 TEST(PnmReader, SamplesAboveTheLargestValueCountAsTheLargest) {
   TBitmap bitmap;
-  std::string errorText;
+  TMessage errorText;
   ASSERT_TRUE(test::LoadBytes(Text("P2 2 1 3 9 1"), ".pgm", bitmap, errorText)) << errorText;
   EXPECT_EQ(bitmap.ScanLine(0)[0], 255);
   EXPECT_EQ(bitmap.ScanLine(0)[1], 85);

@@ -81,7 +81,7 @@ TEST(PspReader, MergedLayersEqualTheProgramsOwnComposite) {
   bytes[196] = 10;
   std::istringstream stream(std::string(bytes.begin(), bytes.end()));
   std::unique_ptr<TGraphic> graphic;
-  std::string error;
+  TMessage error;
   ASSERT_TRUE(LoadGraphicFromStream(stream, ".psp", graphic, error, TReadContext{})) << error;
   TBitmap merged;
   ASSERT_TRUE(GraphicToBitmap(graphic.get(), merged));

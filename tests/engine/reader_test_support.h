@@ -26,7 +26,7 @@ inline std::vector<uint8_t> ReadFileBytes(const std::string& path) {
 // the reader's message when either step fails (the bitmap is then empty).
 inline TBitmap LoadBitmapFile(const std::string& path) {
   std::unique_ptr<TGraphic> graphic;
-  std::string errorText;
+  TMessage errorText;
   TBitmap bitmap;
   if (!LoadGraphicFile(path, graphic, errorText)) {
     ADD_FAILURE() << path << ": " << errorText;
@@ -41,9 +41,9 @@ inline std::string LoadErrorText(const std::vector<uint8_t>& bytes, const std::s
                                  const std::string& fileName = "") {
   std::istringstream stream(std::string(bytes.begin(), bytes.end()));
   std::unique_ptr<TGraphic> graphic;
-  std::string errorText;
+  TMessage errorText;
   if (LoadGraphicFromStream(stream, extension, graphic, errorText, TReadContext{fileName, {}})) return "";
-  return errorText;
+  return errorText.English();
 }
 
 }  // namespace plorvane::test

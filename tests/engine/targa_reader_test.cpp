@@ -50,7 +50,7 @@ TEST(TargaReader, EveryTargaExtensionUsesTheTargaClass) {
     EXPECT_EQ(reader->Description, "Truevision images");
   }
   TBitmap bitmap;
-  std::string errorText;
+  TMessage errorText;
   ASSERT_TRUE(test::LoadBytes(test::ReadFileBytes(FixturePath("tga/pil_rgb24.tga")), ".icb", bitmap, errorText));
   EXPECT_EQ(bitmap.Width(), 13);
 }
@@ -108,7 +108,7 @@ TEST(TargaReader, IndicesBeyondTheColourMapAreBlack) {
   std::vector<uint8_t> file = {0, 1, 1, 1, 0,    2,  0,  24, 0,  0,  0,  0, 2,
                                0, 1, 0, 8, 0x20, 10, 20, 30, 40, 50, 60, 1, 200};
   TBitmap bitmap;
-  std::string errorText;
+  TMessage errorText;
   ASSERT_TRUE(test::LoadBytes(file, ".tga", bitmap, errorText)) << errorText;
   ASSERT_EQ(bitmap.PixelFormat(), pf8bit);
   EXPECT_EQ(bitmap.GetCanvasPixel(0, 0), TColor(30 | (20 << 8) | (10 << 16)));

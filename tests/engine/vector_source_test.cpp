@@ -31,7 +31,7 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-std::unique_ptr<TGraphic> Load(const std::vector<uint8_t>& bytes, const std::string& extension, std::string& error) {
+std::unique_ptr<TGraphic> Load(const std::vector<uint8_t>& bytes, const std::string& extension, TMessage& error) {
   std::istringstream stream(std::string(bytes.begin(), bytes.end()));
   std::unique_ptr<TGraphic> graphic;
   LoadGraphicFromStream(stream, extension, graphic, error);
@@ -100,7 +100,7 @@ TEST(VectorSource, AnSvgLogoIsDrawnAtEachSizeExactlyAsTheLibraryDrawsIt) {
 }
 
 TEST(VectorSource, SvgzAndMetafilesLoadAndDraw) {
-  std::string error;
+  TMessage error;
   const auto svg = Load(ReadFile(test::FixturePath("svg/logo.svg")), ".svg", error);
   ASSERT_NE(svg, nullptr) << error;
   EXPECT_EQ(svg->Width(), 96);
@@ -216,9 +216,9 @@ TEST(VectorSource, HostileDrawingsFailCleanlyInBoundedTimeAndMemory) {
     ASSERT_EQ(::pipe(pipe), 0);
     const pid_t child = ::fork();
     if (child == 0) {
-      std::string error;
+      TMessage error;
       const bool loaded = Load(c.Bytes, c.Extension, error) != nullptr;
-      const std::string answer = loaded ? "loaded" : error;
+      const std::string answer = loaded ? "loaded" : error.English();
       (void)!::write(pipe[1], answer.data(), answer.size());
       ::_exit(0);
     }
