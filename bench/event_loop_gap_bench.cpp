@@ -14,6 +14,8 @@
 #include <cstdio>
 
 #include "app/main/main_window.h"
+#include "app/pages/conversion_page.h"
+#include "app/pages/file_queue.h"
 #include "app/pages/icon_options_page.h"
 #include "app/widgets/option_widgets.h"
 
@@ -52,14 +54,14 @@ int main(int argc, char* argv[]) {
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(&form, &activate);
   form.IconOptionsPage->destinationFolderEdit->setText(input.filePath("out"));
-  for (const QString& file : files) form.AddFileToQueue(file);
+  for (const QString& file : files) form.FileQueuePage->AddFileToQueue(file);
 
   QElapsedTimer clock;
   qint64 lastPass = -1;
   qint64 longestGap = 0;
   qint64 passes = 0;
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
-    if (!form.RunInProgress()) return;
+    if (!form.ConversionPage->RunInProgress()) return;
     const qint64 now = clock.nsecsElapsed();
     if (lastPass >= 0) longestGap = std::max(longestGap, now - lastPass);
     lastPass = now;

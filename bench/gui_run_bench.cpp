@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "app/main/main_window.h"
+#include "app/pages/conversion_page.h"
+#include "app/pages/file_queue.h"
 #include "app/pages/icon_options_page.h"
 #include "app/pages/settings_page.h"
 #include "app/widgets/option_widgets.h"
@@ -106,13 +108,13 @@ int main(int argc, char* argv[]) {
   form.show();
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(&form, &activate);
-  for (const QString& file : files) form.AddFileToQueue(file);
+  for (const QString& file : files) form.FileQueuePage->AddFileToQueue(file);
 
   QElapsedTimer clock;
   qint64 lastPass = -1;
   qint64 longestGap = 0;
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
-    if (!form.RunInProgress()) return;
+    if (!form.ConversionPage->RunInProgress()) return;
     const qint64 now = clock.nsecsElapsed();
     if (lastPass >= 0) longestGap = std::max(longestGap, now - lastPass);
     lastPass = now;

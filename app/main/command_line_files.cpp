@@ -7,14 +7,15 @@
 #include "app/analyzer/analyzer_page.h"
 #include "app/main/command_line.h"
 #include "app/main/main_window.h"
+#include "app/pages/file_queue.h"
 #include "app/widgets/message_box.h"
 
 namespace plorvane {
 
 void OpenCommandLineFiles(TPlorvaneMainForm& form, const QStringList& arguments) {
-  const TCommandLineFiles files = FilesFromArguments(arguments, form.SupportedExtensions);
+  const TCommandLineFiles files = FilesFromArguments(arguments, form.FileQueuePage->SupportedExtensions);
   QStringList notOpened = files.NotOpened;
-  for (const QString& picture : files.Pictures) form.AddFileToQueue(picture);
+  for (const QString& picture : files.Pictures) form.FileQueuePage->AddFileToQueue(picture);
   if (!files.Pictures.isEmpty()) form.AdvGlowButton2->click();
   if (!files.Icon.isEmpty()) {
     try {

@@ -11,8 +11,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -24,9 +22,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
-#include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -37,8 +33,8 @@
 #include "app/main/version_info.h"
 #include "app/pages/contact_page.h"
 #include "app/pages/conversion_page.h"
+#include "app/pages/file_queue.h"
 #include "app/pages/icon_options_page.h"
-#include "app/pages/open_filter.h"
 #include "app/pages/settings_page.h"
 #include "app/settings/settings_store.h"
 #include "app/update/update_page.h"
@@ -46,11 +42,8 @@
 #include "app/widgets/shell_open.h"
 #include "app/wizard/icon_wizard.h"
 #include "common/paths.h"
-#include "engine/formats/registry.h"
-#include "tools/drop_files.h"
 #include "tools/fade.h"
 #include "tools/form_drag.h"
-#include "tools/preview_builder.h"
 
 // The skin pictures are compiled into this static library; their registration has to be called
 // for, outside any namespace.
@@ -94,17 +87,9 @@ TPlorvaneMainForm::TPlorvaneMainForm(QWidget* parent) : QWidget(parent, Qt::Wind
   setWindowTitle(version.isEmpty() ? QStringLiteral("Plorvane") : QStringLiteral("Plorvane v") + version);
 
   ShowPage(tsStartPage);
-  OpenPictureFilter = QtFileDialogFilter(GraphicFilter(true));
-  RunClock = TickCount;
-  DropHandler = new TDropFileHandler(ListView1, [this](QWidget*, const QString& name) { AddFileToQueue(name); });
-  for (const std::string& extension : plorvane::SupportedExtensions())
-    SupportedExtensions << QString::fromStdString(extension);
-  SupportedExtensions.sort(Qt::CaseInsensitive);
-  SupportedExtensions.removeDuplicates();
 }
 
 TPlorvaneMainForm::~TPlorvaneMainForm() {
-  CurrentBuilder.reset();
   delete FIconWizard;
   // The update panel waits for its running transfers, whose events still reach this window.
   delete tsLifeUpdate;
@@ -151,11 +136,13 @@ void TPlorvaneMainForm::CreateWindowControls() {
 
   IconOptionsPage = new TIconOptionsPage(*HintBox);
   SettingsPage = new TSettingsPage(*HintBox);
+  FileQueuePage = new TFileQueuePage(*HintBox);
+  ConversionPage = new TConversionPage(*IconOptionsPage, *SettingsPage);
   const std::pair<QWidget*, std::pair<const char*, const char*>> pages[] = {
-      {tsProcessing = new QWidget(), {"tsProcessing", QT_TR_NOOP("Processing")}},
+      {tsProcessing = ConversionPage, {"tsProcessing", QT_TR_NOOP("Processing")}},
       {tsIconAnalyzer = new QWidget(), {"tsIconAnalyzer", QT_TR_NOOP("Icon Analyzer")}},
       {tsIconOptions = IconOptionsPage, {"tsIconOptions", QT_TR_NOOP("Icon Options")}},
-      {tsFileList = new QWidget(), {"tsFileList", QT_TR_NOOP("File Queue")}},
+      {tsFileList = FileQueuePage, {"tsFileList", QT_TR_NOOP("File Queue")}},
       {tsStartPage = new QWidget(), {"tsStartPage", QT_TR_NOOP("Welcome")}},
       {tsLifeUpdate = new TUpdatePage(), {"tsLifeUpdate", QT_TR_NOOP("Life Update")}},
       {tsContactUs = new QWidget(), {"tsContactUs", QT_TR_NOOP("Contact Us")}},
@@ -216,18 +203,9 @@ void TPlorvaneMainForm::CreateWindowControls() {
   connect(JvBitmapButton3, &QToolButton::clicked, this, [this] { showMinimized(); });
   connect(JvBitmapButton1, &QToolButton::clicked, this, &QWidget::close);
 
-  Timer2 = new QTimer(this);
-  Timer2->setObjectName("Timer2");
-  Timer2->setInterval(250);
-  OnPreviewTimer = [this] { PreviewTimerTick(); };
-  connect(Timer2, &QTimer::timeout, this, [this] {
-    if (OnPreviewTimer) OnPreviewTimer();
-  });
-  Timer2->start();
-
   connect(AdvGlowButton7, &QPushButton::clicked, this, [this] { LaunchIconWizard(AdvGlowButton7); });
   connect(AdvGlowButton2, &QPushButton::clicked, this, [this] {
-    ShowListView();
+    FileQueuePage->ShowListView();
     ShowPage(tsFileList);
     HighlightSideButton(AdvGlowButton2);
   });
@@ -249,9 +227,8 @@ void TPlorvaneMainForm::CreateWindowControls() {
   });
 
   CreateStartPage();
-  CreateFileListPage();
+  ConnectQueueAndRun();
   ConnectOptionTabs();
-  CreateProcessingPage();
   IconAnalyzerPage = new TIconAnalyzerPage(tsIconAnalyzer);
   ContactPage = new TContactPage(tsContactUs);
 }
@@ -315,6 +292,24 @@ void TPlorvaneMainForm::CreateStartPage() {
   cxLabel3->hide();
 }
 
+// The queue page asks for runs; the processing page says when one begins and ends.
+void TPlorvaneMainForm::ConnectQueueAndRun() {
+  connect(FileQueuePage, &TFileQueuePage::ConvertRequested, this, &TPlorvaneMainForm::ConvertOrPick);
+  connect(FileQueuePage, &TFileQueuePage::QuickConvertRequested, this, [this] {
+    HighlightSideButton(FileQueuePage->quickConvertButton);
+    QuickConvert();
+  });
+  connect(ConversionPage, &TConversionPage::ProcessRequested, this, &TPlorvaneMainForm::ConvertQueue);
+  connect(ConversionPage, &TConversionPage::RunStarted, this, [this] { SetRunCommandsEnabled(false); });
+  connect(ConversionPage, &TConversionPage::RunFinished, this, [this] {
+    SetRunCommandsEnabled(true);
+    if (FCloseAfterRun) {
+      FCloseAfterRun = false;
+      close();
+    }
+  });
+}
+
 // The tab-like buttons of the icon options and settings pages switch between the two pages and
 // form one radio group.
 void TPlorvaneMainForm::ConnectOptionTabs() {
@@ -364,9 +359,9 @@ void TPlorvaneMainForm::ShowUpdatePage() {
 }
 
 void TPlorvaneMainForm::HighlightSideButton(QAbstractButton* button) {
-  for (QAbstractButton* candidate :
-       std::initializer_list<QAbstractButton*>{AdvGlowButton2, AdvGlowButton3, AdvGlowButton4, AdvGlowButton5,
-                                               AdvGlowButton6, AdvGlowButton7, AdvGlowButton1, AdvGlowButton8})
+  for (QAbstractButton* candidate : std::initializer_list<QAbstractButton*>{
+           AdvGlowButton2, AdvGlowButton3, AdvGlowButton4, AdvGlowButton5, AdvGlowButton6, AdvGlowButton7,
+           FileQueuePage->convertImagesButton, FileQueuePage->quickConvertButton})
     candidate->setChecked(candidate == button);
 }
 
@@ -390,9 +385,9 @@ void TPlorvaneMainForm::RestoreSettingsOnce() {
 
 void TPlorvaneMainForm::closeEvent(QCloseEvent* event) {
   // Closing during a run hides the window and stops the run's jobs; it closes for good when they have.
-  if (FRunInProgress) {
+  if (ConversionPage->RunInProgress()) {
     FCloseAfterRun = true;
-    CancelRun();
+    ConversionPage->CancelRun();
     hide();
     event->ignore();
     return;
@@ -428,15 +423,12 @@ void TPlorvaneMainForm::FormActivate() {
     SettingsPage->autoUpdateCheck->setEnabled(false);
   }
   IconOptionsPage->FollowRestoredValues();
-  SetPreviewVisible(true);
+  FileQueuePage->SetPreviewVisible(true);
   RefreshTranslatedTexts();
 }
 
 bool TPlorvaneMainForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::KeyRelease:
-      if (watched == ListView1 && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) RemoveSelectedFiles();
-      break;
     case QEvent::MouseButtonPress:
       if (watched == JvPanel7 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         ShowPage(tsStartPage);

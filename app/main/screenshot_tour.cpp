@@ -24,6 +24,8 @@
 #include "app/help/help_window.h"
 #include "app/language/language.h"
 #include "app/main/main_window.h"
+#include "app/pages/conversion_page.h"
+#include "app/pages/file_queue.h"
 #include "app/pages/icon_options_page.h"
 #include "app/pages/settings_page.h"
 #include "app/update/update_dialog.h"
@@ -78,7 +80,7 @@ void FillQueueAndRun(TPlorvaneMainForm& form, const QDir& folder) {
     const QString path = folder.filePath(sample.Name);
     SamplePicture(sample.Width, sample.Height, sample.From, sample.To, QString(sample.Name).endsWith(".png"))
         .save(path);
-    form.AddFileToQueue(path);
+    form.FileQueuePage->AddFileToQueue(path);
   }
   // The first activation shows the preview pane.
   QEvent activate(QEvent::WindowActivate);
@@ -86,9 +88,9 @@ void FillQueueAndRun(TPlorvaneMainForm& form, const QDir& folder) {
   form.AdvGlowButton2->click();
   QApplication::processEvents();
   // The badge on a transparent ground, so that the preview shows its checkerboard.
-  form.ListView1->setCurrentItem(form.ListView1->topLevelItem(1));
-  if (TPreviewBuilder* builder = form.CurrentPreviewBuilder()) builder->WaitFor();
-  form.PreviewTimerTick();
+  form.FileQueuePage->queueList->setCurrentItem(form.FileQueuePage->queueList->topLevelItem(1));
+  if (TPreviewBuilder* builder = form.FileQueuePage->CurrentPreviewBuilder()) builder->WaitFor();
+  form.FileQueuePage->PreviewTimerTick();
 
   const QString destination = form.IconOptionsPage->destinationFolderEdit->text();
   QDir(folder).mkpath("icons");
@@ -185,13 +187,13 @@ QByteArray SampleWmf() {
 
 // Shows the file queue page with the preview of one file.
 QImage PreviewShot(TPlorvaneMainForm& form, const QString& path) {
-  form.AddFileToQueue(path);
+  form.FileQueuePage->AddFileToQueue(path);
   form.cxPageControl4->setCurrentWidget(form.tsFileList);
   // The file was added last.
-  QTreeWidget* list = form.ListView1;
+  QTreeWidget* list = form.FileQueuePage->queueList;
   list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
-  if (TPreviewBuilder* builder = form.CurrentPreviewBuilder()) builder->WaitFor();
-  form.PreviewTimerTick();
+  if (TPreviewBuilder* builder = form.FileQueuePage->CurrentPreviewBuilder()) builder->WaitFor();
+  form.FileQueuePage->PreviewTimerTick();
   QApplication::processEvents();
   return form.grab().toImage();
 }
@@ -206,8 +208,8 @@ bool SaveFolderDialogShot(TPlorvaneMainForm& form, const QDir& samples, const QS
       QFile(tree.filePath(QString("%1/IMG_%2.jpg").arg(name).arg(folder * 100 + picture, 4, 10, QChar('0'))))
           .open(QIODevice::WriteOnly);
   }
-  form.ShowImagesFromFolder();
-  TImagesFromFolderForm& dialog = *form.ImagesFromFolderForm;
+  form.FileQueuePage->ShowImagesFromFolder();
+  TImagesFromFolderForm& dialog = *form.FileQueuePage->imagesFromFolderForm;
   dialog.SelectFolder(tree.path());
   QElapsedTimer clock;
   clock.start();
@@ -215,21 +217,22 @@ bool SaveFolderDialogShot(TPlorvaneMainForm& form, const QDir& samples, const QS
   dialog.cxCheckBox1->setChecked(true);
   dialog.cxButton2->click();
   clock.restart();
-  while (dialog.Walking() && form.QueueFiles.size() < 1200 && clock.elapsed() < 3000) QApplication::processEvents();
+  while (dialog.Walking() && form.FileQueuePage->Files().size() < 1200 && clock.elapsed() < 3000)
+    QApplication::processEvents();
   const bool saved = SaveWindowShot(dialog, QImage(), file);
   dialog.CloseForm();
-  form.ClearQueue();
+  form.FileQueuePage->ClearQueue();
   return saved;
 }
 
 // The queue's folder view with a few queued pictures ticked and their folder opened.
 void ShowFolderViewWithTicks(TPlorvaneMainForm& form, const QDir& samples) {
-  form.ClearQueue();
+  form.FileQueuePage->ClearQueue();
   for (const QString& name : samples.entryList({"*.png", "*.jpg", "*.bmp"}, QDir::Files, QDir::Name))
-    form.AddFileToQueue(samples.filePath(name));
-  form.ShowFolderView();
-  QTreeView* tree = form.FolderView->VirtualExplorerTree1;
-  const QModelIndex folder = form.FolderView->Model->FindPath(samples.path());
+    form.FileQueuePage->AddFileToQueue(samples.filePath(name));
+  form.FileQueuePage->ShowFolderView();
+  QTreeView* tree = form.FileQueuePage->folderView->VirtualExplorerTree1;
+  const QModelIndex folder = form.FileQueuePage->folderView->Model->FindPath(samples.path());
   for (QModelIndex open = folder; open.isValid(); open = open.parent()) tree->expand(open);
   tree->scrollTo(folder, QAbstractItemView::PositionAtTop);
 }
@@ -375,7 +378,7 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
   if (!QDir().mkpath(folder)) return false;
   TSampleFolder samples(folder);
   // The elapsed time of the sample runs reads the same in every run of the tour.
-  form.RunClock = [] { return uint32_t{0}; };
+  form.ConversionPage->RunClock = [] { return uint32_t{0}; };
   if (samples.isValid()) FillQueueAndRun(form, QDir(samples.path()));
   const QDir out(folder);
   const int pages = form.cxPageControl4->count();

@@ -18,6 +18,8 @@ class QToolButton;
 
 namespace plorvane {
 
+class TConversionPage;
+class TFileQueuePage;
 class TPlorvaneMainForm;
 class TqmxFormDrag;
 
@@ -147,6 +149,9 @@ class TIconWizard : public QWidget {
   void MarkCurrentStep();
 
   TPlorvaneMainForm& Main;
+  // The pages whose controls it borrows besides the icon options: the queue and the run's display.
+  TFileQueuePage& Queue;
+  TConversionPage& Processing;
   QGridLayout* FResolutionGrid = nullptr;
   QGridLayout* FFilterGrid = nullptr;
   QGridLayout* FTransparencyGrid = nullptr;

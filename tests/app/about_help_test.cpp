@@ -19,6 +19,7 @@
 #include "app/help/web_addresses.h"
 #include "app/main/main_window.h"
 #include "app/pages/contact_page.h"
+#include "app/pages/conversion_page.h"
 #include "app/pages/icon_options_page.h"
 #include "app/settings/settings_store.h"
 #include "app/widgets/message_box.h"
@@ -130,12 +131,12 @@ class AboutHelpTest : public QObject {
         {[&] { form.AboutForm->AdvGlowButton_TellAFriend->click(); }, "No mail program is set up on this computer."},
         {[&] {
            form.IconOptionsPage->destinationFolderEdit->setText(folder.path());
-           form.JvXPButton1->click();
+           form.ConversionPage->openFolderButton->click();
          },
          "No program on this computer opens " + QDir::toNativeSeparators(folder.path()) + "."},
         {[&] {
            form.IconOptionsPage->destinationFolderEdit->setText(missing);
-           form.JvXPButton1->click();
+           form.ConversionPage->openFolderButton->click();
          },
          QDir::toNativeSeparators(missing) + " cannot be opened: it does not exist."},
     };
@@ -151,7 +152,7 @@ class AboutHelpTest : public QObject {
     // With a handler nothing is said.
     TMessageBox::ResetPreparedAnswers();
     form.IconOptionsPage->destinationFolderEdit->setText(folder.path());
-    form.JvXPButton1->click();
+    form.ConversionPage->openFolderButton->click();
     QCOMPARE(LastOpened(), QUrl::fromLocalFile(folder.path()).toString(QUrl::FullyEncoded));
     QVERIFY(TMessageBox::AnsweredTexts().empty());
     form.AboutForm->CloseWindow();

@@ -21,6 +21,7 @@
 #include "app/main/version_info.h"
 #include "app/pages/converter_factory.h"
 #include "app/pages/converter_options.h"
+#include "app/pages/file_queue.h"
 #include "app/pages/icon_options_page.h"
 #include "app/pages/settings_page.h"
 #include "app/settings/settings_store.h"
@@ -140,7 +141,7 @@ class MainWindowTest : public QObject {
     QVERIFY(DirectoryExists(ProgramFolder() + "Output"));
     QVERIFY(!form->IconOptionsPage->separateFoldersCheck->isEnabled());
     QVERIFY(!form->IconOptionsPage->customWidthSpin->isEnabled());
-    QVERIFY(form->PreviewVisible());
+    QVERIFY(form->FileQueuePage->PreviewVisible());
     // The caption carries the version of the record embedded in the program.
     QCOMPARE(form->windowTitle(), QString("Plorvane v") + QString::fromStdString(VersionText(EmbeddedFileInfo())));
     CloseWindow(form);
@@ -248,7 +249,7 @@ class MainWindowTest : public QObject {
   void ConverterTakesTheWindowsOptions() {
     auto form = OpenWindow();
     form->IconOptionsPage->destinationFolderEdit->setText("/no/such/folder");
-    auto converter = CreateConverter(*form, {"a.png"}, {});
+    auto converter = CreateConverter(*form->IconOptionsPage, {"a.png"}, {});
     QCOMPARE(converter->DefPath(), std::string("/no/such/folder/"));
     CloseWindow(form);
   }
@@ -313,12 +314,13 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(form->AdvGlowButton4, Qt::LeftButton);
     QVERIFY(form->AdvGlowButton4->isChecked());
     QVERIFY(!form->AdvGlowButton3->isChecked());
-    form->HighlightSideButton(form->AdvGlowButton8);
-    QVERIFY(form->AdvGlowButton8->isChecked());
+    form->HighlightSideButton(form->FileQueuePage->quickConvertButton);
+    QVERIFY(form->FileQueuePage->quickConvertButton->isChecked());
     QTest::mouseClick(form->JvPanel7, Qt::LeftButton);
     QCOMPARE(form->cxPageControl4->currentWidget(), form->tsStartPage);
-    for (QPushButton* button : {form->AdvGlowButton1, form->AdvGlowButton2, form->AdvGlowButton3, form->AdvGlowButton4,
-                                form->AdvGlowButton5, form->AdvGlowButton6, form->AdvGlowButton7, form->AdvGlowButton8})
+    for (QPushButton* button :
+         {form->FileQueuePage->convertImagesButton, form->AdvGlowButton2, form->AdvGlowButton3, form->AdvGlowButton4,
+          form->AdvGlowButton5, form->AdvGlowButton6, form->AdvGlowButton7, form->FileQueuePage->quickConvertButton})
       QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
     // "Program Options" and back.
     QTest::mouseClick(form->AdvGlowButton3, Qt::LeftButton);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/main/main_window.h"
+#include "app/pages/file_queue.h"
 #include "tools/preview_builder.h"
 
 namespace plorvane::test {
@@ -50,8 +51,8 @@ inline QString WritePicture(const QDir& folder, const QString& name, int width, 
 
 // Waits for the newest preview builder's pass and lets the timer tick show its result.
 inline void ShowFinishedPreview(TPlorvaneMainForm& form) {
-  if (TPreviewBuilder* builder = form.CurrentPreviewBuilder()) builder->WaitFor();
-  form.PreviewTimerTick();
+  if (TPreviewBuilder* builder = form.FileQueuePage->CurrentPreviewBuilder()) builder->WaitFor();
+  form.FileQueuePage->PreviewTimerTick();
 }
 
 }  // namespace plorvane::test

@@ -16,6 +16,7 @@
 #include "app/help/help_window.h"
 #include "app/language/language.h"
 #include "app/main/main_window.h"
+#include "app/pages/file_queue.h"
 #include "app/settings/settings_store.h"
 #include "app/widgets/message_box.h"
 #include "app/wizard/icon_wizard.h"
@@ -191,9 +192,9 @@ class TextFitTest : public QObject {
       if (window->isVisible() && window != &form) problems << ProblemsOfAllPages(window);
     form.CloseSecondaryWindows();
 
-    form.ShowImagesFromFolder();
-    problems << ProblemsOfAllPages(form.ImagesFromFolderForm);
-    form.ImagesFromFolderForm->CloseForm();
+    form.FileQueuePage->ShowImagesFromFolder();
+    problems << ProblemsOfAllPages(form.FileQueuePage->imagesFromFolderForm);
+    form.FileQueuePage->imagesFromFolderForm->CloseForm();
 
     // The wizard's pages, stepped through as a person does.
     form.LaunchIconWizard(nullptr);
