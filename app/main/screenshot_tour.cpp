@@ -336,6 +336,8 @@ void ShowTourPage(TPlorvaneMainForm& form, int index) {
 bool SaveUpdatePages(TPlorvaneMainForm& form, const QDir& out, const QString& prefix) {
   TqmxSmartUpdate* panel = form.tsLifeUpdate->Panel();
   if (panel == nullptr) return true;
+  // The log's time stamps read the same in every run of the tour.
+  panel->LogClock = [] { return QTime(12, 0); };
   form.ShowUpdatePage();
   const std::pair<TqmxSmartUpdate::TPage, const char*> updatePages[] = {
       {TqmxSmartUpdate::tsStartUpdate, "start"}, {TqmxSmartUpdate::tsProgress, "progress"},
