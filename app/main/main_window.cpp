@@ -317,13 +317,14 @@ void TPlorvaneMainForm::ConnectOptionTabs() {
   for (QPushButton* button : {IconOptionsPage->iconOptionsTab, IconOptionsPage->programOptionsTab,
                               SettingsPage->iconOptionsTab, SettingsPage->programOptionsTab})
     group->addButton(button);
-  connect(IconOptionsPage, &TIconOptionsPage::ProgramOptionsRequested, this, [this] {
-    ShowPage(tsSettings);
-    SettingsPage->programOptionsTab->setChecked(true);
+  // Either page, however it is shown, shows its own tab pressed.
+  connect(cxPageControl4, &QTabWidget::currentChanged, this, [this] {
+    if (cxPageControl4->currentWidget() == tsIconOptions) IconOptionsPage->iconOptionsTab->setChecked(true);
+    if (cxPageControl4->currentWidget() == tsSettings) SettingsPage->programOptionsTab->setChecked(true);
   });
+  connect(IconOptionsPage, &TIconOptionsPage::ProgramOptionsRequested, this, [this] { ShowPage(tsSettings); });
   connect(SettingsPage, &TSettingsPage::IconOptionsRequested, this, [this] {
     ShowPage(tsIconOptions);
-    IconOptionsPage->iconOptionsTab->setChecked(true);
     HighlightSideButton(nullptr);
   });
   connect(SettingsPage, &TSettingsPage::LanguageChosen, this, &TPlorvaneMainForm::ApplyLanguageChoice);

@@ -322,12 +322,15 @@ class MainWindowTest : public QObject {
          {form->FileQueuePage->convertImagesButton, form->AdvGlowButton2, form->AdvGlowButton3, form->AdvGlowButton4,
           form->AdvGlowButton5, form->AdvGlowButton6, form->AdvGlowButton7, form->FileQueuePage->quickConvertButton})
       QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
-    // "Program Options" and back.
+    // "Program Options" and back; each page shows its own tab pressed, the first time too.
     QTest::mouseClick(form->AdvGlowButton3, Qt::LeftButton);
+    QVERIFY(form->IconOptionsPage->iconOptionsTab->isChecked());
     QTest::mouseClick(form->IconOptionsPage->programOptionsTab, Qt::LeftButton);
     QCOMPARE(form->cxPageControl4->currentWidget(), form->tsSettings);
+    QVERIFY(form->SettingsPage->programOptionsTab->isChecked());
     QTest::mouseClick(form->SettingsPage->iconOptionsTab, Qt::LeftButton);
     QCOMPARE(form->cxPageControl4->currentWidget(), form->tsIconOptions);
+    QVERIFY(form->IconOptionsPage->iconOptionsTab->isChecked());
     QVERIFY(!form->AdvGlowButton3->isChecked());
     CloseWindow(form);
   }
