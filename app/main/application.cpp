@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/language/engine_text.h"
 #include "app/widgets/message_box.h"
 
 namespace plorvane {
@@ -12,7 +13,7 @@ bool TPlorvaneApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {
-    ShowEscapedError(QString::fromUtf8(error.what()));
+    ShowEscapedError(EngineText(error));
   } catch (...) {
     ShowEscapedError(tr("An unknown error occurred."));
   }

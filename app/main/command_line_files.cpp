@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/analyzer/analyzer_page.h"
+#include "app/language/engine_text.h"
 #include "app/main/command_line.h"
 #include "app/main/main_window.h"
 #include "app/pages/file_queue.h"
@@ -22,7 +23,7 @@ void OpenCommandLineFiles(TPlorvaneMainForm& form, const QStringList& arguments)
       form.IconAnalyzerPage->LoadIconForAnalysis(files.Icon);
       form.AdvGlowButton4->click();
     } catch (const std::exception& error) {
-      notOpened << files.Icon + QStringLiteral(": ") + QString::fromStdString(error.what());
+      notOpened << files.Icon + QStringLiteral(": ") + EngineText(error);
     }
   }
   if (notOpened.isEmpty()) return;

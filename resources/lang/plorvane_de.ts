@@ -937,6 +937,10 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
             <translation>Nicht umgewandelt: Der Lauf brach bei einem früheren Fehler ab</translation>
         </message>
         <message>
+            <source>Not converted: the run was cancelled</source>
+            <translation>Nicht umgewandelt: Der Lauf wurde abgebrochen</translation>
+        </message>
+        <message>
             <source>is a folder</source>
             <translation>ist ein Ordner</translation>
         </message>

@@ -1235,6 +1235,10 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
             <translation>Non converti : la conversion s'est arrêtée sur une erreur précédente</translation>
         </message>
         <message>
+            <source>Not converted: the run was cancelled</source>
+            <translation>Non converti : la conversion a été annulée</translation>
+        </message>
+        <message>
             <source>is a folder</source>
             <translation>est un dossier</translation>
         </message>

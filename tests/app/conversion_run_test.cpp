@@ -380,7 +380,7 @@ class ConversionRunTest : public QObject {
     QCOMPARE(form->ConversionPage->RunSummary.Converted + form->ConversionPage->RunSummary.Skipped, kSources);
     QCOMPARE(form->ConversionPage->RunSummary.Failed, 0);
     for (const TSourceResult& result : form->ConversionPage->RunSummary.NotConverted)
-      QCOMPARE(QString::fromStdString(result.Reason), QString(TPlorvaneConverter::kRunStoppedReason));
+      QCOMPARE(QString::fromStdString(result.Reason.English()), QString(TPlorvaneConverter::kRunStoppedReason));
     QCOMPARE(form->ConversionPage->notConvertedLabel->text(),
              QString("Not converted: %1 skipped.").arg(kSources - converted));
     // Nothing half-written: the icons of the converted sources, each whole, and no other file.

@@ -360,7 +360,7 @@ class IconWizardTest : public QObject {
     QVERIFY(form->isVisible());
     QCOMPARE(form->ConversionPage->RunSummary.Converted + form->ConversionPage->RunSummary.Skipped, 3);
     for (const TSourceResult& result : form->ConversionPage->RunSummary.NotConverted)
-      QCOMPARE(QString::fromStdString(result.Reason), QString(TPlorvaneConverter::kRunStoppedReason));
+      QCOMPARE(QString::fromStdString(result.Reason.English()), QString(TPlorvaneConverter::kRunStoppedReason));
     QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), form->ConversionPage->RunSummary.Converted);
   }
 

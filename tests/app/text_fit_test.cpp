@@ -17,13 +17,17 @@
 #include "app/language/language.h"
 #include "app/main/main_window.h"
 #include "app/pages/file_queue.h"
+#include "app/pages/icon_options_page.h"
 #include "app/settings/settings_store.h"
 #include "app/widgets/message_box.h"
+#include "app/widgets/option_widgets.h"
 #include "app/wizard/icon_wizard.h"
 #include "app_test_support.h"
 #include "common/paths.h"
+#include "queue_test_support.h"
 
 using namespace plorvane;
+using namespace plorvane::test;
 
 namespace {
 
@@ -196,23 +200,29 @@ class TextFitTest : public QObject {
     problems << ProblemsOfAllPages(form.FileQueuePage->imagesFromFolderForm);
     form.FileQueuePage->imagesFromFolderForm->CloseForm();
 
-    // The wizard's pages, stepped through as a person does.
+    // The wizard's pages, stepped through with NEXT as a person does, up to the end of a run of
+    // one small picture.
+    const QTemporaryDir pictures;
+    form.FileQueuePage->AddFileToQueue(WritePicture(QDir(pictures.path()), "small.png", 40, 30));
+    form.IconOptionsPage->destinationFolderEdit->setText(pictures.path());
     form.LaunchIconWizard(nullptr);
     TIconWizard& wizard = *form.IconWizard();
     for (int page = 0; page < wizard.cxPageControl1->count(); ++page) {
-      if (page > 0) wizard.Advance();
+      if (page > 0) wizard.AdvGlowButton2->click();
       QApplication::processEvents();
       problems << ProblemsShown(&wizard);
     }
+    QCOMPARE(wizard.CurrentPage(), wizard.tsProcess);
     wizard.close();
 
-    THelpWindow help(LocalizedHelpFile(QString::fromStdString(DataFolder()) + "docs/help/index.html"));
+    THelpWindow help(LocalizedHelpFile(QStringLiteral(PLORVANE_SOURCE_DIR) + "/docs/help/index.html"));
     help.resize(820, 620);
     help.show();
     problems << ProblemsOfAllPages(&help);
 
     problems.removeDuplicates();
-    QVERIFY2(problems.isEmpty(), qPrintable(QString::number(problems.size()) + " problems:\n" + problems.join('\n')));
+    for (const QString& problem : problems) qWarning().noquote() << problem;
+    QVERIFY2(problems.isEmpty(), qPrintable(QString::number(problems.size()) + " problems, listed above"));
   }
 };
 

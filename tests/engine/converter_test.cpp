@@ -307,7 +307,7 @@ TEST_F(ConverterTest, AStopLeavesWholeIconsOrNoneAndSkipsTheRest) {
           EXPECT_EQ(result.IconFilesWritten, 3);  // two separate icons and the one-file icon
           EXPECT_EQ(static_cast<int>(Open(base + ".ico").Count()), 2);
         } else {
-          EXPECT_EQ(result.Reason, TPlorvaneConverter::kRunStoppedReason);
+          EXPECT_EQ(result.Reason.English(), TPlorvaneConverter::kRunStoppedReason);
           EXPECT_FALSE(fs::exists(base + ".ico"));
         }
       }

@@ -157,7 +157,8 @@ TEST_F(DrawingChild, ALibraryThatNeverAnswersIsStoppedAtTheWaitLimit) {
   converter.Execute();
   const std::vector<TSourceResult>& results = converter.Results();
   ASSERT_EQ(results.size(), 2u);
-  EXPECT_EQ(results[0].Reason, "Enhanced metafile cannot be drawn: its drawing library took longer than 1 seconds");
+  EXPECT_EQ(results[0].Reason.English(),
+            "Enhanced metafile cannot be drawn: its drawing library took longer than 1 seconds");
   EXPECT_EQ(results[0].Outcome, TSourceOutcome::Skipped);
   EXPECT_EQ(results[1].Outcome, TSourceOutcome::Converted);
   EXPECT_FALSE(fs::exists(folder / "sleeps.ico"));

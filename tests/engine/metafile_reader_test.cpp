@@ -77,7 +77,7 @@ TEST(MetafileReader, PublicSamples) {
   TMessage error;
   // Records the Windows metafile library cannot play: a clean failure.
   EXPECT_FALSE(LoadGraphicFile(RealWorldPath("wmf/test_libuemf_ref.wmf"), graphic, error));
-  EXPECT_EQ(error, "Windows metafile cannot be drawn: its records cannot be read");
+  EXPECT_EQ(error.English(), "Windows metafile cannot be drawn: its records cannot be read");
   // The enhanced metafile library's document with name space prefixes did not parse for this
   // sample; its plain document does.
   EXPECT_TRUE(LoadGraphicFile(RealWorldPath("emf/test_libuemf_ref.emf"), graphic, error)) << error;
