@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
     ++passes;
   });
   clock.start();
-  form.AdvGlowButton22->click();
+  form.convertButton->click();
   const double seconds = clock.nsecsElapsed() / 1e9;
 
   std::printf("pictures: %d (from %lld files of %s)\n", kPictures, static_cast<long long>(sources.size()),

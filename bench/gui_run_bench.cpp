@@ -133,7 +133,7 @@ int main(int argc, char* argv[]) {
       lastPass = -1;
       longestGap = 0;
       clock.start();
-      form.AdvGlowButton22->click();
+      form.convertButton->click();
       seconds[jobs].push_back(clock.nsecsElapsed() / 1e9);
       gaps[jobs] = std::max(gaps[jobs], longestGap);
       const QStringList differences = Differences(expected, ReadFolder(output));

@@ -17,11 +17,11 @@ void OpenCommandLineFiles(TPlorvaneMainForm& form, const QStringList& arguments)
   const TCommandLineFiles files = FilesFromArguments(arguments, form.FileQueuePage->SupportedExtensions);
   QStringList notOpened = files.NotOpened;
   for (const QString& picture : files.Pictures) form.FileQueuePage->AddFileToQueue(picture);
-  if (!files.Pictures.isEmpty()) form.AdvGlowButton2->click();
+  if (!files.Pictures.isEmpty()) form.selectImagesButton->click();
   if (!files.Icon.isEmpty()) {
     try {
       form.IconAnalyzerPage->LoadIconForAnalysis(files.Icon);
-      form.AdvGlowButton4->click();
+      form.viewerButton->click();
     } catch (const std::exception& error) {
       notOpened << files.Icon + QStringLiteral(": ") + EngineText(error);
     }

@@ -18,7 +18,7 @@ void TPlorvaneMainForm::ConvertOrPick(QAbstractButton* clicked) {
     QuickConvert();
     return;
   }
-  ShowPage(tsProcessing);
+  ShowPage(ConversionPage);
   ConvertQueue();
 }
 
@@ -27,12 +27,12 @@ void TPlorvaneMainForm::QuickConvert() {
   IconOptionsPage->EnsureOutputChoice();
   const QStringList files = TOpenPictureDialog::Execute(this, FileQueuePage->OpenPictureFilter);
   if (!files.isEmpty()) {
-    ShowPage(tsProcessing);
+    ShowPage(ConversionPage);
     QApplication::processEvents();
     ConversionPage->RunConversion(files);
   }
-  AdvGlowButton6->show();
-  HighlightSideButton(AdvGlowButton6);
+  resultsButton->show();
+  HighlightSideButton(resultsButton);
 }
 
 void TPlorvaneMainForm::ConvertQueue() {
@@ -40,12 +40,12 @@ void TPlorvaneMainForm::ConvertQueue() {
   IconOptionsPage->EnsureOutputChoice();
   const QStringList files = FileQueuePage->Files();
   ConversionPage->RunConversion(files);
-  AdvGlowButton6->show();
-  HighlightSideButton(AdvGlowButton6);
+  resultsButton->show();
+  HighlightSideButton(resultsButton);
 }
 
 void TPlorvaneMainForm::SetRunCommandsEnabled(bool enabled) {
-  for (QWidget* control : std::initializer_list<QWidget*>{AdvGlowButton22, FileQueuePage->convertImagesButton,
+  for (QWidget* control : std::initializer_list<QWidget*>{convertButton, FileQueuePage->convertImagesButton,
                                                           FileQueuePage->quickConvertButton})
     control->setEnabled(enabled);
   FileQueuePage->startConversionAction->setEnabled(enabled);

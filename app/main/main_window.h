@@ -90,53 +90,54 @@ class TPlorvaneMainForm : public QWidget {
   bool FirstActivation = true;
   QImage DragmaskPicture;
   QImage WindowMaskPicture;
-  QPixmap Image6Picture;
+  QPixmap BackgroundPicture;
 
-  // Window-level controls.
-  QTabWidget* cxPageControl4;
-  QWidget* tsProcessing = nullptr;
-  QWidget* tsIconAnalyzer = nullptr;
-  QWidget* tsIconOptions = nullptr;
-  QWidget* tsFileList = nullptr;
-  QWidget* tsStartPage = nullptr;
-  TUpdatePage* tsLifeUpdate = nullptr;
-  QWidget* tsContactUs = nullptr;
-  QWidget* tsSettings = nullptr;
-  QPushButton* AdvGlowButton7;
-  QPushButton* AdvGlowButton2;
-  QPushButton* AdvGlowButton3;
-  QPushButton* AdvGlowButton22;
-  QPushButton* AdvGlowButton4;
-  QPushButton* AdvGlowButton5;
-  QPushButton* AdvGlowButton6;
-  QLabel* HTMLabel1;
-  // The hint box's texts: every page registers the hints of its controls there.
-  THintBox* HintBox = nullptr;
+  // The page control (tabs hidden) with one page each; the analyzer and the contact page are
+  // shown inside sheets of their own.
+  QTabWidget* pages;
+  QWidget* startPage = nullptr;
+  QWidget* analyzerSheet = nullptr;
+  QWidget* contactSheet = nullptr;
+  TUpdatePage* UpdatePage = nullptr;
   TIconOptionsPage* IconOptionsPage = nullptr;
   TSettingsPage* SettingsPage = nullptr;
   TFileQueuePage* FileQueuePage = nullptr;
   TConversionPage* ConversionPage = nullptr;
-  QWidget* JvPanel7;
-  TClickImage* Image8;
-  TClickImage* JvLabel2;
-  QMenu* JvPopupMenu1;
-  QAction* PopupQuickStart;
-  QAction* PopupSupport;
-  QAction* PopupWebSite;
-  QAction* PopupContactUs;
-  QAction* PopupAbout;
+  // The side column: its buttons, from top to bottom.
+  QPushButton* wizardButton;
+  QPushButton* selectImagesButton;
+  QPushButton* settingsButton;
+  QPushButton* convertButton;
+  QPushButton* viewerButton;
+  QPushButton* updatesButton;
+  QPushButton* resultsButton;
+  QLabel* hintLabel;
+  // The hint box's texts: every page registers the hints of its controls there.
+  THintBox* HintBox = nullptr;
+  // Over the logo: a click goes back to the start page.
+  QWidget* homeArea;
+  // The "About & Help" picture and label, which open the help menu.
+  TClickImage* aboutImage;
+  TClickImage* aboutLabel;
+  QMenu* helpMenu;
+  QAction* quickStartAction;
+  QAction* supportAction;
+  QAction* webSiteAction;
+  QAction* contactUsAction;
+  QAction* aboutAction;
   TIconAnalyzerPage* IconAnalyzerPage = nullptr;
   TContactPage* ContactPage = nullptr;
   TqmxAboutForm* AboutForm = nullptr;
   QPointer<TContactWindow> ContactWindow;
-  QToolButton* JvBitmapButton1;
-  QToolButton* JvBitmapButton2;
-  QToolButton* JvBitmapButton3;
+  // The title bar's buttons; the spare one has no action and stays hidden.
+  QToolButton* closeButton;
+  QToolButton* spareTitleButton;
+  QToolButton* minimizeButton;
   // Start page.
-  QLabel* Image5;
-  QLabel* cxLabel3;
-  QToolButton* AdvGlowButton14;
-  QToolButton* AdvGlowButton15;
+  QLabel* logoImage;
+  QLabel* versionLabel;
+  QToolButton* startWizardButton;
+  QToolButton* websiteButton;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -369,8 +369,8 @@ void TIconWizard::closeEvent(QCloseEvent* event) {
   ReturnBorrowedControls();
   Processing.SetResultLineShift(FHomeResultLineShift);
   Main.move(pos());
-  Main.cxPageControl4->setCurrentWidget(Main.tsFileList);
-  Main.HighlightSideButton(Main.AdvGlowButton2);
+  Main.pages->setCurrentWidget(Main.FileQueuePage);
+  Main.HighlightSideButton(Main.selectImagesButton);
   if (isVisible()) FadeOutForm(this, kFadeDuration);
   event->accept();
   if (CloseApplication) {

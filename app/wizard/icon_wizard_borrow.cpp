@@ -100,7 +100,7 @@ void TIconWizard::BorrowInto(QWidget* control, QGridLayout* layout, int row, int
 }
 
 void TIconWizard::BorrowControls() {
-  for (QWidget* control : {static_cast<QWidget*>(Main.Image8), static_cast<QWidget*>(Main.JvLabel2)})
+  for (QWidget* control : {static_cast<QWidget*>(Main.aboutImage), static_cast<QWidget*>(Main.aboutLabel)})
     Borrow(control, this, 0, kAboutTop - control->y());
 
   BorrowInto(Queue.viewSwitchBar, FQueueGrid, 0, 0, 1, 2);
@@ -186,7 +186,7 @@ void TIconWizard::BorrowControls() {
     }
   }
 
-  Borrow(Main.HTMLabel1, this, 0, kHintBoxRowShift);
+  Borrow(Main.hintLabel, this, 0, kHintBoxRowShift);
 }
 
 void TIconWizard::ReturnBorrowedControls() {

@@ -111,7 +111,7 @@ class CommandLineTest : public QObject {
   void IconOpensInTheAnalyzerAndPicturesAreQueued() {
     auto form = OpenWindow();
     OpenCommandLineFiles(*form, {"plorvane", Fixture("png/gray8.png"), Fixture("ico/multi.ico")});
-    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsIconAnalyzer);
+    QCOMPARE(form->pages->currentWidget(), form->analyzerSheet);
     QVERIFY(form->IconAnalyzerPage->cxMemo1->Text().contains("Icons in file"));
     QCOMPARE(form->FileQueuePage->Files(), QStringList{Fixture("png/gray8.png")});
     QVERIFY(TMessageBox::AnsweredTexts().empty());
@@ -121,7 +121,7 @@ class CommandLineTest : public QObject {
   void PicturesAloneShowTheQueue() {
     auto form = OpenWindow();
     OpenCommandLineFiles(*form, {"plorvane", Fixture("png/gray8.png"), Fixture("png/gray4.png")});
-    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsFileList);
+    QCOMPARE(form->pages->currentWidget(), form->FileQueuePage);
     QCOMPARE(form->FileQueuePage->Files().size(), 2);
     QVERIFY(form->IconAnalyzerPage->cxMemo1->Text().isEmpty());
     form->close();

@@ -214,10 +214,10 @@ class ConversionRunTest : public QObject {
     for (const QString& source : sources) QVERIFY(form->FileQueuePage->AddFileToQueue(source));
     QList<int> positions;
     form->ConversionPage->OnProgressProcessed = [&] { positions << form->ConversionPage->progressBar->value(); };
-    QVERIFY(form->AdvGlowButton6->isHidden());
-    form->AdvGlowButton22->click();
+    QVERIFY(form->resultsButton->isHidden());
+    form->convertButton->click();
 
-    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsProcessing);
+    QCOMPARE(form->pages->currentWidget(), form->ConversionPage);
     QCOMPARE(form->ConversionPage->progressBar->value(), 100);
     QCOMPARE(form->ConversionPage->sourceFilesValue->text(), QString("3"));
     QCOMPARE(form->ConversionPage->processedFilesValue->text(), QString("3"));
@@ -229,7 +229,7 @@ class ConversionRunTest : public QObject {
             form->ConversionPage->openFolderButton->isVisible());
     QVERIFY(form->ConversionPage->besideSourcesHint->isHidden() &&
             form->ConversionPage->currentFileCaption->isHidden() && form->ConversionPage->currentFileValue->isHidden());
-    QVERIFY(form->AdvGlowButton6->isVisible() && form->AdvGlowButton6->isChecked());
+    QVERIFY(form->resultsButton->isVisible() && form->resultsButton->isChecked());
     QVERIFY(form->ConversionPage->busyAnimation->isVisible() && !form->ConversionPage->busyAnimation->Animating());
     for (qsizetype i = 1; i < positions.size(); ++i) QVERIFY(positions[i] >= positions[i - 1]);
     QCOMPARE(form->FileQueuePage->Files(), sources);
@@ -284,7 +284,7 @@ class ConversionRunTest : public QObject {
     const QByteArray original = bytes(icon);
     QVERIFY(!original.isEmpty());
     QVERIFY(form->FileQueuePage->AddFileToQueue(icon));
-    form->AdvGlowButton22->click();
+    form->convertButton->click();
     QCOMPARE(bytes(icon), original);
     QCOMPARE(IconsIn(folder.path()), QStringList({"app (1).ico", "app.ico"}));
     QCOMPARE(form->ConversionPage->convertedCount->text(), QString("1"));
@@ -293,11 +293,11 @@ class ConversionRunTest : public QObject {
   void EmptyQueueOpensThePickerAndCancelStillShowsViewResults() {
     auto form = OpenQueueWindow();
     TOpenPictureDialog::PrepareAnswer({});
-    form->AdvGlowButton22->click();
+    form->convertButton->click();
     QCOMPARE(TOpenPictureDialog::AnsweredCount(), 1);
-    QVERIFY(form->AdvGlowButton6->isVisible());
-    QVERIFY(form->AdvGlowButton6->isChecked());
-    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsFileList);
+    QVERIFY(form->resultsButton->isVisible());
+    QVERIFY(form->resultsButton->isChecked());
+    QCOMPARE(form->pages->currentWidget(), form->FileQueuePage);
   }
 
   void QuickConvertRunsOnPickedFilesWithoutQueueingThem() {
@@ -325,7 +325,7 @@ class ConversionRunTest : public QObject {
     form->ConversionPage->OnProgressProcessed = [&] {
       if (checked) return;
       checked = true;
-      QVERIFY(!form->AdvGlowButton22->isEnabled());
+      QVERIFY(!form->convertButton->isEnabled());
       QVERIFY(!form->FileQueuePage->startConversionAction->isEnabled());
       QVERIFY(!form->FileQueuePage->quickConvertButton->isEnabled());
       QVERIFY(form->ConversionPage->RunInProgress());
@@ -333,9 +333,9 @@ class ConversionRunTest : public QObject {
       form->QuickConvert();
       QCOMPARE(TOpenPictureDialog::AnsweredCount(), 0);
     };
-    form->AdvGlowButton22->click();
+    form->convertButton->click();
     QVERIFY(checked);
-    QVERIFY(form->AdvGlowButton22->isEnabled() && form->FileQueuePage->startConversionAction->isEnabled());
+    QVERIFY(form->convertButton->isEnabled() && form->FileQueuePage->startConversionAction->isEnabled());
     QCOMPARE(IconsIn(output.path()), QStringList({"one.ico", "two.ico"}));
   }
 
@@ -368,7 +368,7 @@ class ConversionRunTest : public QObject {
         form->ConversionPage->cancelButton->click();
       }
     };
-    form->AdvGlowButton22->click();
+    form->convertButton->click();
     QVERIFY(stopped);
     QVERIFY(!form->ConversionPage->RunInProgress());
     QVERIFY(form->ConversionPage->cancelButton->isHidden());
@@ -447,7 +447,7 @@ class ConversionRunTest : public QObject {
         if (entry.startsWith("gone:")) QVERIFY(QFile::remove(path));
       }
       TMessageBox::PrepareAnswer(QMessageBox::Ok);
-      form->AdvGlowButton22->click();
+      form->convertButton->click();
       TOutcome& outcome = jobs == 1 ? one : two;
       for (const QString& name : AllFilesIn(output)) {
         QFile file(QDir(output).filePath(name));
@@ -544,7 +544,7 @@ class ConversionRunTest : public QObject {
     form->ConversionPage->OnProgressProcessed = [&] {
       animatingDuringTheRun = form->ConversionPage->busyAnimation->Animating();
     };
-    form->AdvGlowButton22->click();
+    form->convertButton->click();
 
     QVERIFY(animatingDuringTheRun);
     QCOMPARE(form->ConversionPage->convertedCount->text(), converted);
@@ -569,7 +569,7 @@ class ConversionRunTest : public QObject {
     }
     form->ConversionPage->detailsButton->click();
     QVERIFY(form->ConversionPage->detailsList->isHidden());
-    QVERIFY(form->AdvGlowButton22->isEnabled());
+    QVERIFY(form->convertButton->isEnabled());
     if (run == "unwritable") {
       QVERIFY(!QDir(sources.filePath("missing")).exists());
       QCOMPARE(AllFilesIn(folder.path()), QStringList({"first.png", "second.png"}));
@@ -582,7 +582,7 @@ class ConversionRunTest : public QObject {
     QTemporaryDir output;
     auto form = WindowWritingInto(output.path());
     form->FileQueuePage->AddFileToQueue(WritePicture(QDir(output.path()), "fine.png", 20, 20));
-    form->AdvGlowButton22->click();
+    form->convertButton->click();
     QCOMPARE(form->ConversionPage->convertedCount->text(), QString("1"));
     QVERIFY(form->ConversionPage->notConvertedLabel->isHidden() && form->ConversionPage->detailsButton->isHidden());
     QVERIFY(form->ConversionPage->detailsList->isHidden());

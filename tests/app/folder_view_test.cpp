@@ -268,12 +268,12 @@ class FolderViewTest : public QObject {
     form->FileQueuePage->ShowFolderView();
     TFolderTreeModel& model = *form->FileQueuePage->folderView->Model;
     model.setData(model.FindPath(pictures.path()), Qt::Checked, Qt::CheckStateRole);
-    form->AdvGlowButton22->click();
-    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsProcessing);
+    form->convertButton->click();
+    QCOMPARE(form->pages->currentWidget(), form->ConversionPage);
     QCOMPARE(form->ConversionPage->convertedCount->text(), QString("2"));
     QCOMPARE(Queued(*form), QStringList({"one.png", "two.png"}));
     // Back to the view: one tick taken away, then the pop-up's entry.
-    form->AdvGlowButton2->click();
+    form->selectImagesButton->click();
     form->FileQueuePage->folderViewButton->click();
     QCOMPARE(form->FileQueuePage->queueViews->currentWidget(), form->FileQueuePage->folderSheet);
     QVERIFY(form->FileQueuePage->folderView->IsFileChecked(dir.filePath("one.png")));
@@ -288,7 +288,7 @@ class FolderViewTest : public QObject {
     const QDir dir(pictures.path());
     WritePicture(dir, "w.png", 16, 16);
     auto form = OpenQueueWindow();
-    form->LaunchIconWizard(form->AdvGlowButton7);
+    form->LaunchIconWizard(form->wizardButton);
     QCoreApplication::processEvents();
     TIconWizard& wizard = *form->IconWizard();
     wizard.AdvGlowButton2->click();

@@ -63,7 +63,7 @@ TPlacement PlacementOf(const QWidget* control) {
 
 // Opens the wizard from the main window's side button, as a user does.
 TIconWizard& OpenWizard(TPlorvaneMainForm& form) {
-  form.LaunchIconWizard(form.AdvGlowButton7);
+  form.LaunchIconWizard(form.wizardButton);
   QCoreApplication::processEvents();
   return *form.IconWizard();
 }
@@ -150,7 +150,7 @@ class IconWizardTest : public QObject {
     TIconWizard& wizard = OpenWizard(*form);
     QVERIFY(wizard.isVisible());
     QVERIFY(!form->isVisible());
-    QVERIFY(form->AdvGlowButton7->isChecked());
+    QVERIFY(form->wizardButton->isChecked());
     QCOMPARE(wizard.CurrentPage(), wizard.tsStart);
     QVERIFY(!wizard.AdvGlowButton3->isEnabled());
     QCOMPARE(wizard.AdvGlowButton2->text(), QString("&NEXT"));
@@ -190,14 +190,14 @@ class IconWizardTest : public QObject {
 
   void StartPagePictureOpensWithoutHighlight() {
     auto form = OpenQueueWindow();
-    form->AdvGlowButton3->click();
-    form->AdvGlowButton14->click();
+    form->settingsButton->click();
+    form->startWizardButton->click();
     QCoreApplication::processEvents();
     TIconWizard* wizard = form->ExistingIconWizard();
     QVERIFY(wizard != nullptr && wizard->isVisible());
     QVERIFY(!form->isVisible());
-    QVERIFY(form->AdvGlowButton3->isChecked());
-    QVERIFY(!form->AdvGlowButton7->isChecked());
+    QVERIFY(form->settingsButton->isChecked());
+    QVERIFY(!form->wizardButton->isChecked());
     wizard->close();
   }
 
@@ -211,7 +211,7 @@ class IconWizardTest : public QObject {
     QHash<QWidget*, TPlacement> before;
     for (const auto& item : wizard.BorrowedControls) before.insert(item->Control, {item->HomeParent, {}, {}});
     QVERIFY(before.size() > 40);
-    QVERIFY(before.contains(form->HTMLabel1) && before.contains(form->IconOptionsPage->filterCombo) &&
+    QVERIFY(before.contains(form->hintLabel) && before.contains(form->IconOptionsPage->filterCombo) &&
             before.contains(form->ConversionPage->progressBar));
     wizard.AdvGlowButton6->click();
     QCoreApplication::processEvents();
@@ -229,8 +229,8 @@ class IconWizardTest : public QObject {
       QVERIFY(!wizard.isVisible());
       QVERIFY(form->isVisible());
       QCOMPARE(form->pos(), wizardAt);
-      QCOMPARE(form->cxPageControl4->currentWidget(), form->tsFileList);
-      QVERIFY(form->AdvGlowButton2->isChecked());
+      QCOMPARE(form->pages->currentWidget(), form->FileQueuePage);
+      QVERIFY(form->selectImagesButton->isChecked());
       QVERIFY(wizard.BorrowedControls.empty());
       for (auto it = before.cbegin(); it != before.cend(); ++it) {
         const TPlacement now = PlacementOf(it.key());
@@ -337,7 +337,7 @@ class IconWizardTest : public QObject {
     QVERIFY(!form->isVisible());
     // The main window was closed: it saved its settings, with its controls back home.
     QVERIFY(QFile::exists(SettingsFilePath(FSettingsFolder)));
-    QCOMPARE(form->HTMLabel1->parentWidget(), form.get());
+    QCOMPARE(form->hintLabel->parentWidget(), form.get());
     QVERIFY(!wizard.CloseApplication);
   }
 
@@ -414,7 +414,7 @@ class IconWizardTest : public QObject {
   void ContactUsShowsThePageOverTheWizard() {
     auto form = OpenQueueWindow();
     TIconWizard& wizard = OpenWizard(*form);
-    form->PopupContactUs->trigger();
+    form->contactUsAction->trigger();
     QVERIFY(form->ContactWindow != nullptr);
     QVERIFY(form->ContactWindow->isVisible());
     QCOMPARE(form->ContactWindow->parentWidget(), &wizard);
@@ -422,8 +422,8 @@ class IconWizardTest : public QObject {
     QVERIFY(wizard.isVisible() && !form->isVisible());
     wizard.close();
     // On the main window the entry shows its own page.
-    form->PopupContactUs->trigger();
-    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsContactUs);
+    form->contactUsAction->trigger();
+    QCOMPARE(form->pages->currentWidget(), form->contactSheet);
   }
 
   // After a run with a file that is not converted, with and without its details, every part of

@@ -33,7 +33,7 @@ inline std::unique_ptr<TPlorvaneMainForm> OpenQueueWindow() {
   form->show();
   QEvent activate(QEvent::WindowActivate);
   QCoreApplication::sendEvent(form.get(), &activate);
-  form->AdvGlowButton2->click();
+  form->selectImagesButton->click();
   QCoreApplication::processEvents();
   return form;
 }
