@@ -11,6 +11,8 @@
 #include <cstdio>
 
 #include "app/main/main_window.h"
+#include "app/pages/conversion_page.h"
+#include "app/pages/file_queue.h"
 #include "app/pages/icon_options_page.h"
 #include "app/widgets/option_widgets.h"
 #include "bench/window_bench_support.h"
@@ -45,11 +47,11 @@ int main(int argc, char* argv[]) {
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(&form, &activate);
   form.IconOptionsPage->destinationFolderEdit->setText(input.filePath("out"));
-  for (const QString& file : files) form.AddFileToQueue(file);
+  for (const QString& file : files) form.FileQueuePage->AddFileToQueue(file);
 
-  bench::TEventLoopMeter meter([&form] { return form.RunInProgress(); });
+  bench::TEventLoopMeter meter([&form] { return form.ConversionPage->RunInProgress(); });
   meter.Start();
-  form.AdvGlowButton22->click();
+  form.convertButton->click();
   const double seconds = meter.Seconds();
   meter.Stop();
 

@@ -23,6 +23,7 @@
 #include "app/folders/images_from_folder_form.h"
 #include "app/folders/shell_tree_view.h"
 #include "app/main/main_window.h"
+#include "app/pages/file_queue.h"
 #include "bench/window_bench_support.h"
 
 namespace {
@@ -49,9 +50,9 @@ bool BenchFolderView(plorvane::TPlorvaneMainForm& form, int count) {
   }
   const double heldSeconds = clock.nsecsElapsed() / 1e9;
 
-  form.ShowFolderView();
-  plorvane::TFolderTreeModel& model = *form.FolderView->Model;
-  QTreeView& view = *form.FolderView->VirtualExplorerTree1;
+  form.FileQueuePage->ShowFolderView();
+  plorvane::TFolderTreeModel& model = *form.FileQueuePage->folderView->Model;
+  QTreeView& view = *form.FileQueuePage->folderView->VirtualExplorerTree1;
   const QModelIndex node = model.FindPath(folder);
   for (QModelIndex open = node.parent(); open.isValid(); open = open.parent()) view.expand(open);
   while (model.IsListing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -102,8 +103,8 @@ int main(int argc, char* argv[]) {
 
   plorvane::TPlorvaneMainForm form;
   form.show();
-  form.ShowImagesFromFolder();
-  plorvane::TImagesFromFolderForm& dialog = *form.ImagesFromFolderForm;
+  form.FileQueuePage->ShowImagesFromFolder();
+  plorvane::TImagesFromFolderForm& dialog = *form.FileQueuePage->imagesFromFolderForm;
   dialog.SelectFolder(tree.path());
   while (dialog.SelectedFolder() != tree.path()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   dialog.cxCheckBox1->setChecked(true);
@@ -115,18 +116,19 @@ int main(int argc, char* argv[]) {
   const double dialogSeconds = meter.Seconds();
   meter.Stop();
 
-  QSet<QString> unique(form.QueueFiles.begin(), form.QueueFiles.end());
+  QSet<QString> unique(form.FileQueuePage->Files().begin(), form.FileQueuePage->Files().end());
   std::printf("tree: %lld files in %d folders\n", static_cast<long long>(total), folders);
   std::printf("bare walk:        %lld files in %.2f s, %.0f files/s\n", static_cast<long long>(walked), bareSeconds,
               walked / bareSeconds);
   std::printf("through dialog:   %lld files queued in %.2f s, %.0f files/s (%.2fx the bare walk's time)\n",
-              static_cast<long long>(form.QueueFiles.size()), dialogSeconds, form.QueueFiles.size() / dialogSeconds,
-              dialogSeconds / bareSeconds);
-  std::printf("queued twice: %lld\n", static_cast<long long>(form.QueueFiles.size() - unique.size()));
+              static_cast<long long>(form.FileQueuePage->Files().size()), dialogSeconds,
+              form.FileQueuePage->Files().size() / dialogSeconds, dialogSeconds / bareSeconds);
+  std::printf("queued twice: %lld\n", static_cast<long long>(form.FileQueuePage->Files().size() - unique.size()));
   std::printf("longest gap between two event loop passes: %.1f ms (limit %lld ms)\n", meter.LongestGapMs(),
               kGapLimitMs);
-  const bool ok = form.QueueFiles.size() == total && unique.size() == total && meter.LongestGapMs() < kGapLimitMs;
-  form.ClearQueue();
+  const bool ok =
+      form.FileQueuePage->Files().size() == total && unique.size() == total && meter.LongestGapMs() < kGapLimitMs;
+  form.FileQueuePage->ClearQueue();
   const bool viewOk = BenchFolderView(form, viewFiles);
   return ok && viewOk ? 0 : 2;
 }

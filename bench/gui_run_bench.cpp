@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "app/main/main_window.h"
+#include "app/pages/conversion_page.h"
+#include "app/pages/file_queue.h"
 #include "app/pages/icon_options_page.h"
 #include "app/pages/settings_page.h"
 #include "app/widgets/option_widgets.h"
@@ -99,9 +101,9 @@ int main(int argc, char* argv[]) {
   form.show();
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(&form, &activate);
-  for (const QString& file : files) form.AddFileToQueue(file);
+  for (const QString& file : files) form.FileQueuePage->AddFileToQueue(file);
 
-  bench::TEventLoopMeter meter([&form] { return form.RunInProgress(); });
+  bench::TEventLoopMeter meter([&form] { return form.ConversionPage->RunInProgress(); });
 
   std::map<int, std::vector<double>> seconds;
   std::map<int, double> gaps;
@@ -114,7 +116,7 @@ int main(int argc, char* argv[]) {
       form.IconOptionsPage->destinationFolderEdit->setText(output);
       form.SettingsPage->jobsSpin->setValue(jobs);
       meter.Start();
-      form.AdvGlowButton22->click();
+      form.convertButton->click();
       seconds[jobs].push_back(meter.Seconds());
       meter.Stop();
       gaps[jobs] = std::max(gaps[jobs], meter.LongestGapMs());

@@ -13,27 +13,27 @@
 namespace plorvane {
 
 void TPlorvaneMainForm::CreateHelpMenu() {
-  JvPopupMenu1 = new QMenu(this);
-  JvPopupMenu1->setObjectName("JvPopupMenu1");
+  helpMenu = new QMenu(this);
+  helpMenu->setObjectName("JvPopupMenu1");
   auto add = [this](const char* caption) {
-    QAction* action = JvPopupMenu1->addAction(QString());
+    QAction* action = helpMenu->addAction(QString());
     TrText(action, caption);
     return action;
   };
-  PopupQuickStart = add(QT_TR_NOOP("Quick Start Guide"));
-  JvPopupMenu1->addSeparator();
-  PopupSupport = add(QT_TR_NOOP("Support"));
-  PopupContactUs = add(QT_TR_NOOP("Contact Us"));
-  PopupWebSite = add(QT_TR_NOOP("Brackwater Web Site"));
-  JvPopupMenu1->addSeparator();
-  PopupAbout = add(QT_TR_NOOP("About"));
+  quickStartAction = add(QT_TR_NOOP("Quick Start Guide"));
+  helpMenu->addSeparator();
+  supportAction = add(QT_TR_NOOP("Support"));
+  contactUsAction = add(QT_TR_NOOP("Contact Us"));
+  webSiteAction = add(QT_TR_NOOP("Brackwater Web Site"));
+  helpMenu->addSeparator();
+  aboutAction = add(QT_TR_NOOP("About"));
 
-  connect(PopupQuickStart, &QAction::triggered, this,
+  connect(quickStartAction, &QAction::triggered, this,
           [] { OpenHelpFile(THelpWindow::tr("Plorvane Pro Help"), QStringLiteral("docs/help/index.html")); });
-  connect(PopupSupport, &QAction::triggered, this, [] { OpenSupportMail(); });
-  connect(PopupContactUs, &QAction::triggered, this, &TPlorvaneMainForm::ShowContactPage);
-  connect(PopupWebSite, &QAction::triggered, this, [] { OpenWithShell(WebAddress(TWebAddress::MakerSite)); });
-  connect(PopupAbout, &QAction::triggered, this, &TPlorvaneMainForm::ShowAboutWindow);
+  connect(supportAction, &QAction::triggered, this, [] { OpenSupportMail(); });
+  connect(contactUsAction, &QAction::triggered, this, &TPlorvaneMainForm::ShowContactPage);
+  connect(webSiteAction, &QAction::triggered, this, [] { OpenWithShell(WebAddress(TWebAddress::MakerSite)); });
+  connect(aboutAction, &QAction::triggered, this, &TPlorvaneMainForm::ShowAboutWindow);
 }
 
 void TPlorvaneMainForm::ShowContactPage() {
@@ -43,7 +43,7 @@ void TPlorvaneMainForm::ShowContactPage() {
     ContactWindow->ShowOver(FIconWizard);
     return;
   }
-  ShowPage(tsContactUs);
+  ShowPage(contactSheet);
   HighlightSideButton(nullptr);
 }
 

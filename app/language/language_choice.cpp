@@ -30,15 +30,15 @@ void TPlorvaneMainForm::ApplyLanguageChoice() {
   const int id = SettingsPage->languageCombo->itemData(index).toInt();
   TLanguageManager::Instance().Select(id);
   TSettingsStore::StoreLanguageID(id);
-  ShowPage(tsStartPage);
-  ShowPage(tsSettings);
-  cxLabel3->setText(QString::fromStdString(ProgramVersionText()));
+  ShowPage(startPage);
+  ShowPage(SettingsPage);
+  versionLabel->setText(QString::fromStdString(ProgramVersionText()));
   RefreshTranslatedTexts();
 }
 
 void TPlorvaneMainForm::RefreshTranslatedTexts() {
   // A translated caption may name the program by the placeholder "$AppName".
-  PopupAbout->setText(PopupAbout->text().replace(
+  aboutAction->setText(aboutAction->text().replace(
       QRegularExpression(QStringLiteral("\\$AppName"), QRegularExpression::CaseInsensitiveOption),
       QStringLiteral("Plorvane Pro")));
 }

@@ -8,19 +8,20 @@
 #include "app/language/engine_text.h"
 #include "app/main/command_line.h"
 #include "app/main/main_window.h"
+#include "app/pages/file_queue.h"
 #include "app/widgets/message_box.h"
 
 namespace plorvane {
 
 void OpenCommandLineFiles(TPlorvaneMainForm& form, const QStringList& arguments) {
-  const TCommandLineFiles files = FilesFromArguments(arguments, form.SupportedExtensions);
+  const TCommandLineFiles files = FilesFromArguments(arguments, form.FileQueuePage->SupportedExtensions);
   QStringList notOpened = files.NotOpened;
-  for (const QString& picture : files.Pictures) form.AddFileToQueue(picture);
-  if (!files.Pictures.isEmpty()) form.AdvGlowButton2->click();
+  for (const QString& picture : files.Pictures) form.FileQueuePage->AddFileToQueue(picture);
+  if (!files.Pictures.isEmpty()) form.selectImagesButton->click();
   if (!files.Icon.isEmpty()) {
     try {
       form.IconAnalyzerPage->LoadIconForAnalysis(files.Icon);
-      form.AdvGlowButton4->click();
+      form.viewerButton->click();
     } catch (const std::exception& error) {
       notOpened << files.Icon + QStringLiteral(": ") + EngineText(error);
     }

@@ -11,8 +11,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -24,22 +22,19 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
-#include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/about/about_window.h"
 #include "app/analyzer/analyzer_page.h"
 #include "app/help/web_addresses.h"
-#include "app/language/engine_text.h"
 #include "app/language/retranslation.h"
 #include "app/main/version_info.h"
 #include "app/pages/contact_page.h"
 #include "app/pages/conversion_page.h"
+#include "app/pages/file_queue.h"
 #include "app/pages/icon_options_page.h"
-#include "app/pages/open_filter.h"
 #include "app/pages/settings_page.h"
 #include "app/settings/settings_store.h"
 #include "app/update/update_page.h"
@@ -47,11 +42,8 @@
 #include "app/widgets/shell_open.h"
 #include "app/wizard/icon_wizard.h"
 #include "common/paths.h"
-#include "engine/formats/registry.h"
-#include "tools/drop_files.h"
 #include "tools/fade.h"
 #include "tools/form_drag.h"
-#include "tools/preview_builder.h"
 
 // The skin pictures are compiled into this static library; their registration has to be called
 // for, outside any namespace.
@@ -91,32 +83,23 @@ TPlorvaneMainForm::TPlorvaneMainForm(QWidget* parent) : QWidget(parent, Qt::Wind
     setMask(QBitmap::fromImage(WindowMaskPicture.createMaskFromColor(qRgb(0, 0, 0), Qt::MaskOutColor)));
 
   const QString version = QString::fromStdString(ProgramVersionText());
-  cxLabel3->setText(version);
+  versionLabel->setText(version);
   setWindowTitle(version.isEmpty() ? QStringLiteral("Plorvane") : QStringLiteral("Plorvane v") + version);
 
-  ShowPage(tsStartPage);
-  BindTr(this, "openFilter",
-         [this] { OpenPictureFilter = QtFileDialogFilter(LocalizedGraphicFilter(true).toStdString()); });
-  RunClock = TickCount;
-  DropHandler = new TDropFileHandler(ListView1, [this](QWidget*, const QString& name) { AddFileToQueue(name); });
-  for (const std::string& extension : plorvane::SupportedExtensions())
-    SupportedExtensions << QString::fromStdString(extension);
-  SupportedExtensions.sort(Qt::CaseInsensitive);
-  SupportedExtensions.removeDuplicates();
+  ShowPage(startPage);
 }
 
 TPlorvaneMainForm::~TPlorvaneMainForm() {
-  CurrentBuilder.reset();
   delete FIconWizard;
   // The update panel waits for its running transfers, whose events still reach this window.
-  delete tsLifeUpdate;
+  delete UpdatePage;
   // Values that were read at the first show and not yet saved by a close are saved now.
   if (FSettingsRestored && !FSettingsSaved) TSettingsStore::Save(*this);
 }
 
 void TPlorvaneMainForm::LoadSkin() {
   InitSkinResources();
-  Image6Picture = QPixmap(":/skin/skin_background.png");
+  BackgroundPicture = QPixmap(":/skin/skin_background.png");
   DragmaskPicture = QImage(":/skin/drag_mask.png").convertToFormat(QImage::Format_RGB32);
   WindowMaskPicture = QImage(":/skin/skin_mask.png").convertToFormat(QImage::Format_RGB32);
   QFile style(":/skin/style.qss");
@@ -137,155 +120,147 @@ QPushButton* TPlorvaneMainForm::MakeSideButton(const char* name, const char* cap
 }
 
 void TPlorvaneMainForm::CreateWindowControls() {
-  cxPageControl4 = new QTabWidget(this);
-  cxPageControl4->setObjectName("cxPageControl4");
-  cxPageControl4->setGeometry(191, 76, 407, 381);
-  cxPageControl4->tabBar()->hide();
-  cxPageControl4->setDocumentMode(true);
+  pages = new QTabWidget(this);
+  pages->setObjectName("cxPageControl4");
+  pages->setGeometry(191, 76, 407, 381);
+  pages->tabBar()->hide();
+  pages->setDocumentMode(true);
 
-  HTMLabel1 = new QLabel(this);
-  HTMLabel1->setObjectName("HTMLabel1");
-  HTMLabel1->setGeometry(24, 253, 129, 52);
-  HTMLabel1->setTextFormat(Qt::RichText);
-  HTMLabel1->setWordWrap(true);
-  HTMLabel1->setAlignment(Qt::AlignCenter);
-  HintBox = new THintBox(HTMLabel1);
+  hintLabel = new QLabel(this);
+  hintLabel->setObjectName("HTMLabel1");
+  hintLabel->setGeometry(24, 253, 129, 52);
+  hintLabel->setTextFormat(Qt::RichText);
+  hintLabel->setWordWrap(true);
+  hintLabel->setAlignment(Qt::AlignCenter);
+  HintBox = new THintBox(hintLabel);
 
   IconOptionsPage = new TIconOptionsPage(*HintBox);
   SettingsPage = new TSettingsPage(*HintBox);
-  const std::pair<QWidget*, std::pair<const char*, const char*>> pages[] = {
-      {tsProcessing = new QWidget(), {"tsProcessing", QT_TR_NOOP("Processing")}},
-      {tsIconAnalyzer = new QWidget(), {"tsIconAnalyzer", QT_TR_NOOP("Icon Analyzer")}},
-      {tsIconOptions = IconOptionsPage, {"tsIconOptions", QT_TR_NOOP("Icon Options")}},
-      {tsFileList = new QWidget(), {"tsFileList", QT_TR_NOOP("File Queue")}},
-      {tsStartPage = new QWidget(), {"tsStartPage", QT_TR_NOOP("Welcome")}},
-      {tsLifeUpdate = new TUpdatePage(), {"tsLifeUpdate", QT_TR_NOOP("Life Update")}},
-      {tsContactUs = new QWidget(), {"tsContactUs", QT_TR_NOOP("Contact Us")}},
-      {tsSettings = SettingsPage, {"tsSettings", QT_TR_NOOP("Settings")}},
+  FileQueuePage = new TFileQueuePage(*HintBox);
+  ConversionPage = new TConversionPage(*IconOptionsPage, *SettingsPage);
+  const std::pair<QWidget*, std::pair<const char*, const char*>> sheets[] = {
+      {ConversionPage, {"tsProcessing", QT_TR_NOOP("Processing")}},
+      {analyzerSheet = new QWidget(), {"tsIconAnalyzer", QT_TR_NOOP("Icon Analyzer")}},
+      {IconOptionsPage, {"tsIconOptions", QT_TR_NOOP("Icon Options")}},
+      {FileQueuePage, {"tsFileList", QT_TR_NOOP("File Queue")}},
+      {startPage = new QWidget(), {"tsStartPage", QT_TR_NOOP("Welcome")}},
+      {UpdatePage = new TUpdatePage(), {"tsLifeUpdate", QT_TR_NOOP("Life Update")}},
+      {contactSheet = new QWidget(), {"tsContactUs", QT_TR_NOOP("Contact Us")}},
+      {SettingsPage, {"tsSettings", QT_TR_NOOP("Settings")}},
   };
-  for (const auto& [page, names] : pages) {
+  for (const auto& [page, names] : sheets) {
     page->setObjectName(names.first);
-    const int index = cxPageControl4->addTab(page, QString());
-    BindTr(page, "caption", [this, index, source = names.second] { cxPageControl4->setTabText(index, tr(source)); });
+    const int index = pages->addTab(page, QString());
+    BindTr(page, "caption", [this, index, source = names.second] { pages->setTabText(index, tr(source)); });
   }
 
-  AdvGlowButton7 =
+  wizardButton =
       MakeSideButton("AdvGlowButton7", QT_TR_NOOP("Icon &Wizard"), QT_TR_NOOP("Launch the <b>Icon Wizard</b>."), 86);
-  AdvGlowButton2 = MakeSideButton("AdvGlowButton2", QT_TR_NOOP("&Select Images"),
-                                  QT_TR_NOOP("<b>Select</b> one or more <b>images</b> for conversion."), 124);
-  AdvGlowButton3 = MakeSideButton("AdvGlowButton3", QT_TR_NOOP("Set&tings"),
+  selectImagesButton = MakeSideButton("AdvGlowButton2", QT_TR_NOOP("&Select Images"),
+                                      QT_TR_NOOP("<b>Select</b> one or more <b>images</b> for conversion."), 124);
+  settingsButton = MakeSideButton("AdvGlowButton3", QT_TR_NOOP("Set&tings"),
                                   QT_TR_NOOP("Set your output directory and customize the icon <b>Options</b>."), 162);
-  AdvGlowButton22 = MakeSideButton("AdvGlowButton22", QT_TR_NOOP("Convert"),
-                                   QT_TR_NOOP("Click here to <b>convert</b> your selected images."), 200);
-  AdvGlowButton22->setCheckable(false);
-  AdvGlowButton22->setProperty("accent", true);
-  AdvGlowButton4 = MakeSideButton("AdvGlowButton4", QT_TR_NOOP("Icon &Viewer"),
-                                  QT_TR_NOOP("Icon into the <b>Browser</b>, view your *.ico files.."), 318);
-  AdvGlowButton5 =
+  convertButton = MakeSideButton("AdvGlowButton22", QT_TR_NOOP("Convert"),
+                                 QT_TR_NOOP("Click here to <b>convert</b> your selected images."), 200);
+  convertButton->setCheckable(false);
+  convertButton->setProperty("accent", true);
+  viewerButton = MakeSideButton("AdvGlowButton4", QT_TR_NOOP("Icon &Viewer"),
+                                QT_TR_NOOP("Icon into the <b>Browser</b>, view your *.ico files.."), 318);
+  updatesButton =
       MakeSideButton("AdvGlowButton5", QT_TR_NOOP("&Updates"), QT_TR_NOOP("Check for <b>Updates</b>."), 356);
-  AdvGlowButton6 = MakeSideButton("AdvGlowButton6", QT_TR_NOOP("View &Results"),
-                                  QT_TR_NOOP("Review <b>Results</b> from last conversion."), 394);
-  AdvGlowButton6->hide();
+  resultsButton = MakeSideButton("AdvGlowButton6", QT_TR_NOOP("View &Results"),
+                                 QT_TR_NOOP("Review <b>Results</b> from last conversion."), 394);
+  resultsButton->hide();
 
-  Image8 = new TClickImage(this);
-  Image8->setObjectName("Image8");
-  Image8->setPixmap(QPixmap(":/skin/about.png"));
-  Image8->setGeometry(26, 496, 30, 30);
-  JvLabel2 = new TClickImage(this);
-  JvLabel2->setObjectName("JvLabel2");
-  TrText(JvLabel2, QT_TR_NOOP("About & Help"));
+  aboutImage = new TClickImage(this);
+  aboutImage->setObjectName("Image8");
+  aboutImage->setPixmap(QPixmap(":/skin/about.png"));
+  aboutImage->setGeometry(26, 496, 30, 30);
+  aboutLabel = new TClickImage(this);
+  aboutLabel->setObjectName("JvLabel2");
+  TrText(aboutLabel, QT_TR_NOOP("About & Help"));
   // Inside the white panel it stands on; a longer caption takes two lines.
-  JvLabel2->setGeometry(62, 496, 94, 30);
-  JvLabel2->setWordWrap(true);
+  aboutLabel->setGeometry(62, 496, 94, 30);
+  aboutLabel->setWordWrap(true);
   CreateHelpMenu();
-  for (TClickImage* opener : {Image8, JvLabel2})
-    connect(opener, &TClickImage::Pressed, this, [this] { JvPopupMenu1->popup(QCursor::pos()); });
+  for (TClickImage* opener : {aboutImage, aboutLabel})
+    connect(opener, &TClickImage::Pressed, this, [this] { helpMenu->popup(QCursor::pos()); });
 
   CreateFrameTexts();
 
-  JvPanel7 = new QWidget(this);
-  JvPanel7->setObjectName("JvPanel7");
-  JvPanel7->setGeometry(18, 8, 262, 52);
-  JvPanel7->setCursor(Qt::PointingHandCursor);
-  JvPanel7->installEventFilter(this);
-  AddHint(JvPanel7, QT_TR_NOOP("Back to Main Page"), THintRule::ClearOnLeave);
+  homeArea = new QWidget(this);
+  homeArea->setObjectName("JvPanel7");
+  homeArea->setGeometry(18, 8, 262, 52);
+  homeArea->setCursor(Qt::PointingHandCursor);
+  homeArea->installEventFilter(this);
+  AddHint(homeArea, QT_TR_NOOP("Back to Main Page"), THintRule::ClearOnLeave);
 
   const auto makeTopButton = [this](const char* name, const QString& glyph, int left) {
     return MakeTopButton(this, name, glyph, left, 20);
   };
-  JvBitmapButton3 = makeTopButton("JvBitmapButton3", "button_minimize", 756);
-  JvBitmapButton1 = makeTopButton("JvBitmapButton1", "button_close", 788);
-  JvBitmapButton2 = makeTopButton("JvBitmapButton2", "button_minimize", 724);
-  JvBitmapButton2->hide();
-  connect(JvBitmapButton3, &QToolButton::clicked, this, [this] { showMinimized(); });
-  connect(JvBitmapButton1, &QToolButton::clicked, this, &QWidget::close);
+  minimizeButton = makeTopButton("JvBitmapButton3", "button_minimize", 756);
+  closeButton = makeTopButton("JvBitmapButton1", "button_close", 788);
+  spareTitleButton = makeTopButton("JvBitmapButton2", "button_minimize", 724);
+  spareTitleButton->hide();
+  connect(minimizeButton, &QToolButton::clicked, this, [this] { showMinimized(); });
+  connect(closeButton, &QToolButton::clicked, this, &QWidget::close);
 
-  Timer2 = new QTimer(this);
-  Timer2->setObjectName("Timer2");
-  Timer2->setInterval(250);
-  OnPreviewTimer = [this] { PreviewTimerTick(); };
-  connect(Timer2, &QTimer::timeout, this, [this] {
-    if (OnPreviewTimer) OnPreviewTimer();
+  connect(wizardButton, &QPushButton::clicked, this, [this] { LaunchIconWizard(wizardButton); });
+  connect(selectImagesButton, &QPushButton::clicked, this, [this] {
+    FileQueuePage->ShowListView();
+    ShowPage(FileQueuePage);
+    HighlightSideButton(selectImagesButton);
   });
-  Timer2->start();
-
-  connect(AdvGlowButton7, &QPushButton::clicked, this, [this] { LaunchIconWizard(AdvGlowButton7); });
-  connect(AdvGlowButton2, &QPushButton::clicked, this, [this] {
-    ShowListView();
-    ShowPage(tsFileList);
-    HighlightSideButton(AdvGlowButton2);
-  });
-  connect(AdvGlowButton3, &QPushButton::clicked, this, [this] {
-    ShowPage(tsIconOptions);
+  connect(settingsButton, &QPushButton::clicked, this, [this] {
+    ShowPage(IconOptionsPage);
     IconOptionsPage->EnableSeparateFolders();
-    HighlightSideButton(AdvGlowButton3);
+    HighlightSideButton(settingsButton);
   });
-  connect(AdvGlowButton22, &QPushButton::clicked, this, [this] { ConvertOrPick(AdvGlowButton22); });
-  connect(AdvGlowButton4, &QPushButton::clicked, this, [this] {
-    ShowPage(tsIconAnalyzer);
-    HighlightSideButton(AdvGlowButton4);
+  connect(convertButton, &QPushButton::clicked, this, [this] { ConvertOrPick(convertButton); });
+  connect(viewerButton, &QPushButton::clicked, this, [this] {
+    ShowPage(analyzerSheet);
+    HighlightSideButton(viewerButton);
   });
-  connect(AdvGlowButton5, &QPushButton::clicked, this, &TPlorvaneMainForm::ShowUpdatePage);
-  connect(tsLifeUpdate, &TUpdatePage::ShowRequested, this, &TPlorvaneMainForm::ShowUpdatePage);
-  connect(AdvGlowButton6, &QPushButton::clicked, this, [this] {
-    ShowPage(tsProcessing);
-    HighlightSideButton(AdvGlowButton6);
+  connect(updatesButton, &QPushButton::clicked, this, &TPlorvaneMainForm::ShowUpdatePage);
+  connect(UpdatePage, &TUpdatePage::ShowRequested, this, &TPlorvaneMainForm::ShowUpdatePage);
+  connect(resultsButton, &QPushButton::clicked, this, [this] {
+    ShowPage(ConversionPage);
+    HighlightSideButton(resultsButton);
   });
 
   CreateStartPage();
-  CreateFileListPage();
+  ConnectQueueAndRun();
   ConnectOptionTabs();
-  CreateProcessingPage();
-  IconAnalyzerPage = new TIconAnalyzerPage(tsIconAnalyzer);
-  ContactPage = new TContactPage(tsContactUs);
+  IconAnalyzerPage = new TIconAnalyzerPage(analyzerSheet);
+  ContactPage = new TContactPage(contactSheet);
 }
 
 void TPlorvaneMainForm::CreateStartPage() {
-  auto* layout = new QVBoxLayout(tsStartPage);
+  auto* layout = new QVBoxLayout(startPage);
   layout->setContentsMargins(20, 16, 20, 14);
   layout->setSpacing(12);
 
   auto* top = new QHBoxLayout();
   top->setSpacing(16);
-  Image5 = new QLabel(tsStartPage);
-  Image5->setObjectName("Image5");
-  Image5->setPixmap(QPixmap(":/skin/logo.png"));
-  Image5->setFixedSize(96, 96);
-  top->addWidget(Image5, 0, Qt::AlignTop);
+  logoImage = new QLabel(startPage);
+  logoImage->setObjectName("Image5");
+  logoImage->setPixmap(QPixmap(":/skin/logo.png"));
+  logoImage->setFixedSize(96, 96);
+  top->addWidget(logoImage, 0, Qt::AlignTop);
   auto* intro = new QVBoxLayout();
-  auto* heading = new QLabel(tsStartPage);
+  auto* heading = new QLabel(startPage);
   TrText(heading, QT_TR_NOOP("Welcome"));
   heading->setProperty("heading", true);
   intro->addWidget(heading);
   intro->addWidget(
-      MakeRichLabel(tsStartPage, QT_TR_NOOP("Get started in 3 easy steps:<br>   1. \"Select Images\", <br>   2. "
-                                            "customize \"Settings\", <br>   3. Hit \"Convert\".")));
+      MakeRichLabel(startPage, QT_TR_NOOP("Get started in 3 easy steps:<br>   1. \"Select Images\", <br>   2. "
+                                          "customize \"Settings\", <br>   3. Hit \"Convert\".")));
   intro->addStretch(1);
   top->addLayout(intro, 1);
   layout->addLayout(top);
 
   auto pictureRow = [&](QToolButton*& button, const char* name, const QString& glyph, const char* text) {
-    auto* frame = new QWidget(tsStartPage);
+    auto* frame = new QWidget(startPage);
     frame->setProperty("startCard", true);
     frame->setAttribute(Qt::WA_StyledBackground, true);
     auto* row = new QHBoxLayout(frame);
@@ -303,20 +278,38 @@ void TPlorvaneMainForm::CreateStartPage() {
     layout->addWidget(frame);
   };
   pictureRow(
-      AdvGlowButton14, "AdvGlowButton14", "button_wizard",
+      startWizardButton, "AdvGlowButton14", "button_wizard",
       QT_TR_NOOP(
           "Open Icon Wizard: <br>If you are new to <b>Plorvane</b>, try the easy to use <b>IconWizard</b> View."));
-  pictureRow(AdvGlowButton15, "AdvGlowButton15", "button_web",
+  pictureRow(websiteButton, "AdvGlowButton15", "button_web",
              QT_TR_NOOP("Visit the Brackwater Labs Website to learn more about other products and releases."));
-  AddHint(AdvGlowButton14, QT_TR_NOOP("Launch the <b>Icon Wizard</b>."), THintRule::ClearOnLeave);
-  AddHint(AdvGlowButton15, QT_TR_NOOP("Visit the Brackwater Website."), THintRule::ClearOnLeave);
-  connect(AdvGlowButton14, &QToolButton::clicked, this, [this] { LaunchIconWizard(nullptr); });
-  connect(AdvGlowButton15, &QToolButton::clicked, this, [] { OpenWithShell(ProductListAddress()); });
+  AddHint(startWizardButton, QT_TR_NOOP("Launch the <b>Icon Wizard</b>."), THintRule::ClearOnLeave);
+  AddHint(websiteButton, QT_TR_NOOP("Visit the Brackwater Website."), THintRule::ClearOnLeave);
+  connect(startWizardButton, &QToolButton::clicked, this, [this] { LaunchIconWizard(nullptr); });
+  connect(websiteButton, &QToolButton::clicked, this, [] { OpenWithShell(ProductListAddress()); });
   layout->addStretch(1);
 
-  cxLabel3 = new QLabel(tsStartPage);
-  cxLabel3->setObjectName("cxLabel3");
-  cxLabel3->hide();
+  versionLabel = new QLabel(startPage);
+  versionLabel->setObjectName("cxLabel3");
+  versionLabel->hide();
+}
+
+// The queue page asks for runs; the processing page says when one begins and ends.
+void TPlorvaneMainForm::ConnectQueueAndRun() {
+  connect(FileQueuePage, &TFileQueuePage::ConvertRequested, this, &TPlorvaneMainForm::ConvertOrPick);
+  connect(FileQueuePage, &TFileQueuePage::QuickConvertRequested, this, [this] {
+    HighlightSideButton(FileQueuePage->quickConvertButton);
+    QuickConvert();
+  });
+  connect(ConversionPage, &TConversionPage::ProcessRequested, this, &TPlorvaneMainForm::ConvertQueue);
+  connect(ConversionPage, &TConversionPage::RunStarted, this, [this] { SetRunCommandsEnabled(false); });
+  connect(ConversionPage, &TConversionPage::RunFinished, this, [this] {
+    SetRunCommandsEnabled(true);
+    if (FCloseAfterRun) {
+      FCloseAfterRun = false;
+      close();
+    }
+  });
 }
 
 // The tab-like buttons of the icon options and settings pages switch between the two pages and
@@ -326,13 +319,14 @@ void TPlorvaneMainForm::ConnectOptionTabs() {
   for (QPushButton* button : {IconOptionsPage->iconOptionsTab, IconOptionsPage->programOptionsTab,
                               SettingsPage->iconOptionsTab, SettingsPage->programOptionsTab})
     group->addButton(button);
-  connect(IconOptionsPage, &TIconOptionsPage::ProgramOptionsRequested, this, [this] {
-    ShowPage(tsSettings);
-    SettingsPage->programOptionsTab->setChecked(true);
+  // Either page, however it is shown, shows its own tab pressed.
+  connect(pages, &QTabWidget::currentChanged, this, [this] {
+    if (pages->currentWidget() == IconOptionsPage) IconOptionsPage->iconOptionsTab->setChecked(true);
+    if (pages->currentWidget() == SettingsPage) SettingsPage->programOptionsTab->setChecked(true);
   });
+  connect(IconOptionsPage, &TIconOptionsPage::ProgramOptionsRequested, this, [this] { ShowPage(SettingsPage); });
   connect(SettingsPage, &TSettingsPage::IconOptionsRequested, this, [this] {
-    ShowPage(tsIconOptions);
-    IconOptionsPage->iconOptionsTab->setChecked(true);
+    ShowPage(IconOptionsPage);
     HighlightSideButton(nullptr);
   });
   connect(SettingsPage, &TSettingsPage::LanguageChosen, this, &TPlorvaneMainForm::ApplyLanguageChoice);
@@ -354,30 +348,30 @@ QFont HintFontToFit(const QString& html, QFont font, QSize box) {
   }
 }
 
-QPixmap TPlorvaneMainForm::Logo() const { return Image5->pixmap(); }
+QPixmap TPlorvaneMainForm::Logo() const { return logoImage->pixmap(); }
 
-void TPlorvaneMainForm::ShowPage(QWidget* page) { cxPageControl4->setCurrentWidget(page); }
+void TPlorvaneMainForm::ShowPage(QWidget* page) { pages->setCurrentWidget(page); }
 
 void TPlorvaneMainForm::ShowHintText(const QString& text) { HintBox->Show(text); }
 
 QString TPlorvaneMainForm::HintOf(const QObject* control) const { return HintBox->HintOf(control); }
 
 void TPlorvaneMainForm::ShowUpdatePage() {
-  ShowPage(tsLifeUpdate);
-  HighlightSideButton(AdvGlowButton5);
+  ShowPage(UpdatePage);
+  HighlightSideButton(updatesButton);
 }
 
 void TPlorvaneMainForm::HighlightSideButton(QAbstractButton* button) {
-  for (QAbstractButton* candidate :
-       std::initializer_list<QAbstractButton*>{AdvGlowButton2, AdvGlowButton3, AdvGlowButton4, AdvGlowButton5,
-                                               AdvGlowButton6, AdvGlowButton7, AdvGlowButton1, AdvGlowButton8})
+  for (QAbstractButton* candidate : std::initializer_list<QAbstractButton*>{
+           selectImagesButton, settingsButton, viewerButton, updatesButton, resultsButton, wizardButton,
+           FileQueuePage->convertImagesButton, FileQueuePage->quickConvertButton})
     candidate->setChecked(candidate == button);
 }
 
 void TPlorvaneMainForm::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);  // white where there is no skin picture
-  painter.drawPixmap(0, 0, Image6Picture);
+  painter.drawPixmap(0, 0, BackgroundPicture);
 }
 
 void TPlorvaneMainForm::showEvent(QShowEvent* event) {
@@ -394,9 +388,9 @@ void TPlorvaneMainForm::RestoreSettingsOnce() {
 
 void TPlorvaneMainForm::closeEvent(QCloseEvent* event) {
   // Closing during a run hides the window and stops the run's jobs; it closes for good when they have.
-  if (FRunInProgress) {
+  if (ConversionPage->RunInProgress()) {
     FCloseAfterRun = true;
-    CancelRun();
+    ConversionPage->CancelRun();
     hide();
     event->ignore();
     return;
@@ -427,23 +421,20 @@ void TPlorvaneMainForm::FormActivate() {
   if (!FirstActivation) return;
   FirstActivation = false;
   // An installed program is updated by the system's packages: no automatic check.
-  if (!tsLifeUpdate->Start(SettingsPage->autoUpdateCheck->isChecked())) {
+  if (!UpdatePage->Start(SettingsPage->autoUpdateCheck->isChecked())) {
     SettingsPage->autoUpdateCheck->setChecked(false);
     SettingsPage->autoUpdateCheck->setEnabled(false);
   }
   IconOptionsPage->FollowRestoredValues();
-  SetPreviewVisible(true);
+  FileQueuePage->SetPreviewVisible(true);
   RefreshTranslatedTexts();
 }
 
 bool TPlorvaneMainForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::KeyRelease:
-      if (watched == ListView1 && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) RemoveSelectedFiles();
-      break;
     case QEvent::MouseButtonPress:
-      if (watched == JvPanel7 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        ShowPage(tsStartPage);
+      if (watched == homeArea && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        ShowPage(startPage);
         HighlightSideButton(nullptr);
         return true;
       }

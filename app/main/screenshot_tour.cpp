@@ -24,6 +24,8 @@
 #include "app/help/help_window.h"
 #include "app/language/language.h"
 #include "app/main/main_window.h"
+#include "app/pages/conversion_page.h"
+#include "app/pages/file_queue.h"
 #include "app/pages/icon_options_page.h"
 #include "app/pages/settings_page.h"
 #include "app/update/update_dialog.h"
@@ -78,22 +80,22 @@ void FillQueueAndRun(TPlorvaneMainForm& form, const QDir& folder) {
     const QString path = folder.filePath(sample.Name);
     SamplePicture(sample.Width, sample.Height, sample.From, sample.To, QString(sample.Name).endsWith(".png"))
         .save(path);
-    form.AddFileToQueue(path);
+    form.FileQueuePage->AddFileToQueue(path);
   }
   // The first activation shows the preview pane.
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(&form, &activate);
-  form.AdvGlowButton2->click();
+  form.selectImagesButton->click();
   QApplication::processEvents();
   // The badge on a transparent ground, so that the preview shows its checkerboard.
-  form.ListView1->setCurrentItem(form.ListView1->topLevelItem(1));
-  if (TPreviewBuilder* builder = form.CurrentPreviewBuilder()) builder->WaitFor();
-  form.PreviewTimerTick();
+  form.FileQueuePage->queueList->setCurrentItem(form.FileQueuePage->queueList->topLevelItem(1));
+  if (TPreviewBuilder* builder = form.FileQueuePage->CurrentPreviewBuilder()) builder->WaitFor();
+  form.FileQueuePage->PreviewTimerTick();
 
   const QString destination = form.IconOptionsPage->destinationFolderEdit->text();
   QDir(folder).mkpath("icons");
   form.IconOptionsPage->destinationFolderEdit->setText(folder.filePath("icons"));
-  form.ConvertOrPick(form.AdvGlowButton22);
+  form.ConvertOrPick(form.convertButton);
   form.IconOptionsPage->destinationFolderEdit->setText(destination);
 }
 
@@ -119,7 +121,7 @@ bool SaveWizardScreenshots(TPlorvaneMainForm& form, const QDir& out, int number,
                            const QString& prefix = QString()) {
   const QString destination = form.IconOptionsPage->destinationFolderEdit->text();
   form.IconOptionsPage->destinationFolderEdit->setText(iconFolder);
-  form.LaunchIconWizard(form.AdvGlowButton7);
+  form.LaunchIconWizard(form.wizardButton);
   TIconWizard& wizard = *form.IconWizard();
   bool allSaved = true;
   for (int page = 0; page < wizard.cxPageControl1->count(); ++page) {
@@ -185,13 +187,13 @@ QByteArray SampleWmf() {
 
 // Shows the file queue page with the preview of one file.
 QImage PreviewShot(TPlorvaneMainForm& form, const QString& path) {
-  form.AddFileToQueue(path);
-  form.cxPageControl4->setCurrentWidget(form.tsFileList);
+  form.FileQueuePage->AddFileToQueue(path);
+  form.pages->setCurrentWidget(form.FileQueuePage);
   // The file was added last.
-  QTreeWidget* list = form.ListView1;
+  QTreeWidget* list = form.FileQueuePage->queueList;
   list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
-  if (TPreviewBuilder* builder = form.CurrentPreviewBuilder()) builder->WaitFor();
-  form.PreviewTimerTick();
+  if (TPreviewBuilder* builder = form.FileQueuePage->CurrentPreviewBuilder()) builder->WaitFor();
+  form.FileQueuePage->PreviewTimerTick();
   QApplication::processEvents();
   return form.grab().toImage();
 }
@@ -206,8 +208,8 @@ bool SaveFolderDialogShot(TPlorvaneMainForm& form, const QDir& samples, const QS
       QFile(tree.filePath(QString("%1/IMG_%2.jpg").arg(name).arg(folder * 100 + picture, 4, 10, QChar('0'))))
           .open(QIODevice::WriteOnly);
   }
-  form.ShowImagesFromFolder();
-  TImagesFromFolderForm& dialog = *form.ImagesFromFolderForm;
+  form.FileQueuePage->ShowImagesFromFolder();
+  TImagesFromFolderForm& dialog = *form.FileQueuePage->imagesFromFolderForm;
   dialog.SelectFolder(tree.path());
   QElapsedTimer clock;
   clock.start();
@@ -215,21 +217,22 @@ bool SaveFolderDialogShot(TPlorvaneMainForm& form, const QDir& samples, const QS
   dialog.cxCheckBox1->setChecked(true);
   dialog.cxButton2->click();
   clock.restart();
-  while (dialog.Walking() && form.QueueFiles.size() < 1200 && clock.elapsed() < 3000) QApplication::processEvents();
+  while (dialog.Walking() && form.FileQueuePage->Files().size() < 1200 && clock.elapsed() < 3000)
+    QApplication::processEvents();
   const bool saved = SaveWindowShot(dialog, QImage(), file);
   dialog.CloseForm();
-  form.ClearQueue();
+  form.FileQueuePage->ClearQueue();
   return saved;
 }
 
 // The queue's folder view with a few queued pictures ticked and their folder opened.
 void ShowFolderViewWithTicks(TPlorvaneMainForm& form, const QDir& samples) {
-  form.ClearQueue();
+  form.FileQueuePage->ClearQueue();
   for (const QString& name : samples.entryList({"*.png", "*.jpg", "*.bmp"}, QDir::Files, QDir::Name))
-    form.AddFileToQueue(samples.filePath(name));
-  form.ShowFolderView();
-  QTreeView* tree = form.FolderView->VirtualExplorerTree1;
-  const QModelIndex folder = form.FolderView->Model->FindPath(samples.path());
+    form.FileQueuePage->AddFileToQueue(samples.filePath(name));
+  form.FileQueuePage->ShowFolderView();
+  QTreeView* tree = form.FileQueuePage->folderView->VirtualExplorerTree1;
+  const QModelIndex folder = form.FileQueuePage->folderView->Model->FindPath(samples.path());
   for (QModelIndex open = folder; open.isValid(); open = open.parent()) tree->expand(open);
   tree->scrollTo(folder, QAbstractItemView::PositionAtTop);
 }
@@ -288,10 +291,9 @@ QString WritePng256Icon(const QDir& folder) {
 // Every page of the main window, named "<prefix><n>-<page>.png".
 bool SavePages(TPlorvaneMainForm& form, const QDir& out, const QString& prefix) {
   bool allSaved = true;
-  for (int i = 0; i < form.cxPageControl4->count(); ++i) {
+  for (int i = 0; i < form.pages->count(); ++i) {
     ShowTourPage(form, i);
-    const QString name =
-        QString("%1%2-%3.png").arg(prefix).arg(i + 1).arg(form.cxPageControl4->widget(i)->objectName());
+    const QString name = QString("%1%2-%3.png").arg(prefix).arg(i + 1).arg(form.pages->widget(i)->objectName());
     allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath(name)) && allSaved;
   }
   return allSaved;
@@ -314,9 +316,9 @@ bool SaveSecondaryWindows(TPlorvaneMainForm& form, const QDir& out, const QStrin
 
 QAbstractButton* SideButtonOfPage(const TPlorvaneMainForm& form, const QWidget* page) {
   const std::pair<const QWidget*, QAbstractButton*> buttons[] = {
-      {form.tsFileList, form.AdvGlowButton2},   {form.tsIconOptions, form.AdvGlowButton3},
-      {form.tsSettings, form.AdvGlowButton3},   {form.tsIconAnalyzer, form.AdvGlowButton4},
-      {form.tsLifeUpdate, form.AdvGlowButton5}, {form.tsProcessing, form.AdvGlowButton6},
+      {form.FileQueuePage, form.selectImagesButton}, {form.IconOptionsPage, form.settingsButton},
+      {form.SettingsPage, form.settingsButton},      {form.analyzerSheet, form.viewerButton},
+      {form.UpdatePage, form.updatesButton},         {form.ConversionPage, form.resultsButton},
   };
   for (const auto& [shown, button] : buttons) {
     if (shown == page) return button;
@@ -325,14 +327,16 @@ QAbstractButton* SideButtonOfPage(const TPlorvaneMainForm& form, const QWidget* 
 }
 
 void ShowTourPage(TPlorvaneMainForm& form, int index) {
-  form.cxPageControl4->setCurrentIndex(index);
-  form.HighlightSideButton(SideButtonOfPage(form, form.cxPageControl4->currentWidget()));
+  form.pages->setCurrentIndex(index);
+  form.HighlightSideButton(SideButtonOfPage(form, form.pages->currentWidget()));
 }
 
 // The update page as a run shows it, step by step, named "<prefix>update-<n>-<step>.png".
 bool SaveUpdatePages(TPlorvaneMainForm& form, const QDir& out, const QString& prefix) {
-  TqmxSmartUpdate* panel = form.tsLifeUpdate->Panel();
+  TqmxSmartUpdate* panel = form.UpdatePage->Panel();
   if (panel == nullptr) return true;
+  // The log's time stamps read the same in every run of the tour.
+  panel->LogClock = [] { return QTime(12, 0); };
   form.ShowUpdatePage();
   const std::pair<TqmxSmartUpdate::TPage, const char*> updatePages[] = {
       {TqmxSmartUpdate::tsStartUpdate, "start"}, {TqmxSmartUpdate::tsProgress, "progress"},
@@ -375,16 +379,16 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
   if (!QDir().mkpath(folder)) return false;
   TSampleFolder samples(folder);
   // The elapsed time of the sample runs reads the same in every run of the tour.
-  form.RunClock = [] { return uint32_t{0}; };
+  form.ConversionPage->RunClock = [] { return uint32_t{0}; };
   if (samples.isValid()) FillQueueAndRun(form, QDir(samples.path()));
   const QDir out(folder);
-  const int pages = form.cxPageControl4->count();
+  const int pages = form.pages->count();
   bool allSaved = SavePages(form, out, QString());
   const QString icon = QDir(samples.path()).filePath("badge.ico");
   if (samples.isValid() && WriteThreeImageIcon(icon)) {
     form.IconAnalyzerPage->LoadIconForAnalysis(icon);
     form.IconAnalyzerPage->ShowAnalyzedImage(1);
-    ShowTourPage(form, form.cxPageControl4->indexOf(form.tsIconAnalyzer));
+    ShowTourPage(form, form.pages->indexOf(form.analyzerSheet));
     allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath("analyzer-loaded.png")) && allSaved;
     // The same icon cut short inside the last image's bitmap header: the report of all three
     // entries, the damage above it, and the last image's reason in place of its picture.
@@ -404,7 +408,7 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
   if (const QString png256 = samples.isValid() ? WritePng256Icon(QDir(samples.path())) : QString(); !png256.isEmpty()) {
     form.IconAnalyzerPage->LoadIconForAnalysis(png256);
     form.IconAnalyzerPage->ShowAnalyzedImage(0);
-    ShowTourPage(form, form.cxPageControl4->indexOf(form.tsIconAnalyzer));
+    ShowTourPage(form, form.pages->indexOf(form.analyzerSheet));
     // The report scrolled to the PNG entry's own header.
     TReportView* report = form.IconAnalyzerPage->cxMemo1;
     report->CenterOn(report->FindLine("PNG image"));
@@ -429,7 +433,7 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
   if (samples.isValid())
     allSaved = SaveWizardScreenshots(form, out, pages + 1, QDir(samples.path()).filePath("icons")) && allSaved;
   if (samples.isValid()) {
-    form.cxPageControl4->setCurrentWidget(form.tsFileList);
+    form.pages->setCurrentWidget(form.FileQueuePage);
     allSaved = SaveFolderDialogShot(form, QDir(samples.path()), out.filePath("add-images-from-folder.png")) && allSaved;
     ShowFolderViewWithTicks(form, QDir(samples.path()));
     allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath("folder-view.png")) && allSaved;

@@ -1,4 +1,4 @@
-// The conversion run of the main window and its display on the "Processing" page.
+// The "Processing" page: the conversion run and its display.
 #include "app/pages/conversion_page.h"
 
 #include <QApplication>
@@ -22,7 +22,6 @@
 
 #include "app/language/engine_text.h"
 #include "app/language/retranslation.h"
-#include "app/main/main_window.h"
 #include "app/pages/converter_factory.h"
 #include "app/pages/icon_options_page.h"
 #include "app/pages/open_picture_dialog.h"
@@ -32,13 +31,13 @@
 #include "app/widgets/message_box.h"
 #include "app/widgets/option_widgets.h"
 #include "app/widgets/shell_open.h"
-#include "app/wizard/icon_wizard.h"
 #include "common/paths.h"
 
 namespace plorvane {
 
 namespace {
 
+const char* const kContext = "plorvane::TConversionPage";
 constexpr int kCurrentFileWidth = 225;
 // Vertical places of the result lines; the hints move down by one line when the line of skipped
 // and failed files is shown.
@@ -56,6 +55,15 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
 }
 
 // The button grows to its caption, which is longer in some languages.
+QPushButton* MakePanelButton(QWidget* parent, const char* name, const QRect& place) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(name);
+  button->setProperty("panelButton", true);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setGeometry(place);
+  return button;
+}
+
 void SetGrowingCaption(QPushButton* button, const QString& caption) {
   button->setText(caption);
   button->resize(std::max(kDetailsButtonWidth, button->sizeHint().width()), button->height());
@@ -138,9 +146,7 @@ QString ShortenPathInMiddle(const QString& path, int width, const std::function<
 }
 
 QString NotConvertedText(int skipped, int failed) {
-  const auto translate = [](const char* text) {
-    return QCoreApplication::translate("plorvane::TPlorvaneMainForm", text);
-  };
+  const auto translate = [](const char* text) { return QCoreApplication::translate(kContext, text); };
   if (skipped > 0 && failed > 0) return translate("Not converted: %1 skipped, %2 failed.").arg(skipped).arg(failed);
   if (skipped > 0) return translate("Not converted: %1 skipped.").arg(skipped);
   if (failed > 0) return translate("Not converted: %1 failed.").arg(failed);
@@ -154,184 +160,146 @@ uint32_t TickCount() {
 
 double SecondsBetween(uint32_t start, uint32_t now) { return static_cast<uint32_t>(now - start) / 1000.0; }
 
-void TPlorvaneMainForm::CreateProcessingPage() {
-  auto* layout = new QVBoxLayout(tsProcessing);
+TConversionPage::TConversionPage(TIconOptionsPage& options, TSettingsPage& settings, QWidget* parent)
+    : QWidget(parent), FOptions(options), FSettings(settings) {
+  setObjectName("tsProcessing");
+  RunClock = TickCount;
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(10, 8, 10, 8);
-  auto* heading = new QLabel(tsProcessing);
-  TrText(heading, QT_TR_NOOP("Processing"));
+  auto* heading = new QLabel(this);
+  BindText(heading, "text", kContext, QT_TR_NOOP("Processing"));
   heading->setProperty("heading", true);
   layout->addWidget(heading);
-  JvPanel6 = new QWidget(tsProcessing);
-  JvPanel6->setObjectName("JvPanel6");
-  JvPanel6->setAttribute(Qt::WA_StyledBackground, true);
-  layout->addWidget(JvPanel6, 1);
+  progressPanel = new QWidget(this);
+  progressPanel->setObjectName("JvPanel6");
+  progressPanel->setAttribute(Qt::WA_StyledBackground, true);
+  layout->addWidget(progressPanel, 1);
+  constexpr int left = 14;
+  CreateCounters(left);
+  CreateResults(left);
+  connect(cancelButton, &QPushButton::clicked, this, &TConversionPage::CancelRun);
+  connect(openFolderButton, &QPushButton::clicked, this, &TConversionPage::OpenOutputDirectory);
+  connect(processButton, &QPushButton::clicked, this, &TConversionPage::ProcessRequested);
+  connect(detailsButton, &QPushButton::clicked, this, &TConversionPage::ToggleRunDetails);
+}
 
-  constexpr int caption = 14;
+void TConversionPage::CreateCounters(int left) {
   constexpr int value = 124;
-  Label3 = MakeLabel(JvPanel6, "Label3", QString(), caption, 14, 108);
-  Label5 = MakeLabel(JvPanel6, "Label5", "0", value, 14, 120);
-  Label4 = MakeLabel(JvPanel6, "Label4", QString(), caption, 38, 108);
-  Label6 = MakeLabel(JvPanel6, "Label6", "0", value, 38, 120);
-  Label11 = MakeLabel(JvPanel6, "Label11", QString(), caption, 62, 108);
-  Label12 = MakeLabel(JvPanel6, "Label12", FormatElapsedTime(0), value, 62, 120);
-  Label21 = MakeLabel(JvPanel6, "Label21", QString(), caption, 86, 108);
-  Label22 = MakeLabel(JvPanel6, "Label22", QString(), value, 86, kCurrentFileWidth);
-  for (QLabel* label : {Label3, Label4, Label11, Label21}) label->setProperty("caption", true);
-  for (QLabel* label : {Label5, Label6, Label12, Label22}) label->setProperty("value", true);
-  Label21->hide();
-  Label22->hide();
+  QWidget* panel = progressPanel;
+  sourceFilesCaption = MakeLabel(panel, "Label3", QString(), left, 14, 108);
+  sourceFilesValue = MakeLabel(panel, "Label5", "0", value, 14, 120);
+  processedFilesCaption = MakeLabel(panel, "Label4", QString(), left, 38, 108);
+  processedFilesValue = MakeLabel(panel, "Label6", "0", value, 38, 120);
+  elapsedTimeCaption = MakeLabel(panel, "Label11", QString(), left, 62, 108);
+  elapsedTimeValue = MakeLabel(panel, "Label12", FormatElapsedTime(0), value, 62, 120);
+  currentFileCaption = MakeLabel(panel, "Label21", QString(), left, 86, 108);
+  currentFileValue = MakeLabel(panel, "Label22", QString(), value, 86, kCurrentFileWidth);
+  for (QLabel* label : {sourceFilesCaption, processedFilesCaption, elapsedTimeCaption, currentFileCaption})
+    label->setProperty("caption", true);
+  for (QLabel* label : {sourceFilesValue, processedFilesValue, elapsedTimeValue, currentFileValue})
+    label->setProperty("value", true);
+  currentFileCaption->hide();
+  currentFileValue->hide();
 
-  JvGIFAnimator1 = new TBusyAnimation(JvPanel6);
-  JvGIFAnimator1->setObjectName("JvGIFAnimator1");
-  JvGIFAnimator1->setGeometry(300, 14, 56, 56);
-  JvGIFAnimator1->hide();
+  busyAnimation = new TBusyAnimation(panel);
+  busyAnimation->setObjectName("JvGIFAnimator1");
+  busyAnimation->setGeometry(300, 14, 56, 56);
+  busyAnimation->hide();
 
-  Gauge1 = new QProgressBar(JvPanel6);
-  Gauge1->setObjectName("Gauge1");
-  Gauge1->setRange(0, 100);
-  Gauge1->setValue(0);
-  Gauge1->setGeometry(caption, 116, 346, 18);
-  Gauge1->hide();
+  progressBar = new QProgressBar(panel);
+  progressBar->setObjectName("Gauge1");
+  progressBar->setRange(0, 100);
+  progressBar->setValue(0);
+  progressBar->setGeometry(left, 116, 346, 18);
+  progressBar->hide();
 
-  // Cancel, in the place of the results while a run goes on.
-  ButtonCancelRun = new QPushButton(JvPanel6);
-  ButtonCancelRun->setObjectName("ButtonCancelRun");
-  ButtonCancelRun->setProperty("panelButton", true);
-  ButtonCancelRun->setCursor(Qt::PointingHandCursor);
-  ButtonCancelRun->setGeometry(caption + 246, 146, kDetailsButtonWidth, 24);
-  BindTr(ButtonCancelRun, "caption", [this] { SetGrowingCaption(ButtonCancelRun, tr("Cancel")); });
-  ButtonCancelRun->hide();
-  connect(ButtonCancelRun, &QPushButton::clicked, this, &TPlorvaneMainForm::CancelRun);
+  cancelButton = MakePanelButton(panel, "ButtonCancelRun", QRect(left + 246, 146, kDetailsButtonWidth, 24));
+  BindTr(cancelButton, "caption", [this] { SetGrowingCaption(cancelButton, tr("Cancel")); });
+  cancelButton->hide();
+}
 
-  Label14 = MakeLabel(JvPanel6, "Label14", QString(), caption, 150, 200);
-  Label14->setProperty("finished", true);
-  Label15 = MakeLabel(JvPanel6, "Label15", QString(), caption, 174, 40);
-  Label16 = MakeLabel(JvPanel6, "Label16", QString(), caption + 45, 174, 260);
-  LabelNotConverted = MakeLabel(JvPanel6, "LabelNotConverted", QString(), caption, kNotConvertedTop, 240);
-  ButtonShowDetails = new QPushButton(JvPanel6);
-  ButtonShowDetails->setObjectName("ButtonShowDetails");
-  ButtonShowDetails->setProperty("panelButton", true);
-  ButtonShowDetails->setCursor(Qt::PointingHandCursor);
-  ButtonShowDetails->setGeometry(caption + 246, kNotConvertedTop - 4, kDetailsButtonWidth, 24);
-  ListRunDetails = new QTreeWidget(JvPanel6);
-  ListRunDetails->setObjectName("ListRunDetails");
-  BindTr(ListRunDetails, "headers", [this] {
-    ListRunDetails->setHeaderLabels({tr("File"), tr("Result"), tr("Reason")});
+void TConversionPage::CreateResults(int left) {
+  QWidget* panel = progressPanel;
+  finishedLabel = MakeLabel(panel, "Label14", QString(), left, 150, 200);
+  finishedLabel->setProperty("finished", true);
+  convertedCount = MakeLabel(panel, "Label15", QString(), left, 174, 40);
+  convertedCaption = MakeLabel(panel, "Label16", QString(), left + 45, 174, 260);
+  notConvertedLabel = MakeLabel(panel, "LabelNotConverted", QString(), left, kNotConvertedTop, 240);
+  detailsButton =
+      MakePanelButton(panel, "ButtonShowDetails", QRect(left + 246, kNotConvertedTop - 4, kDetailsButtonWidth, 24));
+  detailsList = new QTreeWidget(panel);
+  detailsList->setObjectName("ListRunDetails");
+  BindTr(detailsList, "headers", [this] { detailsList->setHeaderLabels({tr("File"), tr("Result"), tr("Reason")}); });
+  BindTr(detailsButton, "caption", [this] {
+    SetGrowingCaption(detailsButton, detailsList->isVisible() ? tr("Hide details") : tr("Show details"));
   });
-  BindTr(ButtonShowDetails, "caption", [this] {
-    SetGrowingCaption(ButtonShowDetails, ListRunDetails->isVisible() ? tr("Hide details") : tr("Show details"));
-  });
-  ListRunDetails->setRootIsDecorated(false);
-  ListRunDetails->setGeometry(caption, kNotConvertedTop + kLineStep, 346, 120);
-  Label17 = MakeLabel(JvPanel6, "Label17", QString(), caption, 198, 346);
-  Label20 = MakeLabel(JvPanel6, "Label20", QString(), caption, 230, 346);
-  Label18 = MakeLabel(JvPanel6, "Label18", QString(), caption, 256, 346);
+  detailsList->setRootIsDecorated(false);
+  detailsList->setGeometry(left, kNotConvertedTop + kLineStep, 346, 120);
+  besideSourcesHint = MakeLabel(panel, "Label17", QString(), left, 198, 346);
+  chooseFolderHint = MakeLabel(panel, "Label20", QString(), left, 230, 346);
+  outputFolderHint = MakeLabel(panel, "Label18", QString(), left, 256, 346);
   // "Click here to open this directory." opens it, as the button below does.
-  auto* openLink = new TClickImage(JvPanel6);
+  auto* openLink = new TClickImage(panel);
   openLink->setObjectName("Label19");
-  openLink->setGeometry(caption, 288, 346, 18);
+  openLink->setGeometry(left, 288, 346, 18);
   openLink->setCursor(Qt::PointingHandCursor);
   openLink->setProperty("link", true);
-  connect(openLink, &TClickImage::Released, this, &TPlorvaneMainForm::OpenOutputDirectory);
-  Label19 = openLink;
-  for (QLabel* label : {Label17, Label18}) {
+  connect(openLink, &TClickImage::Released, this, &TConversionPage::OpenOutputDirectory);
+  openFolderLink = openLink;
+  for (QLabel* label : {besideSourcesHint, outputFolderHint}) {
     label->setWordWrap(true);
     label->resize(label->width(), 32);
   }
-  for (QLabel* label : {Label17, Label20, Label18, Label19}) label->setProperty("hint", true);
-  JvXPButton1 = new QPushButton(JvPanel6);
-  JvXPButton1->setObjectName("JvXPButton1");
-  JvXPButton1->setProperty("panelButton", true);
-  JvXPButton1->setCursor(Qt::PointingHandCursor);
-  JvXPButton1->setGeometry(caption, 258, 170, 26);
-  cxButton4 = new QPushButton(JvPanel6);
+  for (QLabel* label : {besideSourcesHint, chooseFolderHint, outputFolderHint, openFolderLink})
+    label->setProperty("hint", true);
+  openFolderButton = MakePanelButton(panel, "JvXPButton1", QRect(left, 258, 170, 26));
+  processButton = new QPushButton(panel);
   const std::pair<QObject*, const char*> texts[] = {
-      {Label3, QT_TR_NOOP("Source Files :")},
-      {Label4, QT_TR_NOOP("Processed Files :")},
-      {Label11, QT_TR_NOOP("Elapsed Time:")},
-      {Label21, QT_TR_NOOP("Current File :")},
-      {Label14, QT_TR_NOOP("Process Finished.")},
-      {Label16, QT_TR_NOOP("file(s) converted")},
-      {Label17, QT_TR_NOOP("Hint: your converted Icons are located in their source folders. ")},
-      {Label20, QT_TR_NOOP("You can specify an output directory in the Icon Settings.")},
-      {Label18, QT_TR_NOOP("Hint: your converted Icons are located in your specified output directory. ")},
-      {Label19, QT_TR_NOOP("Click here to open this directory.")},
-      {JvXPButton1, QT_TR_NOOP("Open Output Directory")},
-      {cxButton4, QT_TR_NOOP("Process Image(s)")},
+      {sourceFilesCaption, QT_TR_NOOP("Source Files :")},
+      {processedFilesCaption, QT_TR_NOOP("Processed Files :")},
+      {elapsedTimeCaption, QT_TR_NOOP("Elapsed Time:")},
+      {currentFileCaption, QT_TR_NOOP("Current File :")},
+      {finishedLabel, QT_TR_NOOP("Process Finished.")},
+      {convertedCaption, QT_TR_NOOP("file(s) converted")},
+      {besideSourcesHint, QT_TR_NOOP("Hint: your converted Icons are located in their source folders. ")},
+      {chooseFolderHint, QT_TR_NOOP("You can specify an output directory in the Icon Settings.")},
+      {outputFolderHint, QT_TR_NOOP("Hint: your converted Icons are located in your specified output directory. ")},
+      {openFolderLink, QT_TR_NOOP("Click here to open this directory.")},
+      {openFolderButton, QT_TR_NOOP("Open Output Directory")},
+      {processButton, QT_TR_NOOP("Process Image(s)")},
   };
-  for (const auto& [control, text] : texts) TrText(control, text);
-  cxButton4->setObjectName("cxButton4");
-  cxButton4->setGeometry(200, 258, 130, 26);
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{Label14, Label15, Label16, Label17, Label20, Label18, Label19, JvXPButton1,
-                                       cxButton4, LabelNotConverted, ButtonShowDetails, ListRunDetails})
+  for (const auto& [control, text] : texts) BindText(control, "text", kContext, text);
+  processButton->setObjectName("cxButton4");
+  processButton->setGeometry(200, 258, 130, 26);
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           finishedLabel, convertedCount, convertedCaption, besideSourcesHint, chooseFolderHint, outputFolderHint,
+           openFolderLink, openFolderButton, processButton, notConvertedLabel, detailsButton, detailsList})
     control->hide();
-
-  connect(JvXPButton1, &QPushButton::clicked, this, &TPlorvaneMainForm::OpenOutputDirectory);
-  connect(cxButton4, &QPushButton::clicked, this, &TPlorvaneMainForm::ConvertQueue);
-  connect(ButtonShowDetails, &QPushButton::clicked, this, &TPlorvaneMainForm::ToggleRunDetails);
 }
 
-void TPlorvaneMainForm::ConvertOrPick(QAbstractButton* clicked) {
-  if (FRunInProgress || !TakeFolderViewTicks()) return;
-  HighlightSideButton(clicked);
-  if (QueueFiles.isEmpty()) {
-    QuickConvert();
-    return;
-  }
-  ShowPage(tsProcessing);
-  ConvertQueue();
+QWidget* TConversionPage::ShownIn() const { return progressBar->window(); }
+
+QList<QWidget*> TConversionPage::FolderControls() const {
+  return {besideSourcesHint, chooseFolderHint, outputFolderHint, openFolderLink, openFolderButton};
 }
 
-void TPlorvaneMainForm::QuickConvert() {
-  if (FRunInProgress) return;
-  IconOptionsPage->EnsureOutputChoice();
-  const QStringList files = TOpenPictureDialog::Execute(this, OpenPictureFilter);
-  if (!files.isEmpty()) {
-    ShowPage(tsProcessing);
-    QApplication::processEvents();
-    RunConversion(files);
-  }
-  AdvGlowButton6->show();
-  HighlightSideButton(AdvGlowButton6);
-}
-
-void TPlorvaneMainForm::ConvertQueue() {
-  if (FRunInProgress || !TakeFolderViewTicks()) return;
-  IconOptionsPage->EnsureOutputChoice();
-  const QStringList files = QueueFiles;
-  RunConversion(files);
-  AdvGlowButton6->show();
-  HighlightSideButton(AdvGlowButton6);
-}
-
-void TPlorvaneMainForm::SetRunCommandsEnabled(bool enabled) {
-  for (QWidget* control : std::initializer_list<QWidget*>{AdvGlowButton22, AdvGlowButton1, AdvGlowButton8})
-    control->setEnabled(enabled);
-  PopupStartConversion->setEnabled(enabled);
-}
-
-void TPlorvaneMainForm::RunConversion(const QStringList& files) {
+void TConversionPage::RunConversion(const QStringList& files) {
   if (FRunInProgress) return;
   FRunInProgress = true;
-  SetRunCommandsEnabled(false);
-  RunStartTick = RunClock();
-  Gauge1->setValue(0);
-  Gauge1->show();
+  emit RunStarted();
+  FRunStartTick = RunClock();
+  progressBar->setValue(0);
+  progressBar->show();
   BeginRunDisplay();
-  Label5->setText(QString::number(files.size()));
+  sourceFilesValue->setText(QString::number(files.size()));
 
   std::vector<std::string> paths;
   paths.reserve(static_cast<size_t>(files.size()));
   for (const QString& file : files) paths.push_back(file.toStdString());
   // The jobs convert on threads of their own; this thread shows their progress and warnings.
-  TConversionRun run(static_cast<int>(files.size()), SettingsPage->jobsSpin->value(),
-                     IconOptionsPage->separateFilesCheck->isChecked(), IconOptionsPage->oneFileCheck->isChecked());
+  TConversionRun run(static_cast<int>(files.size()), FSettings.jobsSpin->value(),
+                     FOptions.separateFilesCheck->isChecked(), FOptions.oneFileCheck->isChecked());
   FRun = &run;
-  // The boxes stand over the window the run is shown in: the wizard's while it is open.
-  const auto shownIn = [this] {
-    return FIconWizard != nullptr && FIconWizard->isVisible() ? static_cast<QWidget*>(FIconWizard) : this;
-  };
   QStringList warnings;
   bool showingWarnings = false;
   // What the run sends reaches this thread through the receiver below, which takes what is still
@@ -353,7 +321,7 @@ void TPlorvaneMainForm::RunConversion(const QStringList& files) {
         warnings << text;
         if (showingWarnings) return;
         showingWarnings = true;
-        while (!warnings.isEmpty()) TMessageBox::Warning(shownIn(), warnings.takeFirst());
+        while (!warnings.isEmpty()) TMessageBox::Warning(ShownIn(), warnings.takeFirst());
         showingWarnings = false;
       },
       Qt::QueuedConnection);
@@ -361,7 +329,7 @@ void TPlorvaneMainForm::RunConversion(const QStringList& files) {
   connect(&run, &TConversionRun::Finished, &runLoop, &QEventLoop::quit, Qt::QueuedConnection);
   QString failure;
   try {
-    run.Start(CreateConverter(*this, std::move(paths), run.ProgressHandler()));
+    run.Start(CreateConverter(FOptions, std::move(paths), run.ProgressHandler()));
     runLoop.exec();
   } catch (const std::exception& error) {
     failure = EngineText(error);
@@ -374,104 +342,114 @@ void TPlorvaneMainForm::RunConversion(const QStringList& files) {
   RunSummary = run.Summary();
   // The run has ended: the page says so before a warning box waits for the user.
   EndRunDisplay();
-  if (!failure.isEmpty()) TMessageBox::Warning(shownIn(), failure);
-  SetRunCommandsEnabled(true);
+  if (!failure.isEmpty()) TMessageBox::Warning(ShownIn(), failure);
   FRunInProgress = false;
-  if (FCloseAfterRun) {
-    FCloseAfterRun = false;
-    close();
-  }
+  emit RunFinished();
 }
 
-void TPlorvaneMainForm::CancelRun() {
+void TConversionPage::CancelRun() {
   if (FRun != nullptr) FRun->Stop();
 }
 
-void TPlorvaneMainForm::BeginRunDisplay() {
-  ButtonCancelRun->show();
-  JvGIFAnimator1->Start();
-  JvGIFAnimator1->show();
-  cxButton4->setEnabled(false);
-  for (QWidget* label : std::initializer_list<QWidget*>{Label14, Label15, Label16, Label17, Label20, LabelNotConverted,
-                                                        ButtonShowDetails, ListRunDetails})
+void TConversionPage::BeginRunDisplay() {
+  cancelButton->show();
+  busyAnimation->Start();
+  busyAnimation->show();
+  processButton->setEnabled(false);
+  for (QWidget* label :
+       std::initializer_list<QWidget*>{finishedLabel, convertedCount, convertedCaption, besideSourcesHint,
+                                       chooseFolderHint, notConvertedLabel, detailsButton, detailsList})
     label->hide();
-  Label18->move(Label18->x(), Label17->y());
-  Label19->move(Label19->x(), Label20->y());
-  for (QWidget* control : std::initializer_list<QWidget*>{Label18, Label19, JvXPButton1}) control->hide();
+  outputFolderHint->move(outputFolderHint->x(), besideSourcesHint->y());
+  openFolderLink->move(openFolderLink->x(), chooseFolderHint->y());
+  for (QWidget* control : std::initializer_list<QWidget*>{outputFolderHint, openFolderLink, openFolderButton})
+    control->hide();
   FCurrentFileShown.clear();
-  Label22->clear();
-  Label22->show();
-  Label21->show();
+  currentFileValue->clear();
+  currentFileValue->show();
+  currentFileCaption->show();
 }
 
-void TPlorvaneMainForm::EndRunDisplay() {
-  ButtonCancelRun->hide();
-  Label22->hide();
-  Label21->hide();
-  JvGIFAnimator1->Stop();
-  cxButton4->setEnabled(true);
-  cxButton4->hide();
-  Gauge1->setValue(Gauge1->maximum());
-  Label15->setText(QString::number(RunSummary.Converted));
-  Label15->resize(Label15->fontMetrics().horizontalAdvance(Label15->text()) + 2, Label15->height());
-  Label16->move(Label15->geometry().right() + 1 + 5, Label16->y());
-  for (QWidget* label : std::initializer_list<QWidget*>{Label14, Label15, Label16}) label->show();
+void TConversionPage::EndRunDisplay() {
+  cancelButton->hide();
+  currentFileValue->hide();
+  currentFileCaption->hide();
+  busyAnimation->Stop();
+  processButton->setEnabled(true);
+  processButton->hide();
+  progressBar->setValue(progressBar->maximum());
+  convertedCount->setText(QString::number(RunSummary.Converted));
+  convertedCount->resize(convertedCount->fontMetrics().horizontalAdvance(convertedCount->text()) + 2,
+                         convertedCount->height());
+  convertedCaption->move(convertedCount->geometry().right() + 1 + 5, convertedCaption->y());
+  for (QWidget* label : std::initializer_list<QWidget*>{finishedLabel, convertedCount, convertedCaption}) label->show();
 
   const bool anyNotConverted = !RunSummary.NotConverted.empty();
-  LabelNotConverted->setText(NotConvertedText(RunSummary.Skipped, RunSummary.Failed));
-  LabelNotConverted->setVisible(anyNotConverted);
-  SetGrowingCaption(ButtonShowDetails, tr("Show details"));
-  ButtonShowDetails->setVisible(anyNotConverted);
-  ListRunDetails->clear();
+  notConvertedLabel->setText(NotConvertedText(RunSummary.Skipped, RunSummary.Failed));
+  notConvertedLabel->setVisible(anyNotConverted);
+  SetGrowingCaption(detailsButton, tr("Show details"));
+  detailsButton->setVisible(anyNotConverted);
+  detailsList->clear();
   for (const TSourceResult& result : RunSummary.NotConverted) {
     const QString outcome = result.Outcome == TSourceOutcome::Skipped ? tr("Skipped") : tr("Failed");
     auto* item = new QTreeWidgetItem(
-        ListRunDetails, {QString::fromStdString(ExtractFileName(result.FileName)), outcome, EngineText(result.Reason)});
+        detailsList, {QString::fromStdString(ExtractFileName(result.FileName)), outcome, EngineText(result.Reason)});
     item->setToolTip(0, QString::fromStdString(result.FileName));
     item->setToolTip(2, EngineText(result.Reason));
   }
-  ListRunDetails->hide();
+  detailsList->hide();
   // The hints keep the places their page gave them, one line lower while the line above shows.
   const int shift = anyNotConverted ? kLineStep : 0;
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{Label17, Label20, Label18, Label19, JvXPButton1, ListRunDetails})
+  for (QWidget* control : std::initializer_list<QWidget*>{besideSourcesHint, chooseFolderHint, outputFolderHint,
+                                                          openFolderLink, openFolderButton, detailsList})
     control->move(control->x(), control->y() - FResultLineShift + shift);
   FResultLineShift = shift;
 
-  const bool besideSources = IconOptionsPage->BesideSources();
-  Label17->setVisible(besideSources);
-  Label20->setVisible(besideSources);
-  for (QWidget* control : std::initializer_list<QWidget*>{Label18, Label19, JvXPButton1})
+  const bool besideSources = FOptions.BesideSources();
+  besideSourcesHint->setVisible(besideSources);
+  chooseFolderHint->setVisible(besideSources);
+  for (QWidget* control : std::initializer_list<QWidget*>{outputFolderHint, openFolderLink, openFolderButton})
     control->setVisible(!besideSources);
-  if (FIconWizard != nullptr && FIconWizard->isVisible()) FIconWizard->RunEnded();
+  FHiddenByDetails.clear();
+  emit ResultsShown();
 }
 
-void TPlorvaneMainForm::ReportProgress(double percent, int finishedFiles, const QString& currentFile) {
+void TConversionPage::ReportProgress(double percent, int finishedFiles, const QString& currentFile) {
   if (currentFile != FCurrentFileShown) {
     FCurrentFileShown = currentFile;
-    const QFontMetrics metrics = Label22->fontMetrics();
-    Label22->setText(ShortenPathInMiddle(currentFile, kCurrentFileWidth,
-                                         [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }));
+    const QFontMetrics metrics = currentFileValue->fontMetrics();
+    currentFileValue->setText(ShortenPathInMiddle(
+        currentFile, kCurrentFileWidth, [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }));
   }
-  Label6->setText(QString::number(finishedFiles));
-  Label12->setText(FormatElapsedTime(SecondsBetween(RunStartTick, RunClock())));
-  Gauge1->setValue(NextBarPosition(Gauge1->value(), percent));
+  processedFilesValue->setText(QString::number(finishedFiles));
+  elapsedTimeValue->setText(FormatElapsedTime(SecondsBetween(FRunStartTick, RunClock())));
+  progressBar->setValue(NextBarPosition(progressBar->value(), percent));
   if (OnProgressProcessed) OnProgressProcessed();
 }
 
-void TPlorvaneMainForm::ToggleRunDetails() {
-  const bool show = ListRunDetails->isHidden();
+void TConversionPage::ToggleRunDetails() {
+  const bool show = detailsList->isHidden();
   if (show) {
     // Below the line of files not converted, over the hints, down to the foot of the panel.
-    const int top = LabelNotConverted->geometry().bottom() + 8;
-    ListRunDetails->setGeometry(LabelNotConverted->x(), top, ListRunDetails->width(),
-                                std::max(3 * kLineStep, ListRunDetails->parentWidget()->height() - top - 8));
-    ListRunDetails->raise();
+    const int top = notConvertedLabel->geometry().bottom() + 8;
+    detailsList->setGeometry(notConvertedLabel->x(), top, detailsList->width(),
+                             std::max(3 * kLineStep, detailsList->parentWidget()->height() - top - 8));
+    detailsList->raise();
+    // Where the list does not reach over them (the wizard's closer display), the folder hints and
+    // the button that opens it would peek out below: they wait hidden until the list goes.
+    FHiddenByDetails.clear();
+    for (QWidget* control : FolderControls()) {
+      if (control->isVisible()) FHiddenByDetails << control;
+      control->hide();
+    }
+  } else {
+    for (QWidget* control : std::as_const(FHiddenByDetails)) control->show();
+    FHiddenByDetails.clear();
   }
-  ListRunDetails->setVisible(show);
-  SetGrowingCaption(ButtonShowDetails, show ? tr("Hide details") : tr("Show details"));
+  detailsList->setVisible(show);
+  SetGrowingCaption(detailsButton, show ? tr("Hide details") : tr("Show details"));
 }
 
-void TPlorvaneMainForm::OpenOutputDirectory() { OpenWithShell(IconOptionsPage->destinationFolderEdit->text()); }
+void TConversionPage::OpenOutputDirectory() { OpenWithShell(FOptions.destinationFolderEdit->text()); }
 
 }  // namespace plorvane

@@ -2,16 +2,15 @@
 
 #include <QDir>
 
-#include "app/main/main_window.h"
 #include "app/pages/converter_options.h"
 #include "app/pages/icon_options_page.h"
 #include "app/settings/default_destination.h"
 
 namespace plorvane {
 
-std::unique_ptr<TPlorvaneConverter> CreateConverter(TPlorvaneMainForm& form, std::vector<std::string> Files,
+std::unique_ptr<TPlorvaneConverter> CreateConverter(const TIconOptionsPage& page, std::vector<std::string> Files,
                                                     TConvertProgressEvent OnProgress) {
-  const TConverterOptions options = CollectConverterOptions(*form.IconOptionsPage);
+  const TConverterOptions options = CollectConverterOptions(page);
   // The user's Icons folder (the default destination of an installed program) is made when the
   // first run writes into it; any other folder must exist.
   const QString destination = QString::fromStdString(options.DefPath);

@@ -8,11 +8,11 @@
 
 namespace plorvane {
 
-class TPlorvaneMainForm;
+class TIconOptionsPage;
 
-// A converter for `Files` with the options the window's controls hold at this moment (the run
+// A converter for `Files` with the options the icon options page holds at this moment (the run
 // that converts with it shows the icon writer's warnings).
-std::unique_ptr<TPlorvaneConverter> CreateConverter(TPlorvaneMainForm& form, std::vector<std::string> Files,
+std::unique_ptr<TPlorvaneConverter> CreateConverter(const TIconOptionsPage& page, std::vector<std::string> Files,
                                                     TConvertProgressEvent OnProgress);
 
 }  // namespace plorvane

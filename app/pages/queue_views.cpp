@@ -1,4 +1,4 @@
-// The file queue's folder view and the images-from-folder dialog, as the main window opens them.
+// The file queue's folder view and the images-from-folder dialog.
 #include <QMenu>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -8,56 +8,55 @@
 #include "app/folders/images_from_folder_form.h"
 #include "app/folders/path_key.h"
 #include "app/folders/shell_tree_view.h"
-#include "app/main/main_window.h"
 #include "app/pages/file_queue.h"
 
 namespace plorvane {
 
-void TPlorvaneMainForm::ShowImagesFromFolder() {
-  if (ImagesFromFolderForm == nullptr)
-    ImagesFromFolderForm =
-        new TImagesFromFolderForm(this, [this](const QStringList& paths) { return AddFilesToQueue(paths); });
-  ImagesFromFolderForm->ShowForm();
+void TFileQueuePage::ShowImagesFromFolder() {
+  if (imagesFromFolderForm == nullptr)
+    imagesFromFolderForm =
+        new TImagesFromFolderForm(window(), [this](const QStringList& paths) { return AddFilesToQueue(paths); });
+  imagesFromFolderForm->ShowForm();
 }
 
-void TPlorvaneMainForm::ShowFolderView() {
-  ListViewSwitchAllowed = false;
-  if (FolderView == nullptr) {
-    FolderView = new TShellTreeView(tsFolderView);
-    auto* layout = new QVBoxLayout(tsFolderView);
+void TFileQueuePage::ShowFolderView() {
+  FListViewSwitchAllowed = false;
+  if (folderView == nullptr) {
+    folderView = new TShellTreeView(folderSheet);
+    auto* layout = new QVBoxLayout(folderSheet);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FolderView);
-    QTreeView* tree = FolderView->VirtualExplorerTree1;
+    layout->addWidget(folderView);
+    QTreeView* tree = folderView->VirtualExplorerTree1;
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tree, &QWidget::customContextMenuRequested, this,
-            [this, tree](const QPoint& at) { AdvPopupMenu1->popup(tree->viewport()->mapToGlobal(at)); });
+            [this, tree](const QPoint& at) { queueMenu->popup(tree->viewport()->mapToGlobal(at)); });
     // From now on files are ticked as they join the queue and unticked as they leave it.
-    FolderView->MarkQueued(QueueFiles, true);
+    folderView->MarkQueued(FFiles, true);
   }
-  ShowQueuePage(tsFolderView);
-  if (cxPageControl1->currentWidget() == tsFolderView) Panel3->hide();
-  ListViewSwitchAllowed = true;
+  ShowQueuePage(folderSheet);
+  if (queueViews->currentWidget() == folderSheet) buttonPanel->hide();
+  FListViewSwitchAllowed = true;
 }
 
-bool TPlorvaneMainForm::TakeFolderViewTicks() {
-  return cxPageControl1->currentWidget() != tsFolderView || SyncQueueFromFolderView();
+bool TFileQueuePage::TakeFolderViewTicks() {
+  return queueViews->currentWidget() != folderSheet || SyncQueueFromFolderView();
 }
 
-bool TPlorvaneMainForm::SyncQueueFromFolderView() {
-  if (FolderView == nullptr) return true;
-  const std::optional<QStringList> queue = FolderView->QueueWithTicks(QueueFiles, SupportedExtensions, this);
+bool TFileQueuePage::SyncQueueFromFolderView() {
+  if (folderView == nullptr) return true;
+  const std::optional<QStringList> queue = folderView->QueueWithTicks(FFiles, SupportedExtensions, window());
   if (!queue) return false;
-  if (*queue == QueueFiles) return true;
-  ListView1->clear();
-  QueueFiles.clear();
+  if (*queue == FFiles) return true;
+  queueList->clear();
+  FFiles.clear();
   FQueuedKeys.clear();
   QList<QTreeWidgetItem*> rows;
   for (const QString& path : *queue) {
     rows << MakeQueueRow(path);
-    QueueFiles << path;
+    FFiles << path;
     FQueuedKeys.insert(PathKey(path));
   }
-  ListView1->addTopLevelItems(rows);
+  queueList->addTopLevelItems(rows);
   return true;
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/help/web_addresses.h"
 #include "app/main/main_window.h"
+#include "app/pages/file_queue.h"
 #include "app/pages/icon_options_page.h"
 #include "app/pages/settings_page.h"
 #include "app/widgets/option_widgets.h"
@@ -118,7 +119,7 @@ std::vector<TStoredValue> TSettingsStore::StoredValues(const TPlorvaneMainForm& 
       {"RadioButton3", "Checked", "checked", K::Boolean, f.IconOptionsPage->transparencyAsIsRadio},
       {"RadioButton4", "Checked", "checked", K::Boolean, f.IconOptionsPage->fixedColorRadio},
       {"RadioButton5", "Checked", "checked", K::Boolean, f.IconOptionsPage->byPixelRadio},
-      {"AdvGlowButton12", "Down", "checked", K::Boolean, f.AdvGlowButton12},
+      {"AdvGlowButton12", "Down", "checked", K::Boolean, f.FileQueuePage->previewButton},
       {"JvSpinEdit1", "Value", "value", K::Integer, f.IconOptionsPage->customWidthSpin, 0, 255},
       {"JvSpinEdit2", "Value", "value", K::Integer, f.IconOptionsPage->customHeightSpin, 0, 255},
       {"cxComboBox1", "ItemIndex", "currentIndex", K::Integer, f.IconOptionsPage->filterCombo, -1, 7},

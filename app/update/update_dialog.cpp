@@ -66,7 +66,7 @@ void TqmxSmartUpdate::SetupUpdatePanel(QWidget* host, int left, int top, const Q
 }
 
 void TqmxSmartUpdate::AddLog(const QString& text) {
-  FLog << "[" + QLocale().toString(QTime::currentTime(), QLocale::LongFormat) + "] " + text;
+  FLog << "[" + QLocale().toString(LogClock(), QLocale::LongFormat) + "] " + text;
 }
 
 bool TqmxSmartUpdate::Terminating() const {

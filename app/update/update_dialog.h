@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QTime>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -56,6 +57,8 @@ class TqmxSmartUpdate : public QWidget {
 
   // The question of the automatic run; without one the answer is No.
   TConfirm OnConfirm;
+  // The clock of the log's time stamps (the screenshot tour stops it).
+  std::function<QTime()> LogClock = [] { return QTime::currentTime(); };
 
   update::TqmxLifeUpdate& LifeUpdate() { return *FLifeUpdate; }
   const QStringList& Log() const { return FLog; }

@@ -29,6 +29,8 @@
 #include <iterator>
 
 #include "app/main/main_window.h"
+#include "app/pages/conversion_page.h"
+#include "app/pages/file_queue.h"
 #include "app/pages/icon_options_page.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/option_widgets.h"
@@ -106,7 +108,10 @@ QString FilterDescription(int index) {
 }
 
 TIconWizard::TIconWizard(TPlorvaneMainForm& mainForm)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), Main(mainForm) {
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      Main(mainForm),
+      Queue(*mainForm.FileQueuePage),
+      Processing(*mainForm.ConversionPage) {
   setObjectName("IconWizard");
   setFixedSize(kWidth, kHeight);
   setMouseTracking(true);
@@ -125,6 +130,9 @@ TIconWizard::TIconWizard(TPlorvaneMainForm& mainForm)
 
   connect(Main.IconOptionsPage->filterCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (isVisible()) ShowFilterDescription(index);
+  });
+  connect(&Processing, &TConversionPage::ResultsShown, this, [this] {
+    if (isVisible()) RunEnded();
   });
 }
 
@@ -298,8 +306,8 @@ void TIconWizard::UpdateButtons() {
 }
 
 void TIconWizard::Advance() {
-  if (CurrentPage() == tsFileList && !Main.TakeFolderViewTicks()) return;
-  if (CurrentPage() == tsFileList && Main.QueueFiles.isEmpty()) {
+  if (CurrentPage() == tsFileList && !Queue.TakeFolderViewTicks()) return;
+  if (CurrentPage() == tsFileList && Queue.Files().isEmpty()) {
     TMessageBox::Warning(this, tr("No Files selected."));
     return;
   }
@@ -348,9 +356,9 @@ void TIconWizard::showEvent(QShowEvent* event) {
     Main.PrepareForWizard();
     // The wizard's file list page shows the queue as a list, with its buttons and the preview,
     // also when the main window was left on its folder view.
-    Main.ShowListView();
-    Main.AdvGlowButton1->hide();
-    Main.AdvGlowButton8->hide();
+    Queue.ShowListView();
+    Queue.convertImagesButton->hide();
+    Queue.quickConvertButton->hide();
     Image5->setPixmap(Main.Logo());
     ShowFilterDescription(Main.IconOptionsPage->filterCombo->currentIndex());
     ShowPage(tsStart);
@@ -364,17 +372,17 @@ void TIconWizard::showEvent(QShowEvent* event) {
 
 void TIconWizard::closeEvent(QCloseEvent* event) {
   // As on the main window, a run under way is stopped first; the wizard closes when it is over.
-  if (Main.RunInProgress()) {
+  if (Processing.RunInProgress()) {
     FCloseAfterRun = true;
-    Main.CancelRun();
+    Processing.CancelRun();
     event->ignore();
     return;
   }
   ReturnBorrowedControls();
-  Main.SetResultLineShift(FHomeResultLineShift);
+  Processing.SetResultLineShift(FHomeResultLineShift);
   Main.move(pos());
-  Main.cxPageControl4->setCurrentWidget(Main.tsFileList);
-  Main.HighlightSideButton(Main.AdvGlowButton2);
+  Main.pages->setCurrentWidget(Main.FileQueuePage);
+  Main.HighlightSideButton(Main.selectImagesButton);
   if (isVisible()) FadeOutForm(this, kFadeDuration);
   event->accept();
   if (CloseApplication) {
@@ -383,8 +391,8 @@ void TIconWizard::closeEvent(QCloseEvent* event) {
     return;
   }
   FadeInForm(&Main, kFadeDuration);
-  Main.BeginRunDisplay();
-  Main.EndRunDisplay();
+  Processing.BeginRunDisplay();
+  Processing.EndRunDisplay();
 }
 
 void TIconWizard::keyPressEvent(QKeyEvent* event) {

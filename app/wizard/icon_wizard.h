@@ -18,6 +18,8 @@ class QToolButton;
 
 namespace plorvane {
 
+class TConversionPage;
+class TFileQueuePage;
 class TPlorvaneMainForm;
 class TqmxFormDrag;
 
@@ -136,6 +138,14 @@ class TIconWizard : public QWidget {
   QWidget* AddPage(const char* name, int tag);
   QLabel* AddHeader(QWidget* page);
   QGroupBox* MakePanel(QWidget* page, const char* name);
+  // One of the two side-by-side panels of a page: where it is kept, its name and its share of the width.
+  struct TPanelSlot {
+    QGroupBox** Panel;
+    const char* Name;
+    int Stretch;
+  };
+  // A page's grid: its header across the top and two panels below it, side by side.
+  QGridLayout* AddTwoPanelGrid(QWidget* page, const TPanelSlot& left, const TPanelSlot& right);
   void BorrowControls();
   TItemSettings& Record(QWidget* control);
   void Borrow(QWidget* control, QWidget* newParent, int columnShift, int rowShift);
@@ -147,6 +157,9 @@ class TIconWizard : public QWidget {
   void MarkCurrentStep();
 
   TPlorvaneMainForm& Main;
+  // The pages whose controls it borrows besides the icon options: the queue and the run's display.
+  TFileQueuePage& Queue;
+  TConversionPage& Processing;
   QGridLayout* FResolutionGrid = nullptr;
   QGridLayout* FFilterGrid = nullptr;
   QGridLayout* FTransparencyGrid = nullptr;

@@ -26,6 +26,8 @@
 #include <iterator>
 
 #include "app/main/main_window.h"
+#include "app/pages/conversion_page.h"
+#include "app/pages/file_queue.h"
 #include "app/pages/icon_options_page.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/option_widgets.h"
@@ -98,12 +100,12 @@ void TIconWizard::BorrowInto(QWidget* control, QGridLayout* layout, int row, int
 }
 
 void TIconWizard::BorrowControls() {
-  for (QWidget* control : {static_cast<QWidget*>(Main.Image8), static_cast<QWidget*>(Main.JvLabel2)})
+  for (QWidget* control : {static_cast<QWidget*>(Main.aboutImage), static_cast<QWidget*>(Main.aboutLabel)})
     Borrow(control, this, 0, kAboutTop - control->y());
 
-  BorrowInto(Main.ToolBar1, FQueueGrid, 0, 0, 1, 2);
-  BorrowInto(Main.cxPageControl1, FQueueGrid, 1, 0);
-  BorrowInto(Main.Panel3, FQueueGrid, 1, 1);
+  BorrowInto(Queue.viewSwitchBar, FQueueGrid, 0, 0, 1, 2);
+  BorrowInto(Queue.queueViews, FQueueGrid, 1, 0);
+  BorrowInto(Queue.buttonPanel, FQueueGrid, 1, 1);
 
   const QCheckBox* sizes[] = {Main.IconOptionsPage->sizeAsIsCheck, Main.IconOptionsPage->size16Check,
                               Main.IconOptionsPage->size24Check,   Main.IconOptionsPage->size32Check,
@@ -112,9 +114,9 @@ void TIconWizard::BorrowControls() {
   for (int row = 0; row < 8; ++row) BorrowInto(const_cast<QCheckBox*>(sizes[row]), FResolutionGrid, row, 0);
 
   // The preview travels with the queue buttons, below them.
-  Record(Main.cxImage6);
-  static_cast<QBoxLayout*>(Main.Panel3->layout())->addWidget(Main.cxImage6, 4);
-  Main.cxImage6->setVisible(!BorrowedControls.back()->HomeHidden);
+  Record(Queue.previewImage);
+  static_cast<QBoxLayout*>(Queue.buttonPanel->layout())->addWidget(Queue.previewImage, 4);
+  Queue.previewImage->setVisible(!BorrowedControls.back()->HomeHidden);
 
   BorrowInto(Main.IconOptionsPage->customSizeCheck, FResolutionGrid, 0, 1, 1, 2);
   BorrowInto(Main.IconOptionsPage->customWidthLabel, FResolutionGrid, 1, 1);
@@ -127,11 +129,11 @@ void TIconWizard::BorrowControls() {
   BorrowInto(Main.IconOptionsPage->filterLabel, FFilterGrid, 0, 0);
   BorrowInto(Main.IconOptionsPage->filterCombo, FFilterGrid, 0, 1, 1, 2);
 
-  FHomeResultLineShift = Main.ResultLineShift();
-  const int gaugeTop = Main.Gauge1->y();
-  for (QWidget* child : ChildrenLastFirst(Main.JvPanel6)) {
-    const int shift =
-        child->y() < gaugeTop ? kCounterRowShift : (child == Main.Gauge1 ? kGaugeRowShift : kResultRowShift);
+  FHomeResultLineShift = Processing.ResultLineShift();
+  const QWidget* gauge = Processing.progressBar;
+  const int gaugeTop = gauge->y();
+  for (QWidget* child : ChildrenLastFirst(Processing.progressPanel)) {
+    const int shift = child->y() < gaugeTop ? kCounterRowShift : (child == gauge ? kGaugeRowShift : kResultRowShift);
     Borrow(child, JvPanel3, 0, shift);
   }
 
@@ -184,7 +186,7 @@ void TIconWizard::BorrowControls() {
     }
   }
 
-  Borrow(Main.HTMLabel1, this, 0, kHintBoxRowShift);
+  Borrow(Main.hintLabel, this, 0, kHintBoxRowShift);
 }
 
 void TIconWizard::ReturnBorrowedControls() {

@@ -4,6 +4,8 @@
 #include "app/help/help_window.h"
 #include "app/main/command_line.h"
 #include "app/main/main_window.h"
+#include "app/pages/conversion_page.h"
+#include "app/pages/file_queue.h"
 #include "app/wizard/icon_wizard.h"
 #include "tools/fade.h"
 
@@ -23,14 +25,15 @@ TIconWizard* TPlorvaneMainForm::IconWizard() {
   // The about window and the folder dialog stay in front of the wizard, as of the main window.
   connect(FIconWizard, &TIconWizard::Activated, this, [this] {
     if (AboutForm != nullptr && AboutForm->isVisible()) AboutForm->raise();
-    if (ImagesFromFolderForm != nullptr && ImagesFromFolderForm->isVisible()) ImagesFromFolderForm->raise();
+    TImagesFromFolderForm* folderDialog = FileQueuePage->imagesFromFolderForm;
+    if (folderDialog != nullptr && folderDialog->isVisible()) folderDialog->raise();
   });
   return FIconWizard;
 }
 
 void TPlorvaneMainForm::LaunchIconWizard(QAbstractButton* highlight) {
   // The wizard shows the run's own progress display; a run under way keeps it here.
-  if (FRunInProgress) return;
+  if (ConversionPage->RunInProgress()) return;
   FadeOutForm(this, kFadeDuration);
   TIconWizard* wizard = IconWizard();
   if (highlight != nullptr) HighlightSideButton(highlight);

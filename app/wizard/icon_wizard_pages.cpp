@@ -61,6 +61,20 @@ QGroupBox* TIconWizard::MakePanel(QWidget* page, const char* name) {
   return panel;
 }
 
+QGridLayout* TIconWizard::AddTwoPanelGrid(QWidget* page, const TPanelSlot& left, const TPanelSlot& right) {
+  auto* grid = new QGridLayout(page);
+  grid->setContentsMargins(4, 5, 4, 2);
+  grid->setSpacing(6);
+  grid->addWidget(AddHeader(page), 0, 0, 1, 2);
+  int column = 0;
+  for (const TPanelSlot* slot : {&left, &right}) {
+    *slot->Panel = MakePanel(page, slot->Name);
+    grid->addWidget(*slot->Panel, 1, column);
+    grid->setColumnStretch(column++, slot->Stretch);
+  }
+  return grid;
+}
+
 void TIconWizard::CreatePages() {
   cxPageControl1 = new QStackedWidget(this);
   cxPageControl1->setObjectName("cxPageControl1");
@@ -104,17 +118,8 @@ void TIconWizard::CreatePages() {
   files->addWidget(JvPanel4, 1);
 
   // Resolution and filter.
-  auto* res = new QGridLayout(tsRes);
-  res->setContentsMargins(4, 5, 4, 2);
-  res->setSpacing(6);
-  res->addWidget(AddHeader(tsRes), 0, 0, 1, 2);
-  AdvPanel4 = MakePanel(tsRes, "AdvPanel4");
-  AdvPanel5 = MakePanel(tsRes, "AdvPanel5");
-  res->addWidget(AdvPanel4, 1, 0);
-  res->addWidget(AdvPanel5, 1, 1);
+  QGridLayout* res = AddTwoPanelGrid(tsRes, {&AdvPanel4, "AdvPanel4", 5}, {&AdvPanel5, "AdvPanel5", 4});
   res->setRowStretch(1, 1);
-  res->setColumnStretch(0, 5);
-  res->setColumnStretch(1, 4);
   FResolutionGrid = new QGridLayout(AdvPanel4);
   FResolutionGrid->setContentsMargins(8, 4, 6, 4);
   FResolutionGrid->setHorizontalSpacing(8);
@@ -158,16 +163,7 @@ void TIconWizard::CreatePages() {
     panel->installEventFilter(this);
 
   // Transparency and colour depth side by side.
-  auto* transp = new QGridLayout(tsTransp);
-  transp->setContentsMargins(4, 5, 4, 2);
-  transp->setSpacing(6);
-  transp->addWidget(AddHeader(tsTransp), 0, 0, 1, 2);
-  AdvPanel1 = MakePanel(tsTransp, "AdvPanel1");
-  AdvPanel2 = MakePanel(tsTransp, "AdvPanel2");
-  transp->addWidget(AdvPanel1, 1, 0);
-  transp->addWidget(AdvPanel2, 1, 1);
-  transp->setColumnStretch(0, 2);
-  transp->setColumnStretch(1, 3);
+  QGridLayout* transp = AddTwoPanelGrid(tsTransp, {&AdvPanel1, "AdvPanel1", 2}, {&AdvPanel2, "AdvPanel2", 3});
   FDepthOptionsGrid = new QGridLayout();
   FDepthOptionsGrid->setContentsMargins(12, 2, 6, 0);
   FDepthOptionsGrid->setVerticalSpacing(2);

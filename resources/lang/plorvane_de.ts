@@ -340,156 +340,8 @@
             <translation>Verarbeitung</translation>
         </message>
         <message>
-            <source>Source Files :</source>
-            <translation>Quelldateien:</translation>
-        </message>
-        <message>
-            <source>Processed Files :</source>
-            <translation>Verarbeitet:</translation>
-        </message>
-        <message>
-            <source>Elapsed Time:</source>
-            <translation>Dauer:</translation>
-        </message>
-        <message>
-            <source>Current File :</source>
-            <translation>Aktuelle Datei:</translation>
-        </message>
-        <message>
-            <source>Process Finished.</source>
-            <translation>Verarbeitung abgeschlossen.</translation>
-        </message>
-        <message>
-            <source>Hint: your converted Icons are located in their source folders. </source>
-            <translation>Tipp: Ihre Icons liegen jeweils im Ordner ihres Quellbildes. </translation>
-        </message>
-        <message>
-            <source>You can specify an output directory in the Icon Settings.</source>
-            <translation>Einen Zielordner legen Sie in den Icon-Optionen fest.</translation>
-        </message>
-        <message>
-            <source>Hint: your converted Icons are located in your specified output directory. </source>
-            <translation>Tipp: Ihre Icons liegen im angegebenen Zielordner. </translation>
-        </message>
-        <message>
-            <source>Click here to open this directory.</source>
-            <translation>Klicken Sie hier, um diesen Ordner zu öffnen.</translation>
-        </message>
-        <message>
-            <source>Open Output Directory</source>
-            <translation>Zielordner öffnen</translation>
-        </message>
-        <message>
-            <source>Process Image(s)</source>
-            <translation>Bild(er) verarbeiten</translation>
-        </message>
-        <message>
             <source>File Queue</source>
             <translation>Dateiliste</translation>
-        </message>
-        <message>
-            <source>List View</source>
-            <translation>Listenansicht</translation>
-        </message>
-        <message>
-            <source>Folder View</source>
-            <translation>Ordneransicht</translation>
-        </message>
-        <message>
-            <source>View Selected Files as a &lt;b&gt;List&lt;/b&gt;.</source>
-            <translation>Ausgewählte Dateien als &lt;b&gt;Liste&lt;/b&gt; anzeigen.</translation>
-        </message>
-        <message>
-            <source>View Selected Files as a &lt;b&gt;Tree Structure&lt;/b&gt;.</source>
-            <translation>Ausgewählte Dateien als &lt;b&gt;Ordnerbaum&lt;/b&gt; anzeigen.</translation>
-        </message>
-        <message>
-            <source>Image Path</source>
-            <translation>Bildpfad</translation>
-        </message>
-        <message>
-            <source>Image Kind</source>
-            <translation>Bildart</translation>
-        </message>
-        <message>
-            <source>Image Size</source>
-            <translation>Bildgröße</translation>
-        </message>
-        <message>
-            <source>File Name</source>
-            <translation>Dateiname</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>Größe</translation>
-        </message>
-        <message>
-            <source>Thumb View</source>
-            <translation>Miniaturansicht</translation>
-        </message>
-        <message>
-            <source>FolderView</source>
-            <translation>Ordneransicht</translation>
-        </message>
-        <message>
-            <source>&amp;Add Image(s)</source>
-            <translation>&amp;Hinzufügen</translation>
-        </message>
-        <message>
-            <source>&amp;Remove Selected</source>
-            <translation>&amp;Entfernen</translation>
-        </message>
-        <message>
-            <source>Clear &amp;List</source>
-            <translation>&amp;Liste leeren</translation>
-        </message>
-        <message>
-            <source>&amp;Convert Images</source>
-            <translation>Bilder &amp;umwandeln</translation>
-        </message>
-        <message>
-            <source>Quick &amp;Convert</source>
-            <translation>&amp;Schnell umwandeln</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Add Image(s)&lt;/b&gt; to File List.</source>
-            <translation>&lt;b&gt;Bilder&lt;/b&gt; zur Dateiliste &lt;b&gt;hinzufügen&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Remove&lt;/b&gt; selected Image from File List.</source>
-            <translation>Ausgewähltes Bild aus der Dateiliste &lt;b&gt;entfernen&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Remove&lt;/b&gt; all Images from File List.</source>
-            <translation>Alle Bilder aus der Dateiliste &lt;b&gt;entfernen&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>Preview</source>
-            <translation>Vorschau</translation>
-        </message>
-        <message>
-            <source>Show or Hide &lt;b&gt;Preview&lt;/b&gt; of selected Image.</source>
-            <translation>&lt;b&gt;Vorschau&lt;/b&gt; des ausgewählten Bildes ein- oder ausblenden.</translation>
-        </message>
-        <message>
-            <source>Add Images from &amp;Folder</source>
-            <translation>Bilder aus &amp;Ordner hinzufügen</translation>
-        </message>
-        <message>
-            <source>&amp;Delete Image</source>
-            <translation>Bild &amp;entfernen</translation>
-        </message>
-        <message>
-            <source>&amp;Clear List</source>
-            <translation>Liste &amp;leeren</translation>
-        </message>
-        <message>
-            <source>View</source>
-            <translation>Ansicht</translation>
-        </message>
-        <message>
-            <source>Start Plorvane Convertion</source>
-            <translation>Umwandlung starten</translation>
         </message>
         <message>
             <source>Quick Start Guide</source>
@@ -604,10 +456,6 @@
             <translation>Die Website von Brackwater besuchen.</translation>
         </message>
         <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
             <source>Open Icon Wizard: &lt;br&gt;If you are new to &lt;b&gt;Plorvane&lt;/b&gt;, try the easy to use &lt;b&gt;IconWizard&lt;/b&gt; View.</source>
             <translation>Icon-Assistent öffnen: &lt;br&gt;Wenn Sie &lt;b&gt;Plorvane&lt;/b&gt; zum ersten Mal nutzen, probieren Sie den einfachen &lt;b&gt;Icon-Assistenten&lt;/b&gt;.</translation>
         </message>
@@ -626,66 +474,6 @@
         <message>
             <source>Drop images on the queue or pick them with Select Images.</source>
             <translation>Ziehen Sie Bilder einfach in die Dateiliste.</translation>
-        </message>
-        <message>
-            <source>Add &amp;Folder...</source>
-            <translation>&amp;Ordner hinzufügen...</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Add Images&lt;/b&gt; of a Folder to File List.</source>
-            <translation>&lt;b&gt;Bilder&lt;/b&gt; eines Ordners zur Dateiliste &lt;b&gt;hinzufügen&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>file(s) converted</source>
-            <translation>Datei(en) konvertiert</translation>
-        </message>
-        <message>
-            <source>Show details</source>
-            <translation>Details anzeigen</translation>
-        </message>
-        <message>
-            <source>Hide details</source>
-            <translation>Details ausblenden</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>Datei</translation>
-        </message>
-        <message>
-            <source>Result</source>
-            <translation>Ergebnis</translation>
-        </message>
-        <message>
-            <source>Reason</source>
-            <translation>Grund</translation>
-        </message>
-        <message>
-            <source>Skipped</source>
-            <translation>Übersprungen</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Fehlgeschlagen</translation>
-        </message>
-        <message>
-            <source>Not converted: %1 skipped, %2 failed.</source>
-            <translation>Nicht konvertiert: %1 übersprungen, %2 fehlgeschlagen.</translation>
-        </message>
-        <message>
-            <source>Not converted: %1 skipped.</source>
-            <translation>Nicht konvertiert: %1 übersprungen.</translation>
-        </message>
-        <message>
-            <source>Not converted: %1 failed.</source>
-            <translation>Nicht konvertiert: %1 fehlgeschlagen.</translation>
-        </message>
-        <message>
-            <source>No preview: %1</source>
-            <translation>Keine Vorschau: %1</translation>
-        </message>
-        <message>
-            <source>No preview: the picture cannot be drawn.</source>
-            <translation>Keine Vorschau: Das Bild kann nicht dargestellt werden.</translation>
         </message>
     </context>
     <context>
@@ -2432,6 +2220,232 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
         <message>
             <source>How many pictures are converted at the same time: all cores is the fastest.</source>
             <translation>Wie viele Bilder gleichzeitig umgewandelt werden: mit allen Kernen geht es am schnellsten.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TFileQueuePage</name>
+        <message>
+            <source>File Queue</source>
+            <translation>Dateiliste</translation>
+        </message>
+        <message>
+            <source>List View</source>
+            <translation>Listenansicht</translation>
+        </message>
+        <message>
+            <source>Folder View</source>
+            <translation>Ordneransicht</translation>
+        </message>
+        <message>
+            <source>View Selected Files as a &lt;b&gt;List&lt;/b&gt;.</source>
+            <translation>Ausgewählte Dateien als &lt;b&gt;Liste&lt;/b&gt; anzeigen.</translation>
+        </message>
+        <message>
+            <source>View Selected Files as a &lt;b&gt;Tree Structure&lt;/b&gt;.</source>
+            <translation>Ausgewählte Dateien als &lt;b&gt;Ordnerbaum&lt;/b&gt; anzeigen.</translation>
+        </message>
+        <message>
+            <source>Image Path</source>
+            <translation>Bildpfad</translation>
+        </message>
+        <message>
+            <source>Image Kind</source>
+            <translation>Bildart</translation>
+        </message>
+        <message>
+            <source>Image Size</source>
+            <translation>Bildgröße</translation>
+        </message>
+        <message>
+            <source>File Name</source>
+            <translation>Dateiname</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Größe</translation>
+        </message>
+        <message>
+            <source>Thumb View</source>
+            <translation>Miniaturansicht</translation>
+        </message>
+        <message>
+            <source>FolderView</source>
+            <translation>Ordneransicht</translation>
+        </message>
+        <message>
+            <source>&amp;Add Image(s)</source>
+            <translation>&amp;Hinzufügen</translation>
+        </message>
+        <message>
+            <source>&amp;Remove Selected</source>
+            <translation>&amp;Entfernen</translation>
+        </message>
+        <message>
+            <source>Clear &amp;List</source>
+            <translation>&amp;Liste leeren</translation>
+        </message>
+        <message>
+            <source>&amp;Convert Images</source>
+            <translation>Bilder &amp;umwandeln</translation>
+        </message>
+        <message>
+            <source>Quick &amp;Convert</source>
+            <translation>&amp;Schnell umwandeln</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Add Image(s)&lt;/b&gt; to File List.</source>
+            <translation>&lt;b&gt;Bilder&lt;/b&gt; zur Dateiliste &lt;b&gt;hinzufügen&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Remove&lt;/b&gt; selected Image from File List.</source>
+            <translation>Ausgewähltes Bild aus der Dateiliste &lt;b&gt;entfernen&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Remove&lt;/b&gt; all Images from File List.</source>
+            <translation>Alle Bilder aus der Dateiliste &lt;b&gt;entfernen&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Vorschau</translation>
+        </message>
+        <message>
+            <source>Show or Hide &lt;b&gt;Preview&lt;/b&gt; of selected Image.</source>
+            <translation>&lt;b&gt;Vorschau&lt;/b&gt; des ausgewählten Bildes ein- oder ausblenden.</translation>
+        </message>
+        <message>
+            <source>Add Images from &amp;Folder</source>
+            <translation>Bilder aus &amp;Ordner hinzufügen</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Image</source>
+            <translation>Bild &amp;entfernen</translation>
+        </message>
+        <message>
+            <source>&amp;Clear List</source>
+            <translation>Liste &amp;leeren</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Ansicht</translation>
+        </message>
+        <message>
+            <source>Start Plorvane Convertion</source>
+            <translation>Umwandlung starten</translation>
+        </message>
+        <message>
+            <source>Add &amp;Folder...</source>
+            <translation>&amp;Ordner hinzufügen...</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Add Images&lt;/b&gt; of a Folder to File List.</source>
+            <translation>&lt;b&gt;Bilder&lt;/b&gt; eines Ordners zur Dateiliste &lt;b&gt;hinzufügen&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>No preview: %1</source>
+            <translation>Keine Vorschau: %1</translation>
+        </message>
+        <message>
+            <source>No preview: the picture cannot be drawn.</source>
+            <translation>Keine Vorschau: Das Bild kann nicht dargestellt werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TConversionPage</name>
+        <message>
+            <source>Processing</source>
+            <translation>Verarbeitung</translation>
+        </message>
+        <message>
+            <source>Source Files :</source>
+            <translation>Quelldateien:</translation>
+        </message>
+        <message>
+            <source>Processed Files :</source>
+            <translation>Verarbeitet:</translation>
+        </message>
+        <message>
+            <source>Elapsed Time:</source>
+            <translation>Dauer:</translation>
+        </message>
+        <message>
+            <source>Current File :</source>
+            <translation>Aktuelle Datei:</translation>
+        </message>
+        <message>
+            <source>Process Finished.</source>
+            <translation>Verarbeitung abgeschlossen.</translation>
+        </message>
+        <message>
+            <source>Hint: your converted Icons are located in their source folders. </source>
+            <translation>Tipp: Ihre Icons liegen jeweils im Ordner ihres Quellbildes. </translation>
+        </message>
+        <message>
+            <source>You can specify an output directory in the Icon Settings.</source>
+            <translation>Einen Zielordner legen Sie in den Icon-Optionen fest.</translation>
+        </message>
+        <message>
+            <source>Hint: your converted Icons are located in your specified output directory. </source>
+            <translation>Tipp: Ihre Icons liegen im angegebenen Zielordner. </translation>
+        </message>
+        <message>
+            <source>Click here to open this directory.</source>
+            <translation>Klicken Sie hier, um diesen Ordner zu öffnen.</translation>
+        </message>
+        <message>
+            <source>Open Output Directory</source>
+            <translation>Zielordner öffnen</translation>
+        </message>
+        <message>
+            <source>Process Image(s)</source>
+            <translation>Bild(er) verarbeiten</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>file(s) converted</source>
+            <translation>Datei(en) konvertiert</translation>
+        </message>
+        <message>
+            <source>Show details</source>
+            <translation>Details anzeigen</translation>
+        </message>
+        <message>
+            <source>Hide details</source>
+            <translation>Details ausblenden</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Datei</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>Ergebnis</translation>
+        </message>
+        <message>
+            <source>Reason</source>
+            <translation>Grund</translation>
+        </message>
+        <message>
+            <source>Skipped</source>
+            <translation>Übersprungen</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Not converted: %1 skipped, %2 failed.</source>
+            <translation>Nicht konvertiert: %1 übersprungen, %2 fehlgeschlagen.</translation>
+        </message>
+        <message>
+            <source>Not converted: %1 skipped.</source>
+            <translation>Nicht konvertiert: %1 übersprungen.</translation>
+        </message>
+        <message>
+            <source>Not converted: %1 failed.</source>
+            <translation>Nicht konvertiert: %1 fehlgeschlagen.</translation>
         </message>
     </context>
 </TS>

@@ -340,156 +340,8 @@
             <translation>Traitement</translation>
         </message>
         <message>
-            <source>Source Files :</source>
-            <translation>Fichiers source :</translation>
-        </message>
-        <message>
-            <source>Processed Files :</source>
-            <translation>Fichiers traités :</translation>
-        </message>
-        <message>
-            <source>Elapsed Time:</source>
-            <translation>Temps écoulé :</translation>
-        </message>
-        <message>
-            <source>Current File :</source>
-            <translation>Fichier en cours :</translation>
-        </message>
-        <message>
-            <source>Process Finished.</source>
-            <translation>Traitement terminé.</translation>
-        </message>
-        <message>
-            <source>Hint: your converted Icons are located in their source folders. </source>
-            <translation>Astuce : vos icônes se trouvent dans les dossiers de leurs images source. </translation>
-        </message>
-        <message>
-            <source>You can specify an output directory in the Icon Settings.</source>
-            <translation>Vous pouvez choisir un dossier de destination dans les options d’icône.</translation>
-        </message>
-        <message>
-            <source>Hint: your converted Icons are located in your specified output directory. </source>
-            <translation>Astuce : vos icônes se trouvent dans le dossier de destination choisi. </translation>
-        </message>
-        <message>
-            <source>Click here to open this directory.</source>
-            <translation>Cliquez ici pour ouvrir ce dossier.</translation>
-        </message>
-        <message>
-            <source>Open Output Directory</source>
-            <translation>Ouvrir le dossier</translation>
-        </message>
-        <message>
-            <source>Process Image(s)</source>
-            <translation>Traiter les images</translation>
-        </message>
-        <message>
             <source>File Queue</source>
             <translation>Liste des fichiers</translation>
-        </message>
-        <message>
-            <source>List View</source>
-            <translation>Vue en liste</translation>
-        </message>
-        <message>
-            <source>Folder View</source>
-            <translation>Vue des dossiers</translation>
-        </message>
-        <message>
-            <source>View Selected Files as a &lt;b&gt;List&lt;/b&gt;.</source>
-            <translation>Afficher les fichiers choisis sous forme de &lt;b&gt;liste&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>View Selected Files as a &lt;b&gt;Tree Structure&lt;/b&gt;.</source>
-            <translation>Afficher les fichiers choisis sous forme d’&lt;b&gt;arborescence&lt;/b&gt;.</translation>
-        </message>
-        <message>
-            <source>Image Path</source>
-            <translation>Chemin de l’image</translation>
-        </message>
-        <message>
-            <source>Image Kind</source>
-            <translation>Type d’image</translation>
-        </message>
-        <message>
-            <source>Image Size</source>
-            <translation>Taille de l’image</translation>
-        </message>
-        <message>
-            <source>File Name</source>
-            <translation>Nom du fichier</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>Taille</translation>
-        </message>
-        <message>
-            <source>Thumb View</source>
-            <translation>Vue en miniatures</translation>
-        </message>
-        <message>
-            <source>FolderView</source>
-            <translation>Vue des dossiers</translation>
-        </message>
-        <message>
-            <source>&amp;Add Image(s)</source>
-            <translation>&amp;Ajouter</translation>
-        </message>
-        <message>
-            <source>&amp;Remove Selected</source>
-            <translation>&amp;Retirer</translation>
-        </message>
-        <message>
-            <source>Clear &amp;List</source>
-            <translation>&amp;Vider la liste</translation>
-        </message>
-        <message>
-            <source>&amp;Convert Images</source>
-            <translation>&amp;Convertir les images</translation>
-        </message>
-        <message>
-            <source>Quick &amp;Convert</source>
-            <translation>Conversion &amp;rapide</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Add Image(s)&lt;/b&gt; to File List.</source>
-            <translation>&lt;b&gt;Ajouter des images&lt;/b&gt; à la liste.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Remove&lt;/b&gt; selected Image from File List.</source>
-            <translation>&lt;b&gt;Retirer&lt;/b&gt; l’image sélectionnée de la liste.</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Remove&lt;/b&gt; all Images from File List.</source>
-            <translation>&lt;b&gt;Retirer&lt;/b&gt; toutes les images de la liste.</translation>
-        </message>
-        <message>
-            <source>Preview</source>
-            <translation>Aperçu</translation>
-        </message>
-        <message>
-            <source>Show or Hide &lt;b&gt;Preview&lt;/b&gt; of selected Image.</source>
-            <translation>Afficher ou masquer l’&lt;b&gt;aperçu&lt;/b&gt; de l’image sélectionnée.</translation>
-        </message>
-        <message>
-            <source>Add Images from &amp;Folder</source>
-            <translation>Ajouter les images d’un &amp;dossier</translation>
-        </message>
-        <message>
-            <source>&amp;Delete Image</source>
-            <translation>&amp;Retirer l’image</translation>
-        </message>
-        <message>
-            <source>&amp;Clear List</source>
-            <translation>&amp;Vider la liste</translation>
-        </message>
-        <message>
-            <source>View</source>
-            <translation>Affichage</translation>
-        </message>
-        <message>
-            <source>Start Plorvane Convertion</source>
-            <translation>Lancer la conversion</translation>
         </message>
         <message>
             <source>Quick Start Guide</source>
@@ -604,10 +456,6 @@
             <translation>Visiter le site web de Brackwater.</translation>
         </message>
         <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
             <source>Open Icon Wizard: &lt;br&gt;If you are new to &lt;b&gt;Plorvane&lt;/b&gt;, try the easy to use &lt;b&gt;IconWizard&lt;/b&gt; View.</source>
             <translation>Ouvrir l’assistant d’icône : &lt;br&gt;Si vous découvrez &lt;b&gt;Plorvane&lt;/b&gt;, essayez l’&lt;b&gt;assistant d’icône&lt;/b&gt;, simple à utiliser.</translation>
         </message>
@@ -626,66 +474,6 @@
         <message>
             <source>Drop images on the queue or pick them with Select Images.</source>
             <translation>Déposez vos images dans la liste des fichiers.</translation>
-        </message>
-        <message>
-            <source>Add &amp;Folder...</source>
-            <translation>Ajouter un &amp;dossier...</translation>
-        </message>
-        <message>
-            <source>&lt;b&gt;Add Images&lt;/b&gt; of a Folder to File List.</source>
-            <translation>&lt;b&gt;Ajouter les images&lt;/b&gt; d'un dossier à la liste des fichiers.</translation>
-        </message>
-        <message>
-            <source>file(s) converted</source>
-            <translation>fichier(s) converti(s)</translation>
-        </message>
-        <message>
-            <source>Show details</source>
-            <translation>Afficher les détails</translation>
-        </message>
-        <message>
-            <source>Hide details</source>
-            <translation>Masquer les détails</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>Fichier</translation>
-        </message>
-        <message>
-            <source>Result</source>
-            <translation>Résultat</translation>
-        </message>
-        <message>
-            <source>Reason</source>
-            <translation>Motif</translation>
-        </message>
-        <message>
-            <source>Skipped</source>
-            <translation>Ignoré</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Échec</translation>
-        </message>
-        <message>
-            <source>Not converted: %1 skipped, %2 failed.</source>
-            <translation>Non convertis : %1 ignoré(s), %2 en échec.</translation>
-        </message>
-        <message>
-            <source>Not converted: %1 skipped.</source>
-            <translation>Non convertis : %1 ignoré(s).</translation>
-        </message>
-        <message>
-            <source>Not converted: %1 failed.</source>
-            <translation>Non convertis : %1 en échec.</translation>
-        </message>
-        <message>
-            <source>No preview: %1</source>
-            <translation>Pas d’aperçu : %1</translation>
-        </message>
-        <message>
-            <source>No preview: the picture cannot be drawn.</source>
-            <translation>Pas d’aperçu : l’image ne peut pas être affichée.</translation>
         </message>
     </context>
     <context>
@@ -2432,6 +2220,232 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
         <message>
             <source>New Update Found.</source>
             <translation>Nouvelle mise à jour trouvée.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TFileQueuePage</name>
+        <message>
+            <source>File Queue</source>
+            <translation>Liste des fichiers</translation>
+        </message>
+        <message>
+            <source>List View</source>
+            <translation>Vue en liste</translation>
+        </message>
+        <message>
+            <source>Folder View</source>
+            <translation>Vue des dossiers</translation>
+        </message>
+        <message>
+            <source>View Selected Files as a &lt;b&gt;List&lt;/b&gt;.</source>
+            <translation>Afficher les fichiers choisis sous forme de &lt;b&gt;liste&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>View Selected Files as a &lt;b&gt;Tree Structure&lt;/b&gt;.</source>
+            <translation>Afficher les fichiers choisis sous forme d’&lt;b&gt;arborescence&lt;/b&gt;.</translation>
+        </message>
+        <message>
+            <source>Image Path</source>
+            <translation>Chemin de l’image</translation>
+        </message>
+        <message>
+            <source>Image Kind</source>
+            <translation>Type d’image</translation>
+        </message>
+        <message>
+            <source>Image Size</source>
+            <translation>Taille de l’image</translation>
+        </message>
+        <message>
+            <source>File Name</source>
+            <translation>Nom du fichier</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Taille</translation>
+        </message>
+        <message>
+            <source>Thumb View</source>
+            <translation>Vue en miniatures</translation>
+        </message>
+        <message>
+            <source>FolderView</source>
+            <translation>Vue des dossiers</translation>
+        </message>
+        <message>
+            <source>&amp;Add Image(s)</source>
+            <translation>&amp;Ajouter</translation>
+        </message>
+        <message>
+            <source>&amp;Remove Selected</source>
+            <translation>&amp;Retirer</translation>
+        </message>
+        <message>
+            <source>Clear &amp;List</source>
+            <translation>&amp;Vider la liste</translation>
+        </message>
+        <message>
+            <source>&amp;Convert Images</source>
+            <translation>&amp;Convertir les images</translation>
+        </message>
+        <message>
+            <source>Quick &amp;Convert</source>
+            <translation>Conversion &amp;rapide</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Add Image(s)&lt;/b&gt; to File List.</source>
+            <translation>&lt;b&gt;Ajouter des images&lt;/b&gt; à la liste.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Remove&lt;/b&gt; selected Image from File List.</source>
+            <translation>&lt;b&gt;Retirer&lt;/b&gt; l’image sélectionnée de la liste.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Remove&lt;/b&gt; all Images from File List.</source>
+            <translation>&lt;b&gt;Retirer&lt;/b&gt; toutes les images de la liste.</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Aperçu</translation>
+        </message>
+        <message>
+            <source>Show or Hide &lt;b&gt;Preview&lt;/b&gt; of selected Image.</source>
+            <translation>Afficher ou masquer l’&lt;b&gt;aperçu&lt;/b&gt; de l’image sélectionnée.</translation>
+        </message>
+        <message>
+            <source>Add Images from &amp;Folder</source>
+            <translation>Ajouter les images d’un &amp;dossier</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Image</source>
+            <translation>&amp;Retirer l’image</translation>
+        </message>
+        <message>
+            <source>&amp;Clear List</source>
+            <translation>&amp;Vider la liste</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Affichage</translation>
+        </message>
+        <message>
+            <source>Start Plorvane Convertion</source>
+            <translation>Lancer la conversion</translation>
+        </message>
+        <message>
+            <source>Add &amp;Folder...</source>
+            <translation>Ajouter un &amp;dossier...</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Add Images&lt;/b&gt; of a Folder to File List.</source>
+            <translation>&lt;b&gt;Ajouter les images&lt;/b&gt; d'un dossier à la liste des fichiers.</translation>
+        </message>
+        <message>
+            <source>No preview: %1</source>
+            <translation>Pas d’aperçu : %1</translation>
+        </message>
+        <message>
+            <source>No preview: the picture cannot be drawn.</source>
+            <translation>Pas d’aperçu : l’image ne peut pas être affichée.</translation>
+        </message>
+    </context>
+    <context>
+        <name>plorvane::TConversionPage</name>
+        <message>
+            <source>Processing</source>
+            <translation>Traitement</translation>
+        </message>
+        <message>
+            <source>Source Files :</source>
+            <translation>Fichiers source :</translation>
+        </message>
+        <message>
+            <source>Processed Files :</source>
+            <translation>Fichiers traités :</translation>
+        </message>
+        <message>
+            <source>Elapsed Time:</source>
+            <translation>Temps écoulé :</translation>
+        </message>
+        <message>
+            <source>Current File :</source>
+            <translation>Fichier en cours :</translation>
+        </message>
+        <message>
+            <source>Process Finished.</source>
+            <translation>Traitement terminé.</translation>
+        </message>
+        <message>
+            <source>Hint: your converted Icons are located in their source folders. </source>
+            <translation>Astuce : vos icônes se trouvent dans les dossiers de leurs images source. </translation>
+        </message>
+        <message>
+            <source>You can specify an output directory in the Icon Settings.</source>
+            <translation>Vous pouvez choisir un dossier de destination dans les options d’icône.</translation>
+        </message>
+        <message>
+            <source>Hint: your converted Icons are located in your specified output directory. </source>
+            <translation>Astuce : vos icônes se trouvent dans le dossier de destination choisi. </translation>
+        </message>
+        <message>
+            <source>Click here to open this directory.</source>
+            <translation>Cliquez ici pour ouvrir ce dossier.</translation>
+        </message>
+        <message>
+            <source>Open Output Directory</source>
+            <translation>Ouvrir le dossier</translation>
+        </message>
+        <message>
+            <source>Process Image(s)</source>
+            <translation>Traiter les images</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>file(s) converted</source>
+            <translation>fichier(s) converti(s)</translation>
+        </message>
+        <message>
+            <source>Show details</source>
+            <translation>Afficher les détails</translation>
+        </message>
+        <message>
+            <source>Hide details</source>
+            <translation>Masquer les détails</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Fichier</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>Résultat</translation>
+        </message>
+        <message>
+            <source>Reason</source>
+            <translation>Motif</translation>
+        </message>
+        <message>
+            <source>Skipped</source>
+            <translation>Ignoré</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Échec</translation>
+        </message>
+        <message>
+            <source>Not converted: %1 skipped, %2 failed.</source>
+            <translation>Non convertis : %1 ignoré(s), %2 en échec.</translation>
+        </message>
+        <message>
+            <source>Not converted: %1 skipped.</source>
+            <translation>Non convertis : %1 ignoré(s).</translation>
+        </message>
+        <message>
+            <source>Not converted: %1 failed.</source>
+            <translation>Non convertis : %1 en échec.</translation>
         </message>
     </context>
 </TS>

@@ -19,6 +19,7 @@
 #include "app/help/web_addresses.h"
 #include "app/main/main_window.h"
 #include "app/pages/contact_page.h"
+#include "app/pages/conversion_page.h"
 #include "app/pages/icon_options_page.h"
 #include "app/settings/settings_store.h"
 #include "app/widgets/message_box.h"
@@ -98,13 +99,13 @@ class AboutHelpTest : public QObject {
     page.write("<html><body><h1>Quick start</h1><p>Select images, then convert.</p></body></html>");
     page.close();
     TPlorvaneMainForm form;
-    form.PopupQuickStart->trigger();
+    form.quickStartAction->trigger();
     THelpWindow* help = OpenHelpWindow();
     QVERIFY(help != nullptr && help->isVisible());
     QCOMPARE(help->windowTitle(), QString("Plorvane Pro Help"));
     QVERIFY(help->Browser()->toPlainText().contains("Select images"));
     QVERIFY(!help->isMaximized());
-    form.PopupQuickStart->trigger();
+    form.quickStartAction->trigger();
     QCOMPARE(OpenHelpWindow(), help);
     QVERIFY(help->isMaximized());
     int helpWindows = 0;
@@ -121,21 +122,21 @@ class AboutHelpTest : public QObject {
     TPlorvaneMainForm form;
     form.ShowAboutWindow();
     const std::pair<std::function<void()>, QString> cases[] = {
-        {[&] { form.PopupSupport->trigger(); },
+        {[&] { form.supportAction->trigger(); },
          "No mail program is set up on this computer. Please write to support@brackwaterlabs.com."},
-        {[&] { form.PopupWebSite->trigger(); },
+        {[&] { form.webSiteAction->trigger(); },
          "No web browser is set up on this computer. Please open https://www.brackwaterlabs.com/ yourself."},
         {[&] { emit form.ContactPage->cxImage1->Released(); },
          "No mail program is set up on this computer. Please write to support@brackwaterlabs.com."},
         {[&] { form.AboutForm->AdvGlowButton_TellAFriend->click(); }, "No mail program is set up on this computer."},
         {[&] {
            form.IconOptionsPage->destinationFolderEdit->setText(folder.path());
-           form.JvXPButton1->click();
+           form.ConversionPage->openFolderButton->click();
          },
          "No program on this computer opens " + QDir::toNativeSeparators(folder.path()) + "."},
         {[&] {
            form.IconOptionsPage->destinationFolderEdit->setText(missing);
-           form.JvXPButton1->click();
+           form.ConversionPage->openFolderButton->click();
          },
          QDir::toNativeSeparators(missing) + " cannot be opened: it does not exist."},
     };
@@ -151,7 +152,7 @@ class AboutHelpTest : public QObject {
     // With a handler nothing is said.
     TMessageBox::ResetPreparedAnswers();
     form.IconOptionsPage->destinationFolderEdit->setText(folder.path());
-    form.JvXPButton1->click();
+    form.ConversionPage->openFolderButton->click();
     QCOMPARE(LastOpened(), QUrl::fromLocalFile(folder.path()).toString(QUrl::FullyEncoded));
     QVERIFY(TMessageBox::AnsweredTexts().empty());
     form.AboutForm->CloseWindow();
@@ -207,21 +208,21 @@ class AboutHelpTest : public QObject {
 
   void MenuEntriesAct() {
     TPlorvaneMainForm form;
-    form.PopupSupport->trigger();
+    form.supportAction->trigger();
     QCOMPARE(LastOpened(), QString("mailto:support@brackwaterlabs.com?subject=Plorvane%20Pro"));
-    form.PopupWebSite->trigger();
+    form.webSiteAction->trigger();
     QCOMPARE(LastOpened(), QString("https://www.brackwaterlabs.com/"));
-    form.PopupContactUs->trigger();
-    QCOMPARE(form.cxPageControl4->currentWidget(), form.tsContactUs);
+    form.contactUsAction->trigger();
+    QCOMPARE(form.pages->currentWidget(), form.contactSheet);
     QStringList entries;
-    for (QAction* action : form.JvPopupMenu1->actions()) entries << (action->isSeparator() ? "-" : action->text());
+    for (QAction* action : form.helpMenu->actions()) entries << (action->isSeparator() ? "-" : action->text());
     QCOMPARE(entries,
              (QStringList{"Quick Start Guide", "-", "Support", "Contact Us", "Brackwater Web Site", "-", "About"}));
   }
 
   void AboutWindowIsReusedWithTheCurrentTitle() {
     TPlorvaneMainForm form;
-    form.PopupAbout->trigger();
+    form.aboutAction->trigger();
     TqmxAboutForm* about = form.AboutForm;
     QVERIFY(about != nullptr && about->isVisible());
     QCOMPARE(about->size(), QSize(500, 273));

@@ -18,6 +18,7 @@
 #include "app/main/command_line_files.h"
 #include "app/main/main_window.h"
 #include "app/pages/converter_factory.h"
+#include "app/pages/file_queue.h"
 #include "app/pages/icon_options_page.h"
 #include "app/settings/default_destination.h"
 #include "app/widgets/message_box.h"
@@ -110,9 +111,9 @@ class CommandLineTest : public QObject {
   void IconOpensInTheAnalyzerAndPicturesAreQueued() {
     auto form = OpenWindow();
     OpenCommandLineFiles(*form, {"plorvane", Fixture("png/gray8.png"), Fixture("ico/multi.ico")});
-    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsIconAnalyzer);
+    QCOMPARE(form->pages->currentWidget(), form->analyzerSheet);
     QVERIFY(form->IconAnalyzerPage->cxMemo1->Text().contains("Icons in file"));
-    QCOMPARE(form->QueueFiles, QStringList{Fixture("png/gray8.png")});
+    QCOMPARE(form->FileQueuePage->Files(), QStringList{Fixture("png/gray8.png")});
     QVERIFY(TMessageBox::AnsweredTexts().empty());
     form->close();
   }
@@ -120,8 +121,8 @@ class CommandLineTest : public QObject {
   void PicturesAloneShowTheQueue() {
     auto form = OpenWindow();
     OpenCommandLineFiles(*form, {"plorvane", Fixture("png/gray8.png"), Fixture("png/gray4.png")});
-    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsFileList);
-    QCOMPARE(form->QueueFiles.size(), 2);
+    QCOMPARE(form->pages->currentWidget(), form->FileQueuePage);
+    QCOMPARE(form->FileQueuePage->Files().size(), 2);
     QVERIFY(form->IconAnalyzerPage->cxMemo1->Text().isEmpty());
     form->close();
   }
@@ -142,7 +143,7 @@ class CommandLineTest : public QObject {
     QVERIFY2(text.contains(Fixture("png/missing.png")), qPrintable(text));
     QVERIFY2(text.contains(notAnIcon + ": "), qPrintable(text));
     QVERIFY(form->IconAnalyzerPage->cxMemo1->Text().isEmpty());
-    QCOMPARE(form->QueueFiles, QStringList{Fixture("png/gray8.png")});
+    QCOMPARE(form->FileQueuePage->Files(), QStringList{Fixture("png/gray8.png")});
     form->close();
   }
 
@@ -168,11 +169,11 @@ class CommandLineTest : public QObject {
     // Any other missing folder is not made: the run reports it.
     const QString other = QDir(home.path()).filePath("other/icons");
     form->IconOptionsPage->destinationFolderEdit->setText(other);
-    CreateConverter(*form, {}, nullptr);
+    CreateConverter(*form->IconOptionsPage, {}, nullptr);
     QVERIFY(!QFileInfo::exists(other));
     form->IconOptionsPage->destinationFolderEdit->setText(icons);
     QVERIFY(!QFileInfo::exists(icons));
-    CreateConverter(*form, {}, nullptr);
+    CreateConverter(*form->IconOptionsPage, {}, nullptr);
     QVERIFY(QFileInfo(icons).isDir());
     form->close();
     qputenv("HOME", previousHome);

@@ -14,6 +14,7 @@
 
 #include "app/main/main_window.h"
 #include "app/pages/conversion_page.h"
+#include "app/pages/file_queue.h"
 #include "app/pages/icon_options_page.h"
 #include "app/pages/open_picture_dialog.h"
 #include "app/pages/settings_page.h"
@@ -210,25 +211,28 @@ class ConversionRunTest : public QObject {
     auto form = WindowWritingInto(output.path());
     const QString samples = QStringLiteral(PLORVANE_SOURCE_DIR "/samples/");
     const QStringList sources = {samples + "stripes.bmp", samples + "logo.png", samples + "landscape.jpg"};
-    for (const QString& source : sources) QVERIFY(form->AddFileToQueue(source));
+    for (const QString& source : sources) QVERIFY(form->FileQueuePage->AddFileToQueue(source));
     QList<int> positions;
-    form->OnProgressProcessed = [&] { positions << form->Gauge1->value(); };
-    QVERIFY(form->AdvGlowButton6->isHidden());
-    form->AdvGlowButton22->click();
+    form->ConversionPage->OnProgressProcessed = [&] { positions << form->ConversionPage->progressBar->value(); };
+    QVERIFY(form->resultsButton->isHidden());
+    form->convertButton->click();
 
-    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsProcessing);
-    QCOMPARE(form->Gauge1->value(), 100);
-    QCOMPARE(form->Label5->text(), QString("3"));
-    QCOMPARE(form->Label6->text(), QString("3"));
-    QCOMPARE(form->Label15->text(), QString("3"));
-    QCOMPARE(form->Label16->text(), QString("file(s) converted"));
-    QCOMPARE(form->Label16->x(), form->Label15->geometry().right() + 1 + 5);
-    QVERIFY(form->Label14->isVisible() && form->Label18->isVisible() && form->JvXPButton1->isVisible());
-    QVERIFY(form->Label17->isHidden() && form->Label21->isHidden() && form->Label22->isHidden());
-    QVERIFY(form->AdvGlowButton6->isVisible() && form->AdvGlowButton6->isChecked());
-    QVERIFY(form->JvGIFAnimator1->isVisible() && !form->JvGIFAnimator1->Animating());
+    QCOMPARE(form->pages->currentWidget(), form->ConversionPage);
+    QCOMPARE(form->ConversionPage->progressBar->value(), 100);
+    QCOMPARE(form->ConversionPage->sourceFilesValue->text(), QString("3"));
+    QCOMPARE(form->ConversionPage->processedFilesValue->text(), QString("3"));
+    QCOMPARE(form->ConversionPage->convertedCount->text(), QString("3"));
+    QCOMPARE(form->ConversionPage->convertedCaption->text(), QString("file(s) converted"));
+    QCOMPARE(form->ConversionPage->convertedCaption->x(),
+             form->ConversionPage->convertedCount->geometry().right() + 1 + 5);
+    QVERIFY(form->ConversionPage->finishedLabel->isVisible() && form->ConversionPage->outputFolderHint->isVisible() &&
+            form->ConversionPage->openFolderButton->isVisible());
+    QVERIFY(form->ConversionPage->besideSourcesHint->isHidden() &&
+            form->ConversionPage->currentFileCaption->isHidden() && form->ConversionPage->currentFileValue->isHidden());
+    QVERIFY(form->resultsButton->isVisible() && form->resultsButton->isChecked());
+    QVERIFY(form->ConversionPage->busyAnimation->isVisible() && !form->ConversionPage->busyAnimation->Animating());
     for (qsizetype i = 1; i < positions.size(); ++i) QVERIFY(positions[i] >= positions[i - 1]);
-    QCOMPARE(form->QueueFiles, sources);
+    QCOMPARE(form->FileQueuePage->Files(), sources);
 
     const QStringList icons = IconsIn(output.path());
     QCOMPARE(icons, QStringList({"landscape.ico", "logo.ico", "stripes.ico"}));
@@ -243,10 +247,10 @@ class ConversionRunTest : public QObject {
 
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "Open");
-    form->JvXPButton1->click();
+    form->ConversionPage->openFolderButton->click();
     // "Click here to open this directory." is a link to it.
-    QCOMPARE(form->Label19->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseClick(form->Label19, Qt::LeftButton);
+    QCOMPARE(form->ConversionPage->openFolderLink->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(form->ConversionPage->openFolderLink, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("file");
     QCOMPARE(catcher.Opened, QList<QUrl>(2, QUrl::fromLocalFile(output.path())));
   }
@@ -279,21 +283,21 @@ class ConversionRunTest : public QObject {
     };
     const QByteArray original = bytes(icon);
     QVERIFY(!original.isEmpty());
-    QVERIFY(form->AddFileToQueue(icon));
-    form->AdvGlowButton22->click();
+    QVERIFY(form->FileQueuePage->AddFileToQueue(icon));
+    form->convertButton->click();
     QCOMPARE(bytes(icon), original);
     QCOMPARE(IconsIn(folder.path()), QStringList({"app (1).ico", "app.ico"}));
-    QCOMPARE(form->Label15->text(), QString("1"));
+    QCOMPARE(form->ConversionPage->convertedCount->text(), QString("1"));
   }
 
   void EmptyQueueOpensThePickerAndCancelStillShowsViewResults() {
     auto form = OpenQueueWindow();
     TOpenPictureDialog::PrepareAnswer({});
-    form->AdvGlowButton22->click();
+    form->convertButton->click();
     QCOMPARE(TOpenPictureDialog::AnsweredCount(), 1);
-    QVERIFY(form->AdvGlowButton6->isVisible());
-    QVERIFY(form->AdvGlowButton6->isChecked());
-    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsFileList);
+    QVERIFY(form->resultsButton->isVisible());
+    QVERIFY(form->resultsButton->isChecked());
+    QCOMPARE(form->pages->currentWidget(), form->FileQueuePage);
   }
 
   void QuickConvertRunsOnPickedFilesWithoutQueueingThem() {
@@ -302,34 +306,36 @@ class ConversionRunTest : public QObject {
     form->IconOptionsPage->besideSourcesRadio->setChecked(true);
     const QString picked = WritePicture(QDir(folder.path()), "picked.png", 40, 30);
     TOpenPictureDialog::PrepareAnswer({picked});
-    form->PopupStartConversion->trigger();
-    QVERIFY(form->QueueFiles.isEmpty());
+    form->FileQueuePage->startConversionAction->trigger();
+    QVERIFY(form->FileQueuePage->Files().isEmpty());
     QCOMPARE(IconsIn(folder.path()), QStringList{"picked.ico"});
     // Beside the sources: the source-folder hint, and no button to open a folder.
-    QVERIFY(form->Label17->isVisible() && form->Label20->isVisible());
-    QVERIFY(form->Label18->isHidden() && form->Label19->isHidden() && form->JvXPButton1->isHidden());
+    QVERIFY(form->ConversionPage->besideSourcesHint->isVisible() &&
+            form->ConversionPage->chooseFolderHint->isVisible());
+    QVERIFY(form->ConversionPage->outputFolderHint->isHidden() && form->ConversionPage->openFolderLink->isHidden() &&
+            form->ConversionPage->openFolderButton->isHidden());
   }
 
   void NoSecondRunWhileOneIsUnderWay() {
     QTemporaryDir output;
     auto form = WindowWritingInto(output.path());
     for (const char* name : {"one.png", "two.png"})
-      form->AddFileToQueue(WritePicture(QDir(output.path()), name, 20, 20));
+      form->FileQueuePage->AddFileToQueue(WritePicture(QDir(output.path()), name, 20, 20));
     bool checked = false;
-    form->OnProgressProcessed = [&] {
+    form->ConversionPage->OnProgressProcessed = [&] {
       if (checked) return;
       checked = true;
-      QVERIFY(!form->AdvGlowButton22->isEnabled());
-      QVERIFY(!form->PopupStartConversion->isEnabled());
-      QVERIFY(!form->AdvGlowButton8->isEnabled());
-      QVERIFY(form->RunInProgress());
+      QVERIFY(!form->convertButton->isEnabled());
+      QVERIFY(!form->FileQueuePage->startConversionAction->isEnabled());
+      QVERIFY(!form->FileQueuePage->quickConvertButton->isEnabled());
+      QVERIFY(form->ConversionPage->RunInProgress());
       form->ConvertOrPick(nullptr);
       form->QuickConvert();
       QCOMPARE(TOpenPictureDialog::AnsweredCount(), 0);
     };
-    form->AdvGlowButton22->click();
+    form->convertButton->click();
     QVERIFY(checked);
-    QVERIFY(form->AdvGlowButton22->isEnabled() && form->PopupStartConversion->isEnabled());
+    QVERIFY(form->convertButton->isEnabled() && form->FileQueuePage->startConversionAction->isEnabled());
     QCOMPARE(IconsIn(output.path()), QStringList({"one.ico", "two.ico"}));
   }
 
@@ -349,33 +355,34 @@ class ConversionRunTest : public QObject {
     form->SettingsPage->jobsSpin->setValue(2);
     constexpr int kSources = 12;
     for (int i = 0; i < kSources; ++i)
-      QVERIFY(form->AddFileToQueue(WritePicture(sources, QString("picture%1.png").arg(i), 900, 700)));
+      QVERIFY(form->FileQueuePage->AddFileToQueue(WritePicture(sources, QString("picture%1.png").arg(i), 900, 700)));
     bool stopped = false;
-    form->OnProgressProcessed = [&] {
+    form->ConversionPage->OnProgressProcessed = [&] {
       if (stopped) return;
       stopped = true;
-      QVERIFY(form->ButtonCancelRun->isVisible());
+      QVERIFY(form->ConversionPage->cancelButton->isVisible());
       if (close) {
         form->close();
         QVERIFY(form->isHidden());
       } else {
-        form->ButtonCancelRun->click();
+        form->ConversionPage->cancelButton->click();
       }
     };
-    form->AdvGlowButton22->click();
+    form->convertButton->click();
     QVERIFY(stopped);
-    QVERIFY(!form->RunInProgress());
-    QVERIFY(form->ButtonCancelRun->isHidden());
+    QVERIFY(!form->ConversionPage->RunInProgress());
+    QVERIFY(form->ConversionPage->cancelButton->isHidden());
     // The close asked for during the run happened when its jobs had stopped.
     QCOMPARE(form->isVisible(), !close);
     if (close) QVERIFY(QFile::exists(SettingsFilePath(FSettingsFolder)));
-    const int converted = form->Label15->text().toInt();
+    const int converted = form->ConversionPage->convertedCount->text().toInt();
     QVERIFY2(converted < kSources, "the run was stopped long before twelve large pictures were converted");
-    QCOMPARE(form->RunSummary.Converted + form->RunSummary.Skipped, kSources);
-    QCOMPARE(form->RunSummary.Failed, 0);
-    for (const TSourceResult& result : form->RunSummary.NotConverted)
+    QCOMPARE(form->ConversionPage->RunSummary.Converted + form->ConversionPage->RunSummary.Skipped, kSources);
+    QCOMPARE(form->ConversionPage->RunSummary.Failed, 0);
+    for (const TSourceResult& result : form->ConversionPage->RunSummary.NotConverted)
       QCOMPARE(QString::fromStdString(result.Reason.English()), QString(TPlorvaneConverter::kRunStoppedReason));
-    QCOMPARE(form->LabelNotConverted->text(), QString("Not converted: %1 skipped.").arg(kSources - converted));
+    QCOMPARE(form->ConversionPage->notConvertedLabel->text(),
+             QString("Not converted: %1 skipped.").arg(kSources - converted));
     // Nothing half-written: the icons of the converted sources, each whole, and no other file.
     const QStringList written = AllFilesIn(sources.filePath("out"));
     QCOMPARE(written.size(), converted);
@@ -436,22 +443,22 @@ class ConversionRunTest : public QObject {
           QVERIFY(picture.save(path));
         }
         size += 30;
-        QVERIFY(form->AddFileToQueue(path));
+        QVERIFY(form->FileQueuePage->AddFileToQueue(path));
         if (entry.startsWith("gone:")) QVERIFY(QFile::remove(path));
       }
       TMessageBox::PrepareAnswer(QMessageBox::Ok);
-      form->AdvGlowButton22->click();
+      form->convertButton->click();
       TOutcome& outcome = jobs == 1 ? one : two;
       for (const QString& name : AllFilesIn(output)) {
         QFile file(QDir(output).filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
         outcome.Files[name] = file.readAll();
       }
-      outcome.Converted = form->Label15->text();
-      outcome.NotConverted = form->LabelNotConverted->text();
-      outcome.Processed = form->Label6->text();
-      for (int i = 0; i < form->ListRunDetails->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = form->ListRunDetails->topLevelItem(i);
+      outcome.Converted = form->ConversionPage->convertedCount->text();
+      outcome.NotConverted = form->ConversionPage->notConvertedLabel->text();
+      outcome.Processed = form->ConversionPage->processedFilesValue->text();
+      for (int i = 0; i < form->ConversionPage->detailsList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = form->ConversionPage->detailsList->topLevelItem(i);
         outcome.Details << item->text(0) + "|" + item->text(1) + "|" +
                                item->text(2).replace(QDir(output).absolutePath(), "OUT");
       }
@@ -523,44 +530,46 @@ class ConversionRunTest : public QObject {
                                  WritePicture(sources, "d.png", 24, 24),
                                  WritePicture(sources, "e.png", 24, 24),
                                  letter.fileName()};
-      for (const QString& path : queue) QVERIFY(form->AddFileToQueue(path));
+      for (const QString& path : queue) QVERIFY(form->FileQueuePage->AddFileToQueue(path));
     } else {
       const QStringList names =
           run == "unwritable" ? QStringList{"first.png", "second.png"} : QStringList{"one.png", "two.png", "three.png"};
-      for (const QString& name : names) form->AddFileToQueue(WritePicture(sources, name, 24, 24));
+      for (const QString& name : names) form->FileQueuePage->AddFileToQueue(WritePicture(sources, name, 24, 24));
       if (run == "deleted") {
         for (const QString& name : names) QVERIFY(QFile::remove(sources.filePath(name)));
       }
     }
     TMessageBox::PrepareAnswer(QMessageBox::Ok);
     bool animatingDuringTheRun = false;
-    form->OnProgressProcessed = [&] { animatingDuringTheRun = form->JvGIFAnimator1->Animating(); };
-    form->AdvGlowButton22->click();
+    form->ConversionPage->OnProgressProcessed = [&] {
+      animatingDuringTheRun = form->ConversionPage->busyAnimation->Animating();
+    };
+    form->convertButton->click();
 
     QVERIFY(animatingDuringTheRun);
-    QCOMPARE(form->Label15->text(), converted);
-    QCOMPARE(form->Label16->text(), QString("file(s) converted"));
-    QCOMPARE(form->Gauge1->value(), 100);
-    QVERIFY(form->JvGIFAnimator1->isVisible() && !form->JvGIFAnimator1->Animating());
+    QCOMPARE(form->ConversionPage->convertedCount->text(), converted);
+    QCOMPARE(form->ConversionPage->convertedCaption->text(), QString("file(s) converted"));
+    QCOMPARE(form->ConversionPage->progressBar->value(), 100);
+    QVERIFY(form->ConversionPage->busyAnimation->isVisible() && !form->ConversionPage->busyAnimation->Animating());
     QCOMPARE(int(TMessageBox::AnsweredTexts().size()), warnings);
-    QVERIFY(form->LabelNotConverted->isVisible());
-    QCOMPARE(form->LabelNotConverted->text(), notConverted);
-    QVERIFY(form->ButtonShowDetails->isVisible() && form->ListRunDetails->isHidden());
-    QVERIFY(form->Label18->y() > form->LabelNotConverted->y());
-    form->ButtonShowDetails->click();
-    QVERIFY(form->ListRunDetails->isVisible());
-    QCOMPARE(form->ButtonShowDetails->text(), QString("Hide details"));
-    QCOMPARE(form->ListRunDetails->topLevelItemCount(), int(details.size()));
+    QVERIFY(form->ConversionPage->notConvertedLabel->isVisible());
+    QCOMPARE(form->ConversionPage->notConvertedLabel->text(), notConverted);
+    QVERIFY(form->ConversionPage->detailsButton->isVisible() && form->ConversionPage->detailsList->isHidden());
+    QVERIFY(form->ConversionPage->outputFolderHint->y() > form->ConversionPage->notConvertedLabel->y());
+    form->ConversionPage->detailsButton->click();
+    QVERIFY(form->ConversionPage->detailsList->isVisible());
+    QCOMPARE(form->ConversionPage->detailsButton->text(), QString("Hide details"));
+    QCOMPARE(form->ConversionPage->detailsList->topLevelItemCount(), int(details.size()));
     for (int i = 0; i < details.size(); ++i) {
       const QStringList expected = details[i].split('|');
-      const QTreeWidgetItem* item = form->ListRunDetails->topLevelItem(i);
+      const QTreeWidgetItem* item = form->ConversionPage->detailsList->topLevelItem(i);
       QCOMPARE(item->text(0), expected[0]);
       QCOMPARE(item->text(1), expected[1]);
       QVERIFY2(item->text(2).startsWith(expected[2]), qPrintable(item->text(2)));
     }
-    form->ButtonShowDetails->click();
-    QVERIFY(form->ListRunDetails->isHidden());
-    QVERIFY(form->AdvGlowButton22->isEnabled());
+    form->ConversionPage->detailsButton->click();
+    QVERIFY(form->ConversionPage->detailsList->isHidden());
+    QVERIFY(form->convertButton->isEnabled());
     if (run == "unwritable") {
       QVERIFY(!QDir(sources.filePath("missing")).exists());
       QCOMPARE(AllFilesIn(folder.path()), QStringList({"first.png", "second.png"}));
@@ -572,11 +581,11 @@ class ConversionRunTest : public QObject {
   void AllConvertedShowsNoLineOfSkippedFiles() {
     QTemporaryDir output;
     auto form = WindowWritingInto(output.path());
-    form->AddFileToQueue(WritePicture(QDir(output.path()), "fine.png", 20, 20));
-    form->AdvGlowButton22->click();
-    QCOMPARE(form->Label15->text(), QString("1"));
-    QVERIFY(form->LabelNotConverted->isHidden() && form->ButtonShowDetails->isHidden());
-    QVERIFY(form->ListRunDetails->isHidden());
+    form->FileQueuePage->AddFileToQueue(WritePicture(QDir(output.path()), "fine.png", 20, 20));
+    form->convertButton->click();
+    QCOMPARE(form->ConversionPage->convertedCount->text(), QString("1"));
+    QVERIFY(form->ConversionPage->notConvertedLabel->isHidden() && form->ConversionPage->detailsButton->isHidden());
+    QVERIFY(form->ConversionPage->detailsList->isHidden());
   }
 };
 

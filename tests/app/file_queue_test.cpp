@@ -29,7 +29,9 @@ QStringList RowCaptions(const QTreeWidget* list) {
   return captions;
 }
 
-void SelectRow(TPlorvaneMainForm& form, int row) { form.ListView1->setCurrentItem(form.ListView1->topLevelItem(row)); }
+void SelectRow(TPlorvaneMainForm& form, int row) {
+  form.FileQueuePage->queueList->setCurrentItem(form.FileQueuePage->queueList->topLevelItem(row));
+}
 
 void ReleaseDelete(QWidget* target) {
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
@@ -79,14 +81,16 @@ class FileQueueTest : public QObject {
   void TheSameFileTwiceLeavesOneRow() {
     auto form = OpenQueueWindow();
     const QString path = WritePicture(QDir(FPictures.path()), "Case.png", 8, 8);
-    QVERIFY(form->AddFileToQueue(path));
-    QVERIFY(!form->AddFileToQueue(path));
-    QCOMPARE(form->AddFileToQueue(path.toUpper()), plorvane::PathCase() == Qt::CaseSensitive);
-    form->ListView1->setCurrentItem(form->ListView1->topLevelItem(form->ListView1->topLevelItemCount() - 1));
-    form->RemoveSelectedFiles();
-    QCOMPARE(form->QueueFiles, QStringList{path});
-    QCOMPARE(RowCaptions(form->ListView1), QStringList{path});
-    QCOMPARE(form->ListView1->topLevelItem(0)->text(1), plorvane::FormatFileSize(QFileInfo(path).size()));
+    QVERIFY(form->FileQueuePage->AddFileToQueue(path));
+    QVERIFY(!form->FileQueuePage->AddFileToQueue(path));
+    QCOMPARE(form->FileQueuePage->AddFileToQueue(path.toUpper()), plorvane::PathCase() == Qt::CaseSensitive);
+    form->FileQueuePage->queueList->setCurrentItem(
+        form->FileQueuePage->queueList->topLevelItem(form->FileQueuePage->queueList->topLevelItemCount() - 1));
+    form->FileQueuePage->RemoveSelectedFiles();
+    QCOMPARE(form->FileQueuePage->Files(), QStringList{path});
+    QCOMPARE(RowCaptions(form->FileQueuePage->queueList), QStringList{path});
+    QCOMPARE(form->FileQueuePage->queueList->topLevelItem(0)->text(1),
+             plorvane::FormatFileSize(QFileInfo(path).size()));
   }
 
   void PickingFiveWithTwoQueuedAddsThreeInTheDialogsOrder() {
@@ -94,40 +98,40 @@ class FileQueueTest : public QObject {
     QStringList picked;
     for (const char* name : {"e.png", "b.png", "d.png", "a.png", "c.png"})
       picked << QDir(FPictures.path()).filePath(name);
-    form->AddFileToQueue(picked[3]);
-    form->AddFileToQueue(picked[1]);
+    form->FileQueuePage->AddFileToQueue(picked[3]);
+    form->FileQueuePage->AddFileToQueue(picked[1]);
     TOpenPictureDialog::PrepareAnswer(picked);
-    form->AdvGlowButton13->click();
+    form->FileQueuePage->addImagesButton->click();
     QCOMPARE(TOpenPictureDialog::AnsweredCount(), 1);
     const QStringList expected = {picked[3], picked[1], picked[0], picked[2], picked[4]};
-    QCOMPARE(form->QueueFiles, expected);
-    QCOMPARE(RowCaptions(form->ListView1), expected);
-    QCOMPARE(form->ListView1->topLevelItem(4)->text(1), QString("-0.00 KB"));
+    QCOMPARE(form->FileQueuePage->Files(), expected);
+    QCOMPARE(RowCaptions(form->FileQueuePage->queueList), expected);
+    QCOMPARE(form->FileQueuePage->queueList->topLevelItem(4)->text(1), QString("-0.00 KB"));
 
     TOpenPictureDialog::PrepareAnswer({});
-    form->PopupAddImages->trigger();
-    QCOMPARE(form->QueueFiles, expected);
+    form->FileQueuePage->addImagesAction->trigger();
+    QCOMPARE(form->FileQueuePage->Files(), expected);
   }
 
   void DeleteKeyRemovesTheSelectedRowOnly() {
     auto form = OpenQueueWindow();
-    for (const char* name : {"/x/one.png", "/x/two.png", "/x/three.png"}) form->AddFileToQueue(name);
-    ReleaseDelete(form->ListView1);
-    QCOMPARE(form->QueueFiles.size(), 3);
+    for (const char* name : {"/x/one.png", "/x/two.png", "/x/three.png"}) form->FileQueuePage->AddFileToQueue(name);
+    ReleaseDelete(form->FileQueuePage->queueList);
+    QCOMPARE(form->FileQueuePage->Files().size(), 3);
 
     SelectRow(*form, 1);
-    ReleaseDelete(form->ListView1);
-    QCOMPARE(form->QueueFiles, QStringList({"/x/one.png", "/x/three.png"}));
-    QCOMPARE(RowCaptions(form->ListView1), form->QueueFiles);
+    ReleaseDelete(form->FileQueuePage->queueList);
+    QCOMPARE(form->FileQueuePage->Files(), QStringList({"/x/one.png", "/x/three.png"}));
+    QCOMPARE(RowCaptions(form->FileQueuePage->queueList), form->FileQueuePage->Files());
 
     // The pop-up entry does nothing on the thumb view page.
     SelectRow(*form, 0);
-    form->cxPageControl1->setCurrentWidget(form->cxTabSheet1);
-    form->PopupDeleteImage->trigger();
-    QCOMPARE(form->QueueFiles.size(), 2);
-    form->cxPageControl1->setCurrentWidget(form->tsList);
-    form->PopupDeleteImage->trigger();
-    QCOMPARE(form->QueueFiles, QStringList{"/x/three.png"});
+    form->FileQueuePage->queueViews->setCurrentWidget(form->FileQueuePage->thumbSheet);
+    form->FileQueuePage->deleteImageAction->trigger();
+    QCOMPARE(form->FileQueuePage->Files().size(), 2);
+    form->FileQueuePage->queueViews->setCurrentWidget(form->FileQueuePage->listSheet);
+    form->FileQueuePage->deleteImageAction->trigger();
+    QCOMPARE(form->FileQueuePage->Files(), QStringList{"/x/three.png"});
   }
 
   // Exactly the selected rows go, wherever they stand: deleting a row moves the selection to a
@@ -149,18 +153,19 @@ class FileQueueTest : public QObject {
     auto form = OpenQueueWindow();
     // By the button and by the Delete key alike.
     for (int way = 0; way < 2; ++way) {
-      form->ClearQueue();
-      for (const char* name : {"/q/a.png", "/q/b.png", "/q/c.png", "/q/d.png"}) form->AddFileToQueue(name);
+      form->FileQueuePage->ClearQueue();
+      for (const char* name : {"/q/a.png", "/q/b.png", "/q/c.png", "/q/d.png"})
+        form->FileQueuePage->AddFileToQueue(name);
       SelectRow(*form, selected.first());
-      for (int row : selected) form->ListView1->topLevelItem(row)->setSelected(true);
+      for (int row : selected) form->FileQueuePage->queueList->topLevelItem(row)->setSelected(true);
       if (way == 0)
-        form->AdvGlowButton17->click();
+        form->FileQueuePage->removeSelectedButton->click();
       else
-        ReleaseDelete(form->ListView1);
-      QCOMPARE(form->QueueFiles, expected);
-      QCOMPARE(RowCaptions(form->ListView1), expected);
+        ReleaseDelete(form->FileQueuePage->queueList);
+      QCOMPARE(form->FileQueuePage->Files(), expected);
+      QCOMPARE(RowCaptions(form->FileQueuePage->queueList), expected);
       // The removed files can be queued again.
-      for (int row : selected) QVERIFY(form->AddFileToQueue(QString("/q/%1.png").arg(QChar('a' + row))));
+      for (int row : selected) QVERIFY(form->FileQueuePage->AddFileToQueue(QString("/q/%1.png").arg(QChar('a' + row))));
     }
   }
 
@@ -168,42 +173,42 @@ class FileQueueTest : public QObject {
     auto form = OpenQueueWindow();
     const QString first = WritePicture(QDir(FPictures.path()), "leaving.png", 10, 10);
     const QString second = WritePicture(QDir(FPictures.path()), "staying.png", 12, 12);
-    form->AddFileToQueue(first);
+    form->FileQueuePage->AddFileToQueue(first);
     SelectRow(*form, 0);
     ShowFinishedPreview(*form);
-    QVERIFY(!form->cxImage6->pixmap().isNull());
-    form->AdvGlowButton18->click();
+    QVERIFY(!form->FileQueuePage->previewImage->pixmap().isNull());
+    form->FileQueuePage->clearListButton->click();
     ShowFinishedPreview(*form);
-    QVERIFY(form->cxImage6->pixmap().isNull());
-    QVERIFY(form->cxImage6->text().isEmpty());
+    QVERIFY(form->FileQueuePage->previewImage->pixmap().isNull());
+    QVERIFY(form->FileQueuePage->previewImage->text().isEmpty());
 
     // Removing the shown file empties the picture too; queued again, it is shown again.
-    form->AddFileToQueue(first);
-    form->AddFileToQueue(second);
+    form->FileQueuePage->AddFileToQueue(first);
+    form->FileQueuePage->AddFileToQueue(second);
     SelectRow(*form, 0);
     ShowFinishedPreview(*form);
-    form->ListView1->clearSelection();
-    form->ListView1->topLevelItem(0)->setSelected(true);
-    form->AdvGlowButton17->click();
+    form->FileQueuePage->queueList->clearSelection();
+    form->FileQueuePage->queueList->topLevelItem(0)->setSelected(true);
+    form->FileQueuePage->removeSelectedButton->click();
     ShowFinishedPreview(*form);
-    QCOMPARE(form->QueueFiles, QStringList{second});
+    QCOMPARE(form->FileQueuePage->Files(), QStringList{second});
     // Empty, or the picture of the row the selection moved to; never the removed file's.
-    QVERIFY(form->cxImage6->pixmap().size() != QSize(10, 10));
-    form->AddFileToQueue(first);
+    QVERIFY(form->FileQueuePage->previewImage->pixmap().size() != QSize(10, 10));
+    form->FileQueuePage->AddFileToQueue(first);
     SelectRow(*form, 1);
     ShowFinishedPreview(*form);
-    QCOMPARE(form->cxImage6->pixmap().size(), QSize(10, 10));
+    QCOMPARE(form->FileQueuePage->previewImage->pixmap().size(), QSize(10, 10));
   }
 
   void ClearListEmptiesBothHalves() {
     auto form = OpenQueueWindow();
-    form->AdvGlowButton18->click();
-    QCOMPARE(form->ListView1->topLevelItemCount(), 0);
-    form->AddFileToQueue("/x/a.png");
-    form->AddFileToQueue("/x/b.png");
-    form->PopupClearList->trigger();
-    QVERIFY(form->QueueFiles.isEmpty());
-    QCOMPARE(form->ListView1->topLevelItemCount(), 0);
+    form->FileQueuePage->clearListButton->click();
+    QCOMPARE(form->FileQueuePage->queueList->topLevelItemCount(), 0);
+    form->FileQueuePage->AddFileToQueue("/x/a.png");
+    form->FileQueuePage->AddFileToQueue("/x/b.png");
+    form->FileQueuePage->clearListAction->trigger();
+    QVERIFY(form->FileQueuePage->Files().isEmpty());
+    QCOMPARE(form->FileQueuePage->queueList->topLevelItemCount(), 0);
   }
 
   void DroppedFolderAndNonImageFileAreQueued() {
@@ -217,17 +222,17 @@ class FileQueueTest : public QObject {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(folder), QUrl::fromLocalFile(text)});
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(form->ListView1->viewport(), &enter);
+    QCoreApplication::sendEvent(form->FileQueuePage->queueList->viewport(), &enter);
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(form->ListView1->viewport(), &drop);
-    QCOMPARE(form->QueueFiles, QStringList({folder, text}));
-    QCOMPARE(form->ListView1->topLevelItem(1)->text(1), QString("0.01 KB"));
+    QCoreApplication::sendEvent(form->FileQueuePage->queueList->viewport(), &drop);
+    QCOMPARE(form->FileQueuePage->Files(), QStringList({folder, text}));
+    QCOMPARE(form->FileQueuePage->queueList->topLevelItem(1)->text(1), QString("0.01 KB"));
   }
 
   void PopUpMenuEntriesInOrder() {
     auto form = OpenQueueWindow();
     QStringList shown;
-    for (const QAction* action : form->AdvPopupMenu1->actions()) {
+    for (const QAction* action : form->FileQueuePage->queueMenu->actions()) {
       if (action->isVisible()) shown << (action->isSeparator() ? QString("-") : action->text());
     }
     QCOMPARE(shown, QStringList({"&Add Image(s)", "Add Images from &Folder", "&Delete Image", "&Clear List", "-",
@@ -236,50 +241,52 @@ class FileQueueTest : public QObject {
 
   void PreviewOfASmallImageIsShownAtItsOwnSize() {
     auto form = OpenQueueWindow();
-    QVERIFY(form->PreviewVisible());
-    QVERIFY(form->cxImage6->width() > 40 && form->cxImage6->height() > 40);
-    form->AddFileToQueue(WritePicture(QDir(FPictures.path()), "small.png", 30, 20));
+    QVERIFY(form->FileQueuePage->PreviewVisible());
+    QVERIFY(form->FileQueuePage->previewImage->width() > 40 && form->FileQueuePage->previewImage->height() > 40);
+    form->FileQueuePage->AddFileToQueue(WritePicture(QDir(FPictures.path()), "small.png", 30, 20));
     SelectRow(*form, 0);
     ShowFinishedPreview(*form);
-    QCOMPARE(form->cxImage6->pixmap().size(), QSize(30, 20));
+    QCOMPARE(form->FileQueuePage->previewImage->pixmap().size(), QSize(30, 20));
   }
 
   void LargePictureIsFittedIntoTheBoxAndShownByTheTimer() {
     auto form = OpenQueueWindow();
-    const QSize box = form->cxImage6->size();
-    form->AddFileToQueue(WritePicture(QDir(FPictures.path()), "wide.png", box.width() * 4, box.height()));
+    const QSize box = form->FileQueuePage->previewImage->size();
+    form->FileQueuePage->AddFileToQueue(
+        WritePicture(QDir(FPictures.path()), "wide.png", box.width() * 4, box.height()));
     SelectRow(*form, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(form->cxImage6->pixmap().size(), QSize(box.width(), box.height() / 4), kThreadWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form->FileQueuePage->previewImage->pixmap().size(), QSize(box.width(), box.height() / 4),
+                              kThreadWaitMs);
   }
 
   void SelectingTheSameFileAgainStartsNoBuilder() {
     auto form = OpenQueueWindow();
-    form->AddFileToQueue(WritePicture(QDir(FPictures.path()), "again.png", 10, 10));
-    form->AddFileToQueue(WritePicture(QDir(FPictures.path()), "other.png", 12, 12));
+    form->FileQueuePage->AddFileToQueue(WritePicture(QDir(FPictures.path()), "again.png", 10, 10));
+    form->FileQueuePage->AddFileToQueue(WritePicture(QDir(FPictures.path()), "other.png", 12, 12));
     SelectRow(*form, 0);
-    const int requests = form->PreviewBuilder_ID;
-    const TPreviewBuilder* builder = form->CurrentPreviewBuilder();
-    form->ListView1->clearSelection();
+    const int requests = form->FileQueuePage->PreviewRequestCount();
+    const TPreviewBuilder* builder = form->FileQueuePage->CurrentPreviewBuilder();
+    form->FileQueuePage->queueList->clearSelection();
     SelectRow(*form, 0);
-    QCOMPARE(form->PreviewBuilder_ID, requests);
-    QCOMPARE(form->CurrentPreviewBuilder(), builder);
+    QCOMPARE(form->FileQueuePage->PreviewRequestCount(), requests);
+    QCOMPARE(form->FileQueuePage->CurrentPreviewBuilder(), builder);
     SelectRow(*form, 1);
-    QCOMPARE(form->PreviewBuilder_ID, requests + 1);
+    QCOMPARE(form->FileQueuePage->PreviewRequestCount(), requests + 1);
   }
 
   void HiddenPreviewStartsNoBuilders() {
     auto form = OpenQueueWindow();
-    form->SetPreviewVisible(false);
-    QVERIFY(form->cxImage6->isHidden());
-    QCOMPARE(form->Panel4->height(), 20);
-    form->AddFileToQueue(WritePicture(QDir(FPictures.path()), "hidden.png", 10, 10));
+    form->FileQueuePage->SetPreviewVisible(false);
+    QVERIFY(form->FileQueuePage->previewImage->isHidden());
+    QCOMPARE(form->FileQueuePage->previewPanel->height(), 20);
+    form->FileQueuePage->AddFileToQueue(WritePicture(QDir(FPictures.path()), "hidden.png", 10, 10));
     SelectRow(*form, 0);
-    QCOMPARE(form->PreviewBuilder_ID, 0);
-    form->SetPreviewVisible(true);
-    form->AddFileToQueue(WritePicture(QDir(FPictures.path()), "shown.png", 11, 10));
+    QCOMPARE(form->FileQueuePage->PreviewRequestCount(), 0);
+    form->FileQueuePage->SetPreviewVisible(true);
+    form->FileQueuePage->AddFileToQueue(WritePicture(QDir(FPictures.path()), "shown.png", 11, 10));
     SelectRow(*form, 1);
     ShowFinishedPreview(*form);
-    QCOMPARE(form->cxImage6->pixmap().size(), QSize(11, 10));
+    QCOMPARE(form->FileQueuePage->previewImage->pixmap().size(), QSize(11, 10));
   }
 
   void SecondSelectionWhileTheFirstLoadsShowsOnlyTheSecond() {
@@ -289,18 +296,18 @@ class FileQueueTest : public QObject {
     big.fill(qRgb(200, 30, 30));
     const QString bigPath = QDir(FPictures.path()).filePath("big.jpg");
     QVERIFY(big.save(bigPath, "JPEG", 80));
-    form->AddFileToQueue(bigPath);
-    form->AddFileToQueue(WritePicture(QDir(FPictures.path()), "next.png", 16, 9));
+    form->FileQueuePage->AddFileToQueue(bigPath);
+    form->FileQueuePage->AddFileToQueue(WritePicture(QDir(FPictures.path()), "next.png", 16, 9));
     SelectRow(*form, 0);
     SelectRow(*form, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(form->cxImage6->pixmap().size(), QSize(16, 9), kThreadWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form->FileQueuePage->previewImage->pixmap().size(), QSize(16, 9), kThreadWaitMs);
     ShowFinishedPreview(*form);
-    QCOMPARE(form->cxImage6->pixmap().size(), QSize(16, 9));
+    QCOMPARE(form->FileQueuePage->previewImage->pixmap().size(), QSize(16, 9));
   }
 
   void TransparentPartsShowOnALightCheckerboard() {
     auto form = OpenQueueWindow();
-    const QSize box = form->cxImage6->size();
+    const QSize box = form->FileQueuePage->previewImage->size();
     // Left half transparent (its hidden colour black), right half opaque red; one picture fits the
     // box, the other is shrunk to it.
     for (const QSize size : {QSize(40, 20), QSize(box.width() * 2, box.height())}) {
@@ -311,10 +318,10 @@ class FileQueueTest : public QObject {
       }
       const QString path = QDir(FPictures.path()).filePath(QString("half-%1.png").arg(size.width()));
       QVERIFY(picture.save(path));
-      form->AddFileToQueue(path);
-      SelectRow(*form, form->ListView1->topLevelItemCount() - 1);
+      form->FileQueuePage->AddFileToQueue(path);
+      SelectRow(*form, form->FileQueuePage->queueList->topLevelItemCount() - 1);
       ShowFinishedPreview(*form);
-      const QImage shown = form->cxImage6->pixmap().toImage();
+      const QImage shown = form->FileQueuePage->previewImage->pixmap().toImage();
       QVERIFY(!shown.isNull());
       const QSet<QRgb> checker = {qRgb(255, 255, 255), qRgb(221, 226, 234)};
       QSet<QRgb> seen;
@@ -335,17 +342,18 @@ class FileQueueTest : public QObject {
     QVERIFY(fake.open(QIODevice::WriteOnly));
     fake.write("this is no picture at all");
     fake.close();
-    for (const QString& path : {shown, vanished, notImage}) form->AddFileToQueue(path);
+    for (const QString& path : {shown, vanished, notImage}) form->FileQueuePage->AddFileToQueue(path);
     QVERIFY(QFile::remove(vanished));
     for (int row : {1, 2}) {
       SelectRow(*form, 0);
       ShowFinishedPreview(*form);
-      QVERIFY(!form->cxImage6->pixmap().isNull());
+      QVERIFY(!form->FileQueuePage->previewImage->pixmap().isNull());
       SelectRow(*form, row);
       ShowFinishedPreview(*form);
-      QVERIFY(form->cxImage6->pixmap().isNull());
-      QCOMPARE(form->cxImage6->text(), row == 1 ? QString("No preview: File do not exist")
-                                                : QString("No preview: Not a PNG file: the PNG signature is missing"));
+      QVERIFY(form->FileQueuePage->previewImage->pixmap().isNull());
+      QCOMPARE(form->FileQueuePage->previewImage->text(),
+               row == 1 ? QString("No preview: File do not exist")
+                        : QString("No preview: Not a PNG file: the PNG signature is missing"));
     }
   }
 };

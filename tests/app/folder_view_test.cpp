@@ -21,6 +21,8 @@
 #include "app/folders/path_key.h"
 #include "app/folders/shell_tree_view.h"
 #include "app/main/main_window.h"
+#include "app/pages/conversion_page.h"
+#include "app/pages/file_queue.h"
 #include "app/pages/icon_options_page.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/option_widgets.h"
@@ -52,11 +54,11 @@ constexpr int kPatience = 20000;
 
 // The folder view shown with the folder of `path` opened in it, its rows in the tree.
 QModelIndex OpenInView(TPlorvaneMainForm& form, const QString& path) {
-  form.ShowFolderView();
-  TFolderTreeModel& model = *form.FolderView->Model;
+  form.FileQueuePage->ShowFolderView();
+  TFolderTreeModel& model = *form.FileQueuePage->folderView->Model;
   const QModelIndex node = model.FindPath(path);
   for (QModelIndex open = node; open.isValid(); open = open.parent())
-    form.FolderView->VirtualExplorerTree1->expand(open);
+    form.FileQueuePage->folderView->VirtualExplorerTree1->expand(open);
   return node;
 }
 
@@ -69,7 +71,7 @@ QModelIndex RowNamed(const TFolderTreeModel& model, const QModelIndex& parent, c
 
 QStringList Queued(const TPlorvaneMainForm& form) {
   QStringList names;
-  for (const QString& path : form.QueueFiles) names << QFileInfo(path).fileName();
+  for (const QString& path : form.FileQueuePage->Files()) names << QFileInfo(path).fileName();
   return names;
 }
 
@@ -86,10 +88,10 @@ class FolderViewTest : public QObject {
 
   void EntriesOffered() {
     auto form = OpenQueueWindow();
-    QVERIFY(form->ToolBar1->isVisible());
-    QVERIFY(form->AddFolderButton->isVisible());
-    QVERIFY(form->PopupAddFromFolder->isVisible());
-    QVERIFY(form->PopupView->isVisible());
+    QVERIFY(form->FileQueuePage->viewSwitchBar->isVisible());
+    QVERIFY(form->FileQueuePage->addFolderButton->isVisible());
+    QVERIFY(form->FileQueuePage->addFromFolderAction->isVisible());
+    QVERIFY(form->FileQueuePage->viewAction->isVisible());
   }
 
   void AddFromFolder() {
@@ -100,8 +102,8 @@ class FolderViewTest : public QObject {
     Touch(dir, "notes.txt");
     Touch(dir, "sub/deep.png");
     auto form = OpenQueueWindow();
-    form->ShowImagesFromFolder();
-    TImagesFromFolderForm& dialog = *form->ImagesFromFolderForm;
+    form->FileQueuePage->ShowImagesFromFolder();
+    TImagesFromFolderForm& dialog = *form->FileQueuePage->imagesFromFolderForm;
     QVERIFY(dialog.isVisible());
     QVERIFY(dialog.cxGroupBox1->isHidden());
     QCOMPARE(dialog.size(), QSize(421, 253));
@@ -115,26 +117,26 @@ class FolderViewTest : public QObject {
     const int jpegRow = dialog.ExtensionRows.RowOf("x.jpg");
     QVERIFY(jpegRow >= 0);
     dialog.cxCheckListBox1->item(jpegRow)->setCheckState(Qt::Unchecked);
-    form->ClearQueue();
-    form->ShowImagesFromFolder();
+    form->FileQueuePage->ClearQueue();
+    form->FileQueuePage->ShowImagesFromFolder();
     AddAndWait(dialog, pictures.path(), true);
-    QCOMPARE(form->QueueFiles.size(), 2);
+    QCOMPARE(form->FileQueuePage->Files().size(), 2);
     QVERIFY(!Queued(*form).contains("photo.jpg"));
     AddAndWait(dialog, pictures.path(), true);
-    QCOMPARE(form->QueueFiles.size(), 2);
-    QCOMPARE(form->ListView1->topLevelItemCount(), 2);
+    QCOMPARE(form->FileQueuePage->Files().size(), 2);
+    QCOMPARE(form->FileQueuePage->queueList->topLevelItemCount(), 2);
     dialog.cxCheckListBox1->item(jpegRow)->setCheckState(Qt::Checked);
   }
 
   void AddWithoutFolderDoesNothing() {
     auto form = OpenQueueWindow();
-    form->ShowImagesFromFolder();
-    TImagesFromFolderForm& dialog = *form->ImagesFromFolderForm;
+    form->FileQueuePage->ShowImagesFromFolder();
+    TImagesFromFolderForm& dialog = *form->FileQueuePage->imagesFromFolderForm;
     dialog.cxShellTreeView1->setCurrentIndex({});
     dialog.cxButton2->click();
     QVERIFY(!dialog.Walking());
     QVERIFY(dialog.cxGroupBox1->isHidden());
-    QVERIFY(form->QueueFiles.isEmpty());
+    QVERIFY(form->FileQueuePage->Files().isEmpty());
   }
 
   // Cancel and Escape during a walk of a large tree stop it; the window answers throughout.
@@ -154,8 +156,8 @@ class FolderViewTest : public QObject {
       }
     }
     auto form = OpenQueueWindow();
-    form->ShowImagesFromFolder();
-    TImagesFromFolderForm& dialog = *form->ImagesFromFolderForm;
+    form->FileQueuePage->ShowImagesFromFolder();
+    TImagesFromFolderForm& dialog = *form->FileQueuePage->imagesFromFolderForm;
     dialog.SelectFolder(pictures.path());
     QTRY_COMPARE_WITH_TIMEOUT(dialog.SelectedFolder(), pictures.path(), kThreadWaitMs);
     dialog.cxCheckBox1->setChecked(true);
@@ -177,7 +179,7 @@ class FolderViewTest : public QObject {
     dialog.cxButton2->click();
     QVERIFY(dialog.Walking());
     QVERIFY(dialog.cxGroupBox1->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(form->QueueFiles.size() > 1000, kThreadWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(form->FileQueuePage->Files().size() > 1000, kThreadWaitMs);
     if (escape) {
       QTest::keyClick(&dialog, Qt::Key_Escape);
     } else {
@@ -187,10 +189,10 @@ class FolderViewTest : public QObject {
     QObject::disconnect(batchWatch);
     QVERIFY(!dialog.Walking());
     QVERIFY(!dialog.isVisible());
-    const qsizetype queued = form->QueueFiles.size();
+    const qsizetype queued = form->FileQueuePage->Files().size();
     QVERIFY(queued < 20000);
     QTest::qWait(300);
-    QCOMPARE(form->QueueFiles.size(), queued);
+    QCOMPARE(form->FileQueuePage->Files().size(), queued);
     QVERIFY(batches > 1000 / TFolderWalker::kBatchSize);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
   }
@@ -203,13 +205,13 @@ class FolderViewTest : public QObject {
     Touch(dir, "odd.xyz");
     Touch(dir, "sub/c.bmp");
     auto form = OpenQueueWindow();
-    form->AddFileToQueue(dir.filePath("a.png"));
-    form->AdvGlowButton11->click();
-    QCOMPARE(form->cxPageControl1->currentWidget(), form->tsFolderView);
-    QVERIFY(form->AdvGlowButton11->isChecked());
-    QVERIFY(!form->Panel3->isVisible());
-    QVERIFY(!form->PopupAddImages->isEnabled());
-    TShellTreeView& view = *form->FolderView;
+    form->FileQueuePage->AddFileToQueue(dir.filePath("a.png"));
+    form->FileQueuePage->folderViewButton->click();
+    QCOMPARE(form->FileQueuePage->queueViews->currentWidget(), form->FileQueuePage->folderSheet);
+    QVERIFY(form->FileQueuePage->folderViewButton->isChecked());
+    QVERIFY(!form->FileQueuePage->buttonPanel->isVisible());
+    QVERIFY(!form->FileQueuePage->addImagesAction->isEnabled());
+    TShellTreeView& view = *form->FileQueuePage->folderView;
     // The queued file is ticked; its folders show the mixed mark.
     QVERIFY(view.IsFileChecked(dir.filePath("a.png")));
     QCOMPARE(view.Model->CheckState(view.Model->FindPath(pictures.path())), Qt::PartiallyChecked);
@@ -217,27 +219,27 @@ class FolderViewTest : public QObject {
     view.Model->setData(view.Model->FindPath(dir.filePath("sub")), Qt::Checked, Qt::CheckStateRole);
     view.Model->setData(view.Model->FindPath(dir.filePath("odd.xyz")), Qt::Checked, Qt::CheckStateRole);
     // Back to the list: the queue is rebuilt from the ticks, sorted; the odd file is dropped.
-    form->AdvGlowButton10->click();
-    QCOMPARE(form->cxPageControl1->currentWidget(), form->tsList);
-    QVERIFY(form->Panel3->isVisible());
-    QCOMPARE(form->QueueFiles, QStringList({dir.filePath("a.png"), dir.filePath("sub/c.bmp")}));
-    QCOMPARE(form->ListView1->topLevelItemCount(), 2);
+    form->FileQueuePage->listViewButton->click();
+    QCOMPARE(form->FileQueuePage->queueViews->currentWidget(), form->FileQueuePage->listSheet);
+    QVERIFY(form->FileQueuePage->buttonPanel->isVisible());
+    QCOMPARE(form->FileQueuePage->Files(), QStringList({dir.filePath("a.png"), dir.filePath("sub/c.bmp")}));
+    QCOMPARE(form->FileQueuePage->queueList->topLevelItemCount(), 2);
     // The ticks survive the switch; files that left the queue (removed, or of a kind the program
     // does not read) lose theirs.
-    form->ListView1->setCurrentItem(form->ListView1->topLevelItem(0));
-    form->RemoveSelectedFiles();
-    form->AdvGlowButton11->click();
+    form->FileQueuePage->queueList->setCurrentItem(form->FileQueuePage->queueList->topLevelItem(0));
+    form->FileQueuePage->RemoveSelectedFiles();
+    form->FileQueuePage->folderViewButton->click();
     QVERIFY(!view.IsFileChecked(dir.filePath("a.png")));
     QVERIFY(view.IsFileChecked(dir.filePath("sub/c.bmp")));
     QVERIFY(!view.IsFileChecked(dir.filePath("odd.xyz")));
     // Clear removes every tick and the queue stays empty when switching back.
-    form->ClearQueue();
+    form->FileQueuePage->ClearQueue();
     QVERIFY(!view.IsFileChecked(dir.filePath("sub/c.bmp")));
     QCOMPARE(view.Model->CheckState(view.Model->FindPath(dir.filePath("sub"))), Qt::Unchecked);
     QCOMPARE(view.Model->CheckState(view.Model->FindPath(pictures.path())), Qt::Unchecked);
     QVERIFY(view.VirtualExplorerTree1->isExpanded(view.Model->ComputerIndex()));
-    form->ShowListView();
-    QVERIFY(form->QueueFiles.isEmpty());
+    form->FileQueuePage->ShowListView();
+    QVERIFY(form->FileQueuePage->Files().isEmpty());
   }
 
   void CheckedFolderOnVanishedVolume() {
@@ -245,13 +247,13 @@ class FolderViewTest : public QObject {
     const QDir dir(pictures.path());
     Touch(dir, "vol/a.png");
     auto form = OpenQueueWindow();
-    form->ShowFolderView();
-    TShellTreeView& view = *form->FolderView;
+    form->FileQueuePage->ShowFolderView();
+    TShellTreeView& view = *form->FileQueuePage->folderView;
     view.Model->setData(view.Model->FindPath(dir.filePath("vol")), Qt::Checked, Qt::CheckStateRole);
     QDir(dir.filePath("vol")).removeRecursively();
-    form->ShowListView();
-    QCOMPARE(form->cxPageControl1->currentWidget(), form->tsList);
-    QVERIFY(form->QueueFiles.isEmpty());
+    form->FileQueuePage->ShowListView();
+    QCOMPARE(form->FileQueuePage->queueViews->currentWidget(), form->FileQueuePage->listSheet);
+    QVERIFY(form->FileQueuePage->Files().isEmpty());
   }
 
   // Convert and the pop-up's "Start Plorvane Convertion" take the ticks of the moment, without
@@ -263,21 +265,21 @@ class FolderViewTest : public QObject {
     WritePicture(dir, "two.png", 24, 24);
     auto form = OpenQueueWindow();
     form->IconOptionsPage->destinationFolderEdit->setText(output.path());
-    form->ShowFolderView();
-    TFolderTreeModel& model = *form->FolderView->Model;
+    form->FileQueuePage->ShowFolderView();
+    TFolderTreeModel& model = *form->FileQueuePage->folderView->Model;
     model.setData(model.FindPath(pictures.path()), Qt::Checked, Qt::CheckStateRole);
-    form->AdvGlowButton22->click();
-    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsProcessing);
-    QCOMPARE(form->Label15->text(), QString("2"));
+    form->convertButton->click();
+    QCOMPARE(form->pages->currentWidget(), form->ConversionPage);
+    QCOMPARE(form->ConversionPage->convertedCount->text(), QString("2"));
     QCOMPARE(Queued(*form), QStringList({"one.png", "two.png"}));
     // Back to the view: one tick taken away, then the pop-up's entry.
-    form->AdvGlowButton2->click();
-    form->AdvGlowButton11->click();
-    QCOMPARE(form->cxPageControl1->currentWidget(), form->tsFolderView);
-    QVERIFY(form->FolderView->IsFileChecked(dir.filePath("one.png")));
+    form->selectImagesButton->click();
+    form->FileQueuePage->folderViewButton->click();
+    QCOMPARE(form->FileQueuePage->queueViews->currentWidget(), form->FileQueuePage->folderSheet);
+    QVERIFY(form->FileQueuePage->folderView->IsFileChecked(dir.filePath("one.png")));
     model.setData(model.FindPath(dir.filePath("one.png")), Qt::Unchecked, Qt::CheckStateRole);
-    form->PopupStartConversion->trigger();
-    QCOMPARE(form->Label15->text(), QString("1"));
+    form->FileQueuePage->startConversionAction->trigger();
+    QCOMPARE(form->ConversionPage->convertedCount->text(), QString("1"));
     QCOMPARE(Queued(*form), QStringList({"two.png"}));
   }
 
@@ -286,14 +288,14 @@ class FolderViewTest : public QObject {
     const QDir dir(pictures.path());
     WritePicture(dir, "w.png", 16, 16);
     auto form = OpenQueueWindow();
-    form->LaunchIconWizard(form->AdvGlowButton7);
+    form->LaunchIconWizard(form->wizardButton);
     QCoreApplication::processEvents();
     TIconWizard& wizard = *form->IconWizard();
     wizard.AdvGlowButton2->click();
     QCOMPARE(wizard.CurrentPage(), wizard.tsFileList);
-    form->AdvGlowButton11->click();
-    QCOMPARE(form->cxPageControl1->currentWidget(), form->tsFolderView);
-    TFolderTreeModel& model = *form->FolderView->Model;
+    form->FileQueuePage->folderViewButton->click();
+    QCOMPARE(form->FileQueuePage->queueViews->currentWidget(), form->FileQueuePage->folderSheet);
+    TFolderTreeModel& model = *form->FileQueuePage->folderView->Model;
     model.setData(model.FindPath(dir.filePath("w.png")), Qt::Checked, Qt::CheckStateRole);
     TMessageBox::ResetPreparedAnswers();
     TMessageBox::PrepareAnswer(QMessageBox::Ok);
@@ -313,15 +315,16 @@ class FolderViewTest : public QObject {
     Touch(dir, "a.png");
     Touch(dir, "b.png");
     auto form = OpenQueueWindow();
-    form->ShowFolderView();
-    QVERIFY(form->PopupAddFromFolder->isVisible() && form->PopupAddFromFolder->isEnabled());
-    form->ShowImagesFromFolder();
-    AddAndWait(*form->ImagesFromFolderForm, pictures.path(), false);
-    QCOMPARE(form->QueueFiles.size(), 2);
-    QVERIFY(form->FolderView->IsFileChecked(dir.filePath("a.png")));
-    QVERIFY(form->FolderView->IsFileChecked(dir.filePath("b.png")));
-    form->ShowListView();
-    QCOMPARE(form->cxPageControl1->currentWidget(), form->tsList);
+    form->FileQueuePage->ShowFolderView();
+    QVERIFY(form->FileQueuePage->addFromFolderAction->isVisible() &&
+            form->FileQueuePage->addFromFolderAction->isEnabled());
+    form->FileQueuePage->ShowImagesFromFolder();
+    AddAndWait(*form->FileQueuePage->imagesFromFolderForm, pictures.path(), false);
+    QCOMPARE(form->FileQueuePage->Files().size(), 2);
+    QVERIFY(form->FileQueuePage->folderView->IsFileChecked(dir.filePath("a.png")));
+    QVERIFY(form->FileQueuePage->folderView->IsFileChecked(dir.filePath("b.png")));
+    form->FileQueuePage->ShowListView();
+    QCOMPARE(form->FileQueuePage->queueViews->currentWidget(), form->FileQueuePage->listSheet);
     QStringList queued = Queued(*form);
     queued.sort();
     QCOMPARE(queued, QStringList({"a.png", "b.png"}));
@@ -335,10 +338,10 @@ class FolderViewTest : public QObject {
     const QDir dir(pictures.path());
     Touch(dir, "old.png");
     auto form = OpenQueueWindow();
-    form->AddFileToQueue(dir.filePath("old.png"));
-    form->AddFileToQueue("/nowhere-shown/elsewhere.png");
+    form->FileQueuePage->AddFileToQueue(dir.filePath("old.png"));
+    form->FileQueuePage->AddFileToQueue("/nowhere-shown/elsewhere.png");
     const QModelIndex folder = OpenInView(*form, pictures.path());
-    TFolderTreeModel& model = *form->FolderView->Model;
+    TFolderTreeModel& model = *form->FileQueuePage->folderView->Model;
     QTRY_VERIFY_WITH_TIMEOUT(model.IsListed(folder), kPatience);
     Touch(dir, "new.png");
     QTRY_VERIFY_WITH_TIMEOUT(RowNamed(model, folder, "new.png").isValid(), kPatience);
@@ -347,8 +350,8 @@ class FolderViewTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(RowNamed(model, folder, "renamed.png").isValid(), kPatience);
     QVERIFY(!RowNamed(model, folder, "old.png").isValid());
     QCOMPARE(model.CheckState(RowNamed(model, folder, "renamed.png")), Qt::Unchecked);
-    form->ShowListView();
-    QCOMPARE(form->QueueFiles,
+    form->FileQueuePage->ShowListView();
+    QCOMPARE(form->FileQueuePage->Files(),
              QStringList({dir.filePath("old.png"), "/nowhere-shown/elsewhere.png", dir.filePath("new.png")}));
   }
 
@@ -362,20 +365,20 @@ class FolderViewTest : public QObject {
         QFile(dir.filePath(QString("f%1/p%2.png").arg(folder).arg(file))).open(QIODevice::WriteOnly);
     }
     auto form = OpenQueueWindow();
-    form->ShowFolderView();
-    TFolderTreeModel& model = *form->FolderView->Model;
+    form->FileQueuePage->ShowFolderView();
+    TFolderTreeModel& model = *form->FileQueuePage->folderView->Model;
     model.setData(model.FindPath(pictures.path()), Qt::Checked, Qt::CheckStateRole);
     bool returned = false;
     bool clearedWhileGathering = false;
     QTimer::singleShot(0, form.get(), [&] {
       clearedWhileGathering = !returned;
-      form->ClearQueue();
+      form->FileQueuePage->ClearQueue();
     });
-    form->ShowListView();
+    form->FileQueuePage->ShowListView();
     returned = true;
     QVERIFY(clearedWhileGathering);
-    QVERIFY(form->QueueFiles.isEmpty());
-    QCOMPARE(form->ListView1->topLevelItemCount(), 0);
+    QVERIFY(form->FileQueuePage->Files().isEmpty());
+    QCOMPARE(form->FileQueuePage->queueList->topLevelItemCount(), 0);
     QCOMPARE(model.CheckState(model.FindPath(pictures.path())), Qt::Unchecked);
   }
 
@@ -386,15 +389,15 @@ class FolderViewTest : public QObject {
     Touch(dir, "A.png");
     Touch(dir, "a.png");
     auto form = OpenQueueWindow();
-    QVERIFY(form->AddFileToQueue(dir.filePath("A.png")));
-    QVERIFY(form->AddFileToQueue(dir.filePath("a.png")));
-    QVERIFY(!form->AddFileToQueue(dir.filePath("a.png")));
-    QCOMPARE(form->ListView1->topLevelItemCount(), 2);
-    form->ShowFolderView();
-    TFolderTreeModel& model = *form->FolderView->Model;
+    QVERIFY(form->FileQueuePage->AddFileToQueue(dir.filePath("A.png")));
+    QVERIFY(form->FileQueuePage->AddFileToQueue(dir.filePath("a.png")));
+    QVERIFY(!form->FileQueuePage->AddFileToQueue(dir.filePath("a.png")));
+    QCOMPARE(form->FileQueuePage->queueList->topLevelItemCount(), 2);
+    form->FileQueuePage->ShowFolderView();
+    TFolderTreeModel& model = *form->FileQueuePage->folderView->Model;
     model.setData(model.FindPath(dir.filePath("a.png")), Qt::Unchecked, Qt::CheckStateRole);
-    QVERIFY(form->FolderView->IsFileChecked(dir.filePath("A.png")));
-    form->ShowListView();
+    QVERIFY(form->FileQueuePage->folderView->IsFileChecked(dir.filePath("A.png")));
+    form->FileQueuePage->ShowListView();
     QCOMPARE(Queued(*form), QStringList({"A.png"}));
   }
 };

@@ -20,6 +20,8 @@
 #include "app/language/language.h"
 #include "app/main/hint_box.h"
 #include "app/main/main_window.h"
+#include "app/pages/conversion_page.h"
+#include "app/pages/file_queue.h"
 #include "app/pages/icon_options_page.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/option_widgets.h"
@@ -61,7 +63,7 @@ TPlacement PlacementOf(const QWidget* control) {
 
 // Opens the wizard from the main window's side button, as a user does.
 TIconWizard& OpenWizard(TPlorvaneMainForm& form) {
-  form.LaunchIconWizard(form.AdvGlowButton7);
+  form.LaunchIconWizard(form.wizardButton);
   QCoreApplication::processEvents();
   return *form.IconWizard();
 }
@@ -82,7 +84,7 @@ class IconWizardTest : public QObject {
 
   std::unique_ptr<TPlorvaneMainForm> WindowWithQueue(const QString& destination) {
     auto form = OpenQueueWindow();
-    for (const QString& path : FPicturePaths) form->AddFileToQueue(path);
+    for (const QString& path : FPicturePaths) form->FileQueuePage->AddFileToQueue(path);
     form->IconOptionsPage->destinationFolderEdit->setText(destination);
     return form;
   }
@@ -148,7 +150,7 @@ class IconWizardTest : public QObject {
     TIconWizard& wizard = OpenWizard(*form);
     QVERIFY(wizard.isVisible());
     QVERIFY(!form->isVisible());
-    QVERIFY(form->AdvGlowButton7->isChecked());
+    QVERIFY(form->wizardButton->isChecked());
     QCOMPARE(wizard.CurrentPage(), wizard.tsStart);
     QVERIFY(!wizard.AdvGlowButton3->isEnabled());
     QCOMPARE(wizard.AdvGlowButton2->text(), QString("&NEXT"));
@@ -162,7 +164,7 @@ class IconWizardTest : public QObject {
     QCOMPARE(wizard.CurrentPage(), wizard.tsFileList);
     QCOMPARE(TMessageBox::AnsweredTexts().back(), QString("No Files selected."));
 
-    form->AddFileToQueue(FPicturePaths.front());
+    form->FileQueuePage->AddFileToQueue(FPicturePaths.front());
     AdvanceTo(wizard, wizard.tsDir);
     QCOMPARE(wizard.CurrentPage(), wizard.tsDir);
     QCOMPARE(wizard.AdvGlowButton2->text(), QString("&FINISH"));
@@ -188,14 +190,14 @@ class IconWizardTest : public QObject {
 
   void StartPagePictureOpensWithoutHighlight() {
     auto form = OpenQueueWindow();
-    form->AdvGlowButton3->click();
-    form->AdvGlowButton14->click();
+    form->settingsButton->click();
+    form->startWizardButton->click();
     QCoreApplication::processEvents();
     TIconWizard* wizard = form->ExistingIconWizard();
     QVERIFY(wizard != nullptr && wizard->isVisible());
     QVERIFY(!form->isVisible());
-    QVERIFY(form->AdvGlowButton3->isChecked());
-    QVERIFY(!form->AdvGlowButton7->isChecked());
+    QVERIFY(form->settingsButton->isChecked());
+    QVERIFY(!form->wizardButton->isChecked());
     wizard->close();
   }
 
@@ -203,14 +205,14 @@ class IconWizardTest : public QObject {
   // window comes back where the wizard was, on its file queue page.
   void BorrowedControlsGoHome() {
     auto form = OpenQueueWindow();
-    form->AddFileToQueue(FPicturePaths.front());
+    form->FileQueuePage->AddFileToQueue(FPicturePaths.front());
     QCoreApplication::processEvents();
     TIconWizard& wizard = OpenWizard(*form);
     QHash<QWidget*, TPlacement> before;
     for (const auto& item : wizard.BorrowedControls) before.insert(item->Control, {item->HomeParent, {}, {}});
     QVERIFY(before.size() > 40);
-    QVERIFY(before.contains(form->HTMLabel1) && before.contains(form->IconOptionsPage->filterCombo) &&
-            before.contains(form->Gauge1));
+    QVERIFY(before.contains(form->hintLabel) && before.contains(form->IconOptionsPage->filterCombo) &&
+            before.contains(form->ConversionPage->progressBar));
     wizard.AdvGlowButton6->click();
     QCoreApplication::processEvents();
     for (auto it = before.begin(); it != before.end(); ++it) it.value() = PlacementOf(it.key());
@@ -227,8 +229,8 @@ class IconWizardTest : public QObject {
       QVERIFY(!wizard.isVisible());
       QVERIFY(form->isVisible());
       QCOMPARE(form->pos(), wizardAt);
-      QCOMPARE(form->cxPageControl4->currentWidget(), form->tsFileList);
-      QVERIFY(form->AdvGlowButton2->isChecked());
+      QCOMPARE(form->pages->currentWidget(), form->FileQueuePage);
+      QVERIFY(form->selectImagesButton->isChecked());
       QVERIFY(wizard.BorrowedControls.empty());
       for (auto it = before.cbegin(); it != before.cend(); ++it) {
         const TPlacement now = PlacementOf(it.key());
@@ -274,21 +276,21 @@ class IconWizardTest : public QObject {
     AdvanceTo(wizard, wizard.tsDir);
     bool buttonsOffDuringRun = true;
     int reports = 0;
-    form->OnProgressProcessed = [&] {
+    form->ConversionPage->OnProgressProcessed = [&] {
       ++reports;
       buttonsOffDuringRun = buttonsOffDuringRun && !wizard.AdvGlowButton2->isEnabled() &&
                             !wizard.AdvGlowButton3->isEnabled() && wizard.CurrentPage() == wizard.tsProcess;
     };
     wizard.AdvGlowButton2->click();
-    form->OnProgressProcessed = nullptr;
+    form->ConversionPage->OnProgressProcessed = nullptr;
     QVERIFY(reports > 0);
     QVERIFY(buttonsOffDuringRun);
     QCOMPARE(wizard.CurrentPage(), wizard.tsProcess);
     QVERIFY(wizard.AdvGlowButton2->isEnabled());
     QVERIFY(!wizard.AdvGlowButton3->isEnabled());
     QCOMPARE(wizard.AdvGlowButton2->text(), QString("&RUN AGAIN"));
-    QCOMPARE(form->Label15->text(), QString("3"));
-    QVERIFY(form->Label14->isVisibleTo(&wizard));
+    QCOMPARE(form->ConversionPage->convertedCount->text(), QString("3"));
+    QVERIFY(form->ConversionPage->finishedLabel->isVisibleTo(&wizard));
     // Being activated again does not take the way on away.
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&wizard, &activate);
@@ -304,7 +306,7 @@ class IconWizardTest : public QObject {
 
     wizard.AdvGlowButton2->click();
     QCOMPARE(wizard.CurrentPage(), wizard.tsFileList);
-    QCOMPARE(form->QueueFiles, FPicturePaths);
+    QCOMPARE(form->FileQueuePage->Files(), FPicturePaths);
     QCOMPARE(wizard.AdvGlowButton2->text(), QString("&NEXT"));
     wizard.close();
   }
@@ -335,7 +337,7 @@ class IconWizardTest : public QObject {
     QVERIFY(!form->isVisible());
     // The main window was closed: it saved its settings, with its controls back home.
     QVERIFY(QFile::exists(SettingsFilePath(FSettingsFolder)));
-    QCOMPARE(form->HTMLabel1->parentWidget(), form.get());
+    QCOMPARE(form->hintLabel->parentWidget(), form.get());
     QVERIFY(!wizard.CloseApplication);
   }
 
@@ -347,40 +349,41 @@ class IconWizardTest : public QObject {
     TIconWizard& wizard = OpenWizard(*form);
     AdvanceTo(wizard, wizard.tsDir);
     bool stillShownDuringRun = true;
-    form->OnProgressProcessed = [&] {
+    form->ConversionPage->OnProgressProcessed = [&] {
       if (wizard.isVisible()) wizard.AdvGlowButton6->click();
       stillShownDuringRun = stillShownDuringRun && wizard.isVisible();
     };
     wizard.AdvGlowButton2->click();
-    form->OnProgressProcessed = nullptr;
+    form->ConversionPage->OnProgressProcessed = nullptr;
     QVERIFY(stillShownDuringRun);
     QVERIFY(!wizard.isVisible());
     QVERIFY(form->isVisible());
-    QCOMPARE(form->RunSummary.Converted + form->RunSummary.Skipped, 3);
-    for (const TSourceResult& result : form->RunSummary.NotConverted)
+    QCOMPARE(form->ConversionPage->RunSummary.Converted + form->ConversionPage->RunSummary.Skipped, 3);
+    for (const TSourceResult& result : form->ConversionPage->RunSummary.NotConverted)
       QCOMPARE(QString::fromStdString(result.Reason.English()), QString(TPlorvaneConverter::kRunStoppedReason));
-    QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), form->RunSummary.Converted);
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), form->ConversionPage->RunSummary.Converted);
   }
 
   // Created while the main window shows its folder view, the wizard shows the queue as a list with
   // its buttons and preview, and so does the main window afterwards.
   void CreatedFromTheFolderViewShowsTheList() {
     auto form = OpenQueueWindow();
-    form->ShowFolderView();
-    QCOMPARE(form->cxPageControl1->currentWidget(), form->tsFolderView);
-    QVERIFY(form->Panel3->isHidden());
+    form->FileQueuePage->ShowFolderView();
+    QCOMPARE(form->FileQueuePage->queueViews->currentWidget(), form->FileQueuePage->folderSheet);
+    QVERIFY(form->FileQueuePage->buttonPanel->isHidden());
     TIconWizard& wizard = OpenWizard(*form);
     wizard.AdvGlowButton2->click();
     QCOMPARE(wizard.CurrentPage(), wizard.tsFileList);
-    QCOMPARE(form->cxPageControl1->currentWidget(), form->tsList);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{form->Panel3, form->AdvGlowButton13, form->AdvGlowButton17,
-                                         form->AdvGlowButton18, form->AddFolderButton, form->cxImage6})
+    QCOMPARE(form->FileQueuePage->queueViews->currentWidget(), form->FileQueuePage->listSheet);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             form->FileQueuePage->buttonPanel, form->FileQueuePage->addImagesButton,
+             form->FileQueuePage->removeSelectedButton, form->FileQueuePage->clearListButton,
+             form->FileQueuePage->addFolderButton, form->FileQueuePage->previewImage})
       QVERIFY2(control->isVisibleTo(&wizard), qPrintable(control->objectName()));
     wizard.AdvGlowButton6->click();
     QCoreApplication::processEvents();
-    QCOMPARE(form->cxPageControl1->currentWidget(), form->tsList);
-    QVERIFY(!form->Panel3->isHidden());
+    QCOMPARE(form->FileQueuePage->queueViews->currentWidget(), form->FileQueuePage->listSheet);
+    QVERIFY(!form->FileQueuePage->buttonPanel->isHidden());
   }
 
   // Enter closes the wizard on its last page, where " &Close Wizard" is the default button; on the
@@ -411,7 +414,7 @@ class IconWizardTest : public QObject {
   void ContactUsShowsThePageOverTheWizard() {
     auto form = OpenQueueWindow();
     TIconWizard& wizard = OpenWizard(*form);
-    form->PopupContactUs->trigger();
+    form->contactUsAction->trigger();
     QVERIFY(form->ContactWindow != nullptr);
     QVERIFY(form->ContactWindow->isVisible());
     QCOMPARE(form->ContactWindow->parentWidget(), &wizard);
@@ -419,8 +422,8 @@ class IconWizardTest : public QObject {
     QVERIFY(wizard.isVisible() && !form->isVisible());
     wizard.close();
     // On the main window the entry shows its own page.
-    form->PopupContactUs->trigger();
-    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsContactUs);
+    form->contactUsAction->trigger();
+    QCOMPARE(form->pages->currentWidget(), form->contactSheet);
   }
 
   // After a run with a file that is not converted, with and without its details, every part of
@@ -444,14 +447,19 @@ class IconWizardTest : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("no picture");
     file.close();
-    form->AddFileToQueue(notAPicture);
+    form->FileQueuePage->AddFileToQueue(notAPicture);
     TIconWizard& wizard = OpenWizard(*form);
     AdvanceTo(wizard, wizard.tsProcess);
     QCoreApplication::processEvents();
-    QVERIFY(form->LabelNotConverted->isVisible() && form->JvXPButton1->isVisible());
+    QVERIFY(form->ConversionPage->notConvertedLabel->isVisible() &&
+            form->ConversionPage->openFolderButton->isVisible());
     for (const bool details : {false, true}) {
-      if (details) form->ButtonShowDetails->click();
-      QCOMPARE(form->ListRunDetails->isVisible(), details);
+      if (details) form->ConversionPage->detailsButton->click();
+      QCOMPARE(form->ConversionPage->detailsList->isVisible(), details);
+      // The details list stands where "Open Output Directory" and the folder hints were: they wait
+      // hidden, no edge of them peeking out below the list.
+      QCOMPARE(form->ConversionPage->openFolderButton->isVisible(), !details);
+      QCOMPARE(form->ConversionPage->outputFolderHint->isVisible(), !details);
       const QRect page = wizard.tsProcess->rect();
       for (QWidget* control : wizard.JvPanel3->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!control->isVisible()) continue;
@@ -468,6 +476,8 @@ class IconWizardTest : public QObject {
           QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(name + ": " + button->text()));
       }
     }
+    form->ConversionPage->detailsButton->click();
+    QVERIFY(form->ConversionPage->openFolderButton->isVisible() && form->ConversionPage->outputFolderHint->isVisible());
     wizard.close();
     TLanguageManager::Instance().Select(-1);
   }
@@ -489,7 +499,7 @@ class IconWizardTest : public QObject {
     // Whichever window opens, the settings are in and the first activation's work is done.
     if (wizard) {
       QVERIFY(!form.FirstActivation);
-      QVERIFY(!form.cxImage6->isHidden());  // the preview pane is on
+      QVERIFY(!form.FileQueuePage->previewImage->isHidden());  // the preview pane is on
       form.ExistingIconWizard()->AdvGlowButton6->click();
       QVERIFY(form.isVisible());
     }
@@ -506,7 +516,7 @@ class IconWizardTest : public QObject {
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&wizard, &activate);
     QCOMPARE(wizard.AdvGlowButton2->text(), QString("&WEITER"));
-    form->AddFileToQueue(FPicturePaths.front());
+    form->FileQueuePage->AddFileToQueue(FPicturePaths.front());
     form->IconOptionsPage->destinationFolderEdit->setText(FPictures.path());
     AdvanceTo(wizard, wizard.tsDir);
     QCOMPARE(wizard.AdvGlowButton2->text(), QString("&FERTIG"));

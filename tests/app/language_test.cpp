@@ -106,7 +106,7 @@ class LanguageTest : public QObject {
 
   void FirstStartFollowsTheSystemLanguageWithoutStoring() {
     TPlorvaneMainForm form;
-    QCOMPARE(form.AdvGlowButton22->text(), QString("Umwandeln"));
+    QCOMPARE(form.convertButton->text(), QString("Umwandeln"));
     QCOMPARE(form.SettingsPage->languageCombo->currentText(), QString("Deutsch"));
     QCOMPARE(form.SettingsPage->languageCombo->count(), 3);
     QVERIFY(!StoredLanguageID().isValid());
@@ -115,16 +115,16 @@ class LanguageTest : public QObject {
     form.SettingsPage->languageCombo->setCurrentIndex(0);
     form.ApplyLanguageChoice();
     QCOMPARE(StoredLanguageID().toInt(), 1033);
-    QCOMPARE(form.AdvGlowButton22->text(), QString("Convert"));
-    QCOMPARE(form.cxPageControl4->currentWidget(), form.tsSettings);
+    QCOMPARE(form.convertButton->text(), QString("Convert"));
+    QCOMPARE(form.pages->currentWidget(), form.SettingsPage);
 
     form.SettingsPage->languageCombo->setCurrentIndex(form.SettingsPage->languageCombo->findText("Français"));
     form.ApplyLanguageChoice();
     QCOMPARE(StoredLanguageID().toInt(), 1036);
     QVERIFY(!StoredLanguageID("LanguageID").isValid());
-    QCOMPARE(form.AdvGlowButton22->text(), QString("Convertir"));
-    QCOMPARE(form.PopupAbout->text(), QString("À propos de Plorvane Pro"));
-    QCOMPARE(form.HintOf(form.AdvGlowButton22), QString("Cliquez ici pour <b>convertir</b> les images choisies."));
+    QCOMPARE(form.convertButton->text(), QString("Convertir"));
+    QCOMPARE(form.aboutAction->text(), QString("À propos de Plorvane Pro"));
+    QCOMPARE(form.HintOf(form.convertButton), QString("Cliquez ici pour <b>convertir</b> les images choisies."));
     TLanguageManager::Instance().Select(-1);
   }
 
@@ -143,7 +143,7 @@ class LanguageTest : public QObject {
     for (const TCase& c : cases) {
       StoreLanguageID(c.Stored);
       TPlorvaneMainForm form;
-      QCOMPARE(form.AdvGlowButton22->text(), c.Convert);
+      QCOMPARE(form.convertButton->text(), c.Convert);
       QCOMPARE(form.SettingsPage->languageCombo->currentIndex(), c.Index);
       TLanguageManager::Instance().Select(-1);
     }
@@ -155,21 +155,21 @@ class LanguageTest : public QObject {
     StoreLanguageID(1036, "LanguageID");
     {
       TPlorvaneMainForm form;
-      QCOMPARE(form.AdvGlowButton22->text(), QString("Convertir"));
+      QCOMPARE(form.convertButton->text(), QString("Convertir"));
       TLanguageManager::Instance().Select(-1);
     }
     QCOMPARE(StoredLanguageID().toInt(), 1036);
     QVERIFY(!StoredLanguageID("LanguageID").isValid());
     {
       TPlorvaneMainForm form;
-      QCOMPARE(form.AdvGlowButton22->text(), QString("Convertir"));
+      QCOMPARE(form.convertButton->text(), QString("Convertir"));
       TLanguageManager::Instance().Select(-1);
     }
 
     StoreLanguageID(1031, "LanguageID");
     StoreLanguageID(1033);
     TPlorvaneMainForm form;
-    QCOMPARE(form.AdvGlowButton22->text(), QString("Convert"));
+    QCOMPARE(form.convertButton->text(), QString("Convert"));
     QCOMPARE(StoredLanguageID().toInt(), 1033);
     QVERIFY(!StoredLanguageID("LanguageID").isValid());
     TLanguageManager::Instance().Select(-1);

@@ -21,6 +21,7 @@
 #include "app/main/version_info.h"
 #include "app/pages/converter_factory.h"
 #include "app/pages/converter_options.h"
+#include "app/pages/file_queue.h"
 #include "app/pages/icon_options_page.h"
 #include "app/pages/settings_page.h"
 #include "app/settings/settings_store.h"
@@ -122,7 +123,7 @@ class MainWindowTest : public QObject {
 
   void FirstStartShowsTheDefaults() {
     auto form = OpenWindow();
-    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsStartPage);
+    QCOMPARE(form->pages->currentWidget(), form->startPage);
     QCOMPARE(form->size(), QSize(828, 554));
     QCOMPARE(form->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
     QVERIFY(form->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -140,7 +141,7 @@ class MainWindowTest : public QObject {
     QVERIFY(DirectoryExists(ProgramFolder() + "Output"));
     QVERIFY(!form->IconOptionsPage->separateFoldersCheck->isEnabled());
     QVERIFY(!form->IconOptionsPage->customWidthSpin->isEnabled());
-    QVERIFY(form->PreviewVisible());
+    QVERIFY(form->FileQueuePage->PreviewVisible());
     // The caption carries the version of the record embedded in the program.
     QCOMPARE(form->windowTitle(), QString("Plorvane v") + QString::fromStdString(VersionText(EmbeddedFileInfo())));
     CloseWindow(form);
@@ -148,7 +149,7 @@ class MainWindowTest : public QObject {
 
   void SizesFollowTheCheckedBoxes() {
     auto form = OpenWindow();
-    for (QCheckBox* box : form->tsIconOptions->findChildren<QCheckBox*>()) {
+    for (QCheckBox* box : form->IconOptionsPage->findChildren<QCheckBox*>()) {
       if (QString("CheckBox1 CheckBox2 CheckBox3 CheckBox4 CheckBox5 CheckBox6 cxCheckBox10 cxCheckBox11 CheckBox7")
               .split(' ')
               .contains(box->objectName()))
@@ -248,98 +249,102 @@ class MainWindowTest : public QObject {
   void ConverterTakesTheWindowsOptions() {
     auto form = OpenWindow();
     form->IconOptionsPage->destinationFolderEdit->setText("/no/such/folder");
-    auto converter = CreateConverter(*form, {"a.png"}, {});
+    auto converter = CreateConverter(*form->IconOptionsPage, {"a.png"}, {});
     QCOMPARE(converter->DefPath(), std::string("/no/such/folder/"));
     CloseWindow(form);
   }
 
   void HintBoxFollowsThePointer() {
     auto form = OpenWindow();
-    SendEnter(form->AdvGlowButton2);
-    QCOMPARE(form->HTMLabel1->text(),
+    SendEnter(form->selectImagesButton);
+    QCOMPARE(form->hintLabel->text(),
              QString("<P align=\"center\"><b>Select</b> one or more <b>images</b> for conversion.</P>"));
-    SendLeave(form->AdvGlowButton2);
-    QCOMPARE(form->HTMLabel1->text(), QString());
+    SendLeave(form->selectImagesButton);
+    QCOMPARE(form->hintLabel->text(), QString());
     // Tab-like buttons only set the hint; the window background clears it.
     SendMove(form->IconOptionsPage->programOptionsTab, QPoint(3, 3));
-    QVERIFY(!form->HTMLabel1->text().isEmpty());
+    QVERIFY(!form->hintLabel->text().isEmpty());
     SendLeave(form->IconOptionsPage->programOptionsTab);
-    QVERIFY(!form->HTMLabel1->text().isEmpty());
+    QVERIFY(!form->hintLabel->text().isEmpty());
     SendMove(form.get(), QPoint(700, 500));
-    QCOMPARE(form->HTMLabel1->text(), QString());
+    QCOMPARE(form->hintLabel->text(), QString());
     // Entering an option group's inner panel and moving over the hint box clear it too.
     SendMove(form->IconOptionsPage->cornerImages[1], QPoint(3, 3));
-    QVERIFY(form->HTMLabel1->text().contains("Right Top Pixel"));
+    QVERIFY(form->hintLabel->text().contains("Right Top Pixel"));
     SendEnter(form->findChild<QWidget*>("JvPanel3"));
     QCOMPARE(form->HintBox->LastText(), QString());
     SendMove(form->IconOptionsPage->cornerImages[1], QPoint(3, 3));
-    SendMove(form->HTMLabel1, QPoint(3, 3));
+    SendMove(form->hintLabel, QPoint(3, 3));
     QCOMPARE(form->HintBox->LastText(), QString());
     CloseWindow(form);
   }
 
   void LongHintsShrinkToFitTheHintBox() {
     auto form = OpenWindow();
-    const QFont base = form->HTMLabel1->parentWidget()->font();
+    const QFont base = form->hintLabel->parentWidget()->font();
     const auto heightIn = [&form](const QString& html) {
       QTextDocument layout;
       layout.setDocumentMargin(0);
-      layout.setDefaultFont(form->HTMLabel1->font());
+      layout.setDefaultFont(form->hintLabel->font());
       layout.setHtml(html);
-      layout.setTextWidth(form->HTMLabel1->width());
+      layout.setTextWidth(form->hintLabel->width());
       return layout.size().height();
     };
-    SendEnter(form->AdvGlowButton2);
-    QCOMPARE(form->HTMLabel1->font().pointSizeF(), base.pointSizeF());
-    SendLeave(form->AdvGlowButton2);
+    SendEnter(form->selectImagesButton);
+    QCOMPARE(form->hintLabel->font().pointSizeF(), base.pointSizeF());
+    SendLeave(form->selectImagesButton);
     // The longest hint of the options page.
     form->IconOptionsPage->png256Check->setChecked(false);
     SendEnter(form->IconOptionsPage->size256Check);
-    QVERIFY(form->HTMLabel1->text().contains("255 x 255"));
-    QVERIFY(form->HTMLabel1->font().pointSizeF() < base.pointSizeF());
-    QVERIFY(form->HTMLabel1->font().pointSizeF() >= kSmallestHintPointSize);
-    QVERIFY(heightIn(form->HTMLabel1->text()) <= form->HTMLabel1->height());
+    QVERIFY(form->hintLabel->text().contains("255 x 255"));
+    QVERIFY(form->hintLabel->font().pointSizeF() < base.pointSizeF());
+    QVERIFY(form->hintLabel->font().pointSizeF() >= kSmallestHintPointSize);
+    QVERIFY(heightIn(form->hintLabel->text()) <= form->hintLabel->height());
     SendLeave(form->IconOptionsPage->size256Check);
-    SendEnter(form->AdvGlowButton2);
-    QCOMPARE(form->HTMLabel1->font().pointSizeF(), base.pointSizeF());
+    SendEnter(form->selectImagesButton);
+    QCOMPARE(form->hintLabel->font().pointSizeF(), base.pointSizeF());
     CloseWindow(form);
   }
 
   void SideButtonsAndBackToMainPage() {
     auto form = OpenWindow();
-    QTest::mouseClick(form->AdvGlowButton3, Qt::LeftButton);
-    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsIconOptions);
-    QVERIFY(form->AdvGlowButton3->isChecked());
-    QTest::mouseClick(form->AdvGlowButton4, Qt::LeftButton);
-    QVERIFY(form->AdvGlowButton4->isChecked());
-    QVERIFY(!form->AdvGlowButton3->isChecked());
-    form->HighlightSideButton(form->AdvGlowButton8);
-    QVERIFY(form->AdvGlowButton8->isChecked());
-    QTest::mouseClick(form->JvPanel7, Qt::LeftButton);
-    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsStartPage);
-    for (QPushButton* button : {form->AdvGlowButton1, form->AdvGlowButton2, form->AdvGlowButton3, form->AdvGlowButton4,
-                                form->AdvGlowButton5, form->AdvGlowButton6, form->AdvGlowButton7, form->AdvGlowButton8})
+    QTest::mouseClick(form->settingsButton, Qt::LeftButton);
+    QCOMPARE(form->pages->currentWidget(), form->IconOptionsPage);
+    QVERIFY(form->settingsButton->isChecked());
+    QTest::mouseClick(form->viewerButton, Qt::LeftButton);
+    QVERIFY(form->viewerButton->isChecked());
+    QVERIFY(!form->settingsButton->isChecked());
+    form->HighlightSideButton(form->FileQueuePage->quickConvertButton);
+    QVERIFY(form->FileQueuePage->quickConvertButton->isChecked());
+    QTest::mouseClick(form->homeArea, Qt::LeftButton);
+    QCOMPARE(form->pages->currentWidget(), form->startPage);
+    for (QPushButton* button :
+         {form->FileQueuePage->convertImagesButton, form->selectImagesButton, form->settingsButton, form->viewerButton,
+          form->updatesButton, form->resultsButton, form->wizardButton, form->FileQueuePage->quickConvertButton})
       QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
-    // "Program Options" and back.
-    QTest::mouseClick(form->AdvGlowButton3, Qt::LeftButton);
+    // "Program Options" and back; each page shows its own tab pressed, the first time too.
+    QTest::mouseClick(form->settingsButton, Qt::LeftButton);
+    QVERIFY(form->IconOptionsPage->iconOptionsTab->isChecked());
     QTest::mouseClick(form->IconOptionsPage->programOptionsTab, Qt::LeftButton);
-    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsSettings);
+    QCOMPARE(form->pages->currentWidget(), form->SettingsPage);
+    QVERIFY(form->SettingsPage->programOptionsTab->isChecked());
     QTest::mouseClick(form->SettingsPage->iconOptionsTab, Qt::LeftButton);
-    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsIconOptions);
-    QVERIFY(!form->AdvGlowButton3->isChecked());
+    QCOMPARE(form->pages->currentWidget(), form->IconOptionsPage);
+    QVERIFY(form->IconOptionsPage->iconOptionsTab->isChecked());
+    QVERIFY(!form->settingsButton->isChecked());
     CloseWindow(form);
   }
 
   void SideButtonsLeaveNoFocusFrame() {
     auto form = OpenWindow();
-    QTest::mouseClick(form->AdvGlowButton4, Qt::LeftButton);
-    QVERIFY(form->AdvGlowButton4->isChecked());
-    QVERIFY(!form->AdvGlowButton4->hasFocus());
+    QTest::mouseClick(form->viewerButton, Qt::LeftButton);
+    QVERIFY(form->viewerButton->isChecked());
+    QVERIFY(!form->viewerButton->hasFocus());
     // Focus that comes back from the keyboard (or with the window) draws no frame on it.
-    form->AdvGlowButton4->setFocus(Qt::TabFocusReason);
-    const QImage plain = form->AdvGlowButton4->grab().toImage();
+    form->viewerButton->setFocus(Qt::TabFocusReason);
+    const QImage plain = form->viewerButton->grab().toImage();
     form->setAttribute(Qt::WA_KeyboardFocusChange, true);
-    QCOMPARE(form->AdvGlowButton4->grab().toImage(), plain);
+    QCOMPARE(form->viewerButton->grab().toImage(), plain);
     for (QPushButton* button : form->findChildren<QPushButton*>()) {
       if (button->property("sideButton").toBool()) QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     }
@@ -356,9 +361,9 @@ class MainWindowTest : public QObject {
                                                   {"tsLifeUpdate", "AdvGlowButton5"},
                                                   {"tsContactUs", ""},
                                                   {"tsSettings", "AdvGlowButton3"}};
-    for (int i = 0; i < form->cxPageControl4->count(); ++i) {
+    for (int i = 0; i < form->pages->count(); ++i) {
       ShowTourPage(*form, i);
-      const QString page = form->cxPageControl4->currentWidget()->objectName();
+      const QString page = form->pages->currentWidget()->objectName();
       QStringList checked;
       for (QPushButton* button : form->findChildren<QPushButton*>()) {
         if (button->property("sideButton").toBool() && button->isChecked()) checked << button->objectName();
@@ -449,8 +454,8 @@ class MainWindowTest : public QObject {
       names.insert(name);
       controls.insert(value.Control);
     }
-    QVERIFY(form->tsLifeUpdate->Panel() != nullptr);
-    const QObject* proxyChoice = form->tsLifeUpdate->Panel()->findChild<QRadioButton*>("RadioButton1");
+    QVERIFY(form->UpdatePage->Panel() != nullptr);
+    const QObject* proxyChoice = form->UpdatePage->Panel()->findChild<QRadioButton*>("RadioButton1");
     QVERIFY(proxyChoice != nullptr);
     QVERIFY(!controls.contains(proxyChoice));
     CloseWindow(form);

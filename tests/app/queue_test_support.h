@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/main/main_window.h"
+#include "app/pages/file_queue.h"
 #include "tools/preview_builder.h"
 
 namespace plorvane::test {
@@ -32,7 +33,7 @@ inline std::unique_ptr<TPlorvaneMainForm> OpenQueueWindow() {
   form->show();
   QEvent activate(QEvent::WindowActivate);
   QCoreApplication::sendEvent(form.get(), &activate);
-  form->AdvGlowButton2->click();
+  form->selectImagesButton->click();
   QCoreApplication::processEvents();
   return form;
 }
@@ -50,8 +51,8 @@ inline QString WritePicture(const QDir& folder, const QString& name, int width, 
 
 // Waits for the newest preview builder's pass and lets the timer tick show its result.
 inline void ShowFinishedPreview(TPlorvaneMainForm& form) {
-  if (TPreviewBuilder* builder = form.CurrentPreviewBuilder()) builder->WaitFor();
-  form.PreviewTimerTick();
+  if (TPreviewBuilder* builder = form.FileQueuePage->CurrentPreviewBuilder()) builder->WaitFor();
+  form.FileQueuePage->PreviewTimerTick();
 }
 
 }  // namespace plorvane::test

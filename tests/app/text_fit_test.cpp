@@ -16,6 +16,7 @@
 #include "app/help/help_window.h"
 #include "app/language/language.h"
 #include "app/main/main_window.h"
+#include "app/pages/file_queue.h"
 #include "app/pages/icon_options_page.h"
 #include "app/settings/settings_store.h"
 #include "app/widgets/message_box.h"
@@ -195,14 +196,14 @@ class TextFitTest : public QObject {
       if (window->isVisible() && window != &form) problems << ProblemsOfAllPages(window);
     form.CloseSecondaryWindows();
 
-    form.ShowImagesFromFolder();
-    problems << ProblemsOfAllPages(form.ImagesFromFolderForm);
-    form.ImagesFromFolderForm->CloseForm();
+    form.FileQueuePage->ShowImagesFromFolder();
+    problems << ProblemsOfAllPages(form.FileQueuePage->imagesFromFolderForm);
+    form.FileQueuePage->imagesFromFolderForm->CloseForm();
 
     // The wizard's pages, stepped through with NEXT as a person does, up to the end of a run of
     // one small picture.
     const QTemporaryDir pictures;
-    form.AddFileToQueue(WritePicture(QDir(pictures.path()), "small.png", 40, 30));
+    form.FileQueuePage->AddFileToQueue(WritePicture(QDir(pictures.path()), "small.png", 40, 30));
     form.IconOptionsPage->destinationFolderEdit->setText(pictures.path());
     form.LaunchIconWizard(nullptr);
     TIconWizard& wizard = *form.IconWizard();

@@ -13,6 +13,7 @@
 #include "app/language/language.h"
 #include "app/main/main_window.h"
 #include "app/main/screenshot_tour.h"
+#include "app/pages/conversion_page.h"
 #include "app/settings/settings_store.h"
 #include "app/widgets/message_box.h"
 #include "app_test_support.h"
@@ -84,7 +85,8 @@ class TranslationLookupTest : public QObject {
       QVERIFY(damaged.open(QIODevice::WriteOnly));
       damaged.write("\x89PNG\r\n\x1a\nnot really");
       damaged.close();
-      form.RunConversion({dir.filePath("notes.txt"), dir.filePath("broken.png"), dir.filePath("gone.bmp")});
+      form.ConversionPage->RunConversion(
+          {dir.filePath("notes.txt"), dir.filePath("broken.png"), dir.filePath("gone.bmp")});
       // A file that is not an icon, opened in the analyzer.
       form.IconAnalyzerPage->LoadIconForAnalysis(dir.filePath("broken.png"));
       QVERIFY(SaveScreenshots(form, dir.filePath("tour")));

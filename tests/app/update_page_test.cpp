@@ -598,15 +598,15 @@ class UpdatePageTest : public QObject {
     form->show();
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(form.get(), &activate);
-    QVERIFY(form->tsLifeUpdate->Panel() != nullptr);
-    QCOMPARE(form->tsLifeUpdate->Panel()->parentWidget(), form->tsLifeUpdate);
+    QVERIFY(form->UpdatePage->Panel() != nullptr);
+    QCOMPARE(form->UpdatePage->Panel()->parentWidget(), form->UpdatePage);
     QVERIFY(QTest::qWaitFor([&] { return !TMessageBox::AnsweredTexts().empty(); }, 20000));
     QCOMPARE(TMessageBox::AnsweredTexts().front(),
              QString("New Version Found.\r\n\r\nDo you wish to proceed with automatic Update?"));
-    QVERIFY(form->tsLifeUpdate->Panel()->updateNowButton->isEnabled());
-    form->AdvGlowButton5->click();
-    QCOMPARE(form->cxPageControl4->currentWidget(), form->tsLifeUpdate);
-    QVERIFY(form->AdvGlowButton5->isChecked());
+    QVERIFY(form->UpdatePage->Panel()->updateNowButton->isEnabled());
+    form->updatesButton->click();
+    QCOMPARE(form->pages->currentWidget(), form->UpdatePage);
+    QVERIFY(form->updatesButton->isChecked());
     form->close();
     form.reset();
     settings.remove("Form2/cxCheckBox9_Checked");
