@@ -26,7 +26,7 @@ double MillisecondsToDraw(const std::string& bytes, const std::string& extension
   const auto start = std::chrono::steady_clock::now();
   std::istringstream stream(bytes);
   std::unique_ptr<TGraphic> graphic;
-  std::string error;
+  TMessage error;
   if (!LoadGraphicFromStream(stream, extension, graphic, error)) {
     fmt::print(stderr, "{}\n", error);
     std::exit(1);
