@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream stream(std::string(reinterpret_cast<const char*>(data), size));
   std::unique_ptr<plorvane::TGraphic> graphic;
-  std::string errorText;
+  plorvane::TMessage errorText;
   if (plorvane::LoadGraphicFromStream(stream, "." PLORVANE_FUZZ_EXTENSION, graphic, errorText)) {
     plorvane::TBitmap bitmap;
     // A drawing is drawn at an icon's size at most: drawn at its own size (up to 4096 x 4096
