@@ -109,13 +109,17 @@ void WriteRecord(const TLayout& layout, const TRecord& record) {
 // Keeps the old file under its backup name while the file itself stays in place (a second name
 // of the same file where the file system allows, otherwise a flushed copy), so that the program
 // file is never missing, whenever the install stops.
+// On Windows no name of a running program file can be deleted, a second one neither: the backup is
+// always a copy there, so that it can give way when the file itself is moved aside.
 void KeepBackup(const fs::path& target, const fs::path& backup) {
+#ifndef _WIN32
   std::error_code error;
   fs::create_hard_link(target, backup, error);
   if (!error) {
     SyncFolder(Utf8FromPath(target.parent_path()));
     return;
   }
+#endif
   std::ifstream in(target, std::ios::binary);
   TExclusiveFile copy(Utf8FromPath(backup), 0600);
   std::vector<char> buffer(1 << 16);

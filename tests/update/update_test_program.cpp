@@ -41,7 +41,7 @@ std::string Environment(const char* name) {
 }
 
 void Report(const std::string& line) {
-  std::ofstream(PathFromUtf8(Environment("PLORVANE_TEST_REPORT")), std::ios::app) << line << "\n";
+  std::ofstream(PathFromUtf8(Environment("PLORVANE_TEST_REPORT")), std::ios::app | std::ios::binary) << line << "\n";
 }
 
 void Unset(const char* name) {
