@@ -24,6 +24,10 @@ inline TRun RunTool(const std::string& arguments) {
   size_t got = 0;
   while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), got);
   run.status = plorvane::test::ExitStatus(plorvane::test::ClosePipe(pipe));
+#ifdef _WIN32
+  // A Windows console program ends its lines with "\r\n".
+  std::erase(run.output, '\r');
+#endif
   return run;
 }
 
