@@ -129,4 +129,6 @@ windows: windows-deps
 # The engine, command-line and update tests under Wine, and with the desktop program its smoke
 # test under Wine and Xvfb.
 test-windows: windows
+	@bash scripts/wine-run --background
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+	$(if $(filter ON,$(WINDOWS_GUI)),bash tests/windows/desktop_smoke.sh out/windows/plorvane-pro)

@@ -127,7 +127,7 @@ class TTemporaryFile {
   explicit TTemporaryFile(const fs::path& target) : FTarget(target) {
     for (int attempt = 0; attempt < 100 && !FFile; ++attempt) {
       try {
-        FFile = std::make_unique<TExclusiveFile>(target.string() + fmt::format(".~{}.tmp", attempt), 0666);
+        FFile = std::make_unique<TExclusiveFile>(Utf8FromPath(target) + fmt::format(".~{}.tmp", attempt), 0666);
       } catch (const EUpdateWriteError&) {
         if (attempt == 99) throw;
       }
@@ -144,13 +144,13 @@ class TTemporaryFile {
 
   void Commit(const fs::path& mode_of) {
     FFile->Close();
-    const int mode = mode_of.empty() ? -1 : ExistingFileMode(mode_of.string());
+    const int mode = mode_of.empty() ? -1 : ExistingFileMode(Utf8FromPath(mode_of));
     if (mode >= 0) {
       SetFileMode(FFile->Path(), mode);
     } else if (LooksExecutable(FFirstBytes)) {
       MakeExecutable(FFile->Path());
     }
-    fs::rename(FFile->Path(), FTarget);
+    fs::rename(PathFromUtf8(FFile->Path()), FTarget);
     FFile.reset();
   }
 
@@ -168,13 +168,13 @@ struct TTarget {
 // How the file system tells names apart: without regard to case on Windows.
 std::string PathKey(const fs::path& path) {
 #ifdef _WIN32
-  return ToLowerAscii(path.string());
+  return ToLowerAscii(Utf8FromPath(path));
 #else
-  return path.string();
+  return Utf8FromPath(path);
 #endif
 }
 
-fs::path BackupOf(const fs::path& target) { return fs::path(target.string() + kBackupSuffix); }
+fs::path BackupOf(const fs::path& target) { return fs::path(target) += kBackupSuffix; }
 
 bool PathExists(const fs::path& path) {
   std::error_code error;
@@ -209,7 +209,7 @@ void RemoveBackups(const std::vector<TTarget>& targets, const std::string& lefto
     fs::permissions(backup, fs::perms::owner_write, fs::perm_options::add, error);
     if (fs::remove(backup, error) || leftover_list_file.empty()) continue;
     try {
-      TIniFile(leftover_list_file).WriteString("FILES", "file" + std::to_string(i), backup.string());
+      TIniFile(leftover_list_file).WriteString("FILES", "file" + std::to_string(i), Utf8FromPath(backup));
     } catch (const std::exception&) {
       // The backup stays where it is; nothing else can be done about it here.
     }
@@ -375,7 +375,7 @@ bool TArchiveReader::ExtractEntries(uint8_t method, const fs::path& unpack) {
         if (error) return false;
         target.backed_up = true;
       } else {
-        ForceFolder(target.path.parent_path().string());
+        ForceFolder(Utf8FromPath(target.path.parent_path()));
       }
     }
     TTemporaryFile file(target.path);
@@ -394,7 +394,7 @@ bool TArchiveReader::ExtractEntries(uint8_t method, const fs::path& unpack) {
     }
     file.Commit(target.backed_up ? BackupOf(target.path) : fs::path());
     written.insert(PathKey(target.path));
-    SetFileTimesFromFileDate(target.path.string(), entry.FileDate);
+    SetFileTimesFromFileDate(Utf8FromPath(target.path), entry.FileDate);
     FProgress += entry.FileSize;
     if (OnProgress) OnProgress(*this);
     return true;
@@ -426,7 +426,7 @@ bool TArchiveReader::ExtractEntries(uint8_t method, const fs::path& unpack) {
 }
 
 bool TArchiveReader::Extract() {
-  if (FUnpackPath.empty()) FUnpackPath = fs::u8path(FArchiveFileName).parent_path().string();
+  if (FUnpackPath.empty()) FUnpackPath = Utf8FromPath(PathFromUtf8(FArchiveFileName).parent_path());
   std::error_code error;
   const fs::path unpack = fs::absolute(fs::u8path(FUnpackPath.empty() ? "." : FUnpackPath), error).lexically_normal();
   if (error) {

@@ -41,7 +41,7 @@ struct TSlistDeleter {
 // Reads a whole text file of at most 16 MiB; throws with `what` when it cannot.
 std::string ReadCertificateFile(const std::string& path, const std::string& what) {
   std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
+  const auto size = std::filesystem::file_size(PathFromUtf8(path), error);
   if (error || size > (16u << 20)) throw std::runtime_error(fmt::format("{} {} cannot be read", what, path));
   std::ifstream in(PathFromUtf8(path), std::ios::binary);
   std::string text(static_cast<size_t>(size), '\0');
@@ -158,7 +158,7 @@ TAsyncUrl::~TAsyncUrl() {
   if (FThread.joinable()) FThread.join();
   if (!FContentFile.empty()) {
     std::error_code ignored;
-    std::filesystem::remove(TemporaryFile(), ignored);
+    std::filesystem::remove(PathFromUtf8(TemporaryFile()), ignored);
   }
 }
 
@@ -282,7 +282,7 @@ void TAsyncUrl::Deliver(TTransfer& transfer) {
     if (gzip) {
       GunzipFile(TemporaryFile(), FContentFile, FMaxContentSize);
     } else {
-      std::filesystem::rename(TemporaryFile(), FContentFile);
+      std::filesystem::rename(PathFromUtf8(TemporaryFile()), PathFromUtf8(FContentFile));
     }
     return;
   }
@@ -346,7 +346,7 @@ void TAsyncUrl::Execute() {
   }
   if (FContentDestination == cdFile && !FContentFile.empty() && FErrorKind != fekCannotCreate) {
     std::error_code ignored;
-    std::filesystem::remove(TemporaryFile(), ignored);
+    std::filesystem::remove(PathFromUtf8(TemporaryFile()), ignored);
   }
   if (FOnDone) {
     try {

@@ -153,11 +153,11 @@ void GunzipFile(const std::string& source, const std::string& target, uint64_t m
         },
         kGunzipBufferSize, max_output);
     if (std::fclose(out.release()) != 0) throw EGunzipError(fmt::format("Cannot write {}", temporary));
-    std::filesystem::rename(temporary, target);
+    std::filesystem::rename(PathFromUtf8(temporary), PathFromUtf8(target));
   } catch (...) {
     out.reset();
     std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
+    std::filesystem::remove(PathFromUtf8(temporary), ignored);
     throw;
   }
 }

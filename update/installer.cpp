@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "common/file_names.h"
 #include "common/ini_file.h"
 #include "update/archive_reader.h"
 #include "update/safe_file.h"
@@ -56,7 +57,7 @@ std::string Name(const fs::path& relative) {
   return std::string(text.begin(), text.end());
 }
 
-fs::path BackupOf(const fs::path& target) { return fs::path(target.string() + kBackupSuffix); }
+fs::path BackupOf(const fs::path& target) { return fs::path(target) += kBackupSuffix; }
 
 bool Exists(const fs::path& path) {
   std::error_code error;
@@ -102,31 +103,35 @@ std::optional<TRecord> ReadRecord(const fs::path& path) {
 }
 
 void WriteRecord(const TLayout& layout, const TRecord& record) {
-  WriteFileDurably(layout.record.string(), RecordText(record));
+  WriteFileDurably(Utf8FromPath(layout.record), RecordText(record));
 }
 
 // Keeps the old file under its backup name while the file itself stays in place (a second name
 // of the same file where the file system allows, otherwise a flushed copy), so that the program
 // file is never missing, whenever the install stops.
+// On Windows no name of a running program file can be deleted, a second one neither: the backup is
+// always a copy there, so that it can give way when the file itself is moved aside.
 void KeepBackup(const fs::path& target, const fs::path& backup) {
+#ifndef _WIN32
   std::error_code error;
   fs::create_hard_link(target, backup, error);
   if (!error) {
-    SyncFolder(target.parent_path().string());
+    SyncFolder(Utf8FromPath(target.parent_path()));
     return;
   }
+#endif
   std::ifstream in(target, std::ios::binary);
-  TExclusiveFile copy(backup.string(), 0600);
+  TExclusiveFile copy(Utf8FromPath(backup), 0600);
   std::vector<char> buffer(1 << 16);
   while (in) {
     in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
     copy.Write(buffer.data(), static_cast<size_t>(in.gcount()));
   }
-  if (in.bad()) throw std::runtime_error(fmt::format("{} cannot be read", target.string()));
+  if (in.bad()) throw std::runtime_error(fmt::format("{} cannot be read", Utf8FromPath(target)));
   copy.Close();
-  const int mode = ExistingFileMode(target.string());
-  if (mode >= 0) SetFileMode(backup.string(), mode);
-  SyncFolder(target.parent_path().string());
+  const int mode = ExistingFileMode(Utf8FromPath(target));
+  if (mode >= 0) SetFileMode(Utf8FromPath(backup), mode);
+  SyncFolder(Utf8FromPath(target.parent_path()));
 }
 
 // Moves one file of the release into place; repeating it after an interruption goes on where it
@@ -149,8 +154,8 @@ void SwapOne(const TLayout& layout, const TRecordEntry& e, const TInstallStepHoo
       KeepBackup(target, backup);
       Step(step, "backup " + name);
     }
-    const int mode = ExistingFileMode(backup.string());
-    if (mode >= 0) SetFileMode(staged.string(), mode);
+    const int mode = ExistingFileMode(Utf8FromPath(backup));
+    if (mode >= 0) SetFileMode(Utf8FromPath(staged), mode);
   } else {
     fs::create_directories(target.parent_path());
     if (Exists(target)) throw std::runtime_error(fmt::format("{} appeared in the program folder", name));
@@ -180,7 +185,7 @@ void RollBack(const TLayout& layout, const TRecord& record) {
       fs::remove(target, error);
     }
   }
-  SyncFolder(layout.program.string());
+  SyncFolder(Utf8FromPath(layout.program));
 }
 
 // Removes the backups, the stage folder and the record of a complete install.
@@ -196,7 +201,7 @@ void CleanUp(const TLayout& layout, const TRecord& record, const std::string& le
     if (fs::remove(backup, error) || leftover_list.empty()) continue;
     try {
       // A program file in use (on Windows) goes when it is no longer running.
-      TIniFile(leftover_list).WriteString("FILES", "install" + std::to_string(index++), backup.string());
+      TIniFile(leftover_list).WriteString("FILES", "install" + std::to_string(index++), Utf8FromPath(backup));
     } catch (const std::exception&) {
       // It stays; the next install removes stale backups before it starts.
     }
@@ -206,7 +211,7 @@ void CleanUp(const TLayout& layout, const TRecord& record, const std::string& le
   fs::remove_all(layout.staged, error);
   fs::remove(layout.record, error);
   fs::remove_all(layout.stage, error);
-  SyncFolder(layout.program.string());
+  SyncFolder(Utf8FromPath(layout.program));
 }
 
 // Swaps every file in and marks the record complete; on any failure undoes it all and throws.
@@ -214,7 +219,7 @@ void SwapAndCommit(const TLayout& layout, TRecord record, const std::string& lef
                    const TInstallStepHook& step) {
   try {
     for (const TRecordEntry& e : record.entries) SwapOne(layout, e, step);
-    SyncFolder(layout.program.string());
+    SyncFolder(Utf8FromPath(layout.program));
     Step(step, "swapped");
     record.complete = true;
     WriteRecord(layout, record);
@@ -251,7 +256,7 @@ TInstallOutcome InstallRelease(std::unique_ptr<TArchiveStream> archive, const st
   std::error_code error;
   fs::remove_all(layout.stage, error);
   if (!fs::create_directory(layout.stage, error) || !fs::create_directory(layout.staged, error)) {
-    outcome.Problem = fmt::format("The folder {} cannot be created: {}", layout.stage.string(),
+    outcome.Problem = fmt::format("The folder {} cannot be created: {}", Utf8FromPath(layout.stage),
                                   error ? error.message() : "it exists already");
     return outcome;
   }
@@ -260,7 +265,7 @@ TInstallOutcome InstallRelease(std::unique_ptr<TArchiveStream> archive, const st
   std::string reader_problem;
   TArchiveReader reader("", 0);
   reader.SetArchiveStream(std::move(archive));
-  reader.SetUnpackPath(layout.staged.string());
+  reader.SetUnpackPath(Utf8FromPath(layout.staged));
   reader.OnMessage = [&](const std::string& message) { reader_problem = message; };
   reader.OnProgress = [&](TArchiveReader&) {
     if (process_messages) process_messages();
@@ -272,7 +277,7 @@ TInstallOutcome InstallRelease(std::unique_ptr<TArchiveStream> archive, const st
                                   reader_problem.empty() ? reader.FailureReason() : reader_problem);
     return outcome;
   }
-  SyncFolder(layout.staged.string());
+  SyncFolder(Utf8FromPath(layout.staged));
   Step(step, "staged");
 
   // 2. Record.

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "common/file_names.h"
 #include "common/ini_file.h"
 #include "common/strings.h"
 
@@ -103,7 +104,7 @@ std::optional<std::string> RefuseAddress(std::string_view url, bool allow_plain_
 
 TManifest ReadManifest(const std::string& path) {
   std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
+  const auto size = std::filesystem::file_size(PathFromUtf8(path), error);
   if (error || size > kMaxManifestSize) return {};
   const TIniFile ini(path);
   return TManifest{TrimBlanksAndControls(ini.ReadString("update", "newversion", "")),

@@ -26,14 +26,6 @@ TWriteFunction& WriteFunction() {
   return write;
 }
 
-long SystemWrite(int descriptor, const void* data, size_t size) {
-#ifdef _WIN32
-  return _write(descriptor, data, static_cast<unsigned>(size));
-#else
-  return static_cast<long>(::write(descriptor, data, size));
-#endif
-}
-
 [[noreturn]] void Throw(const std::string& path, int error) {
   throw EUpdateWriteError(fmt::format("Cannot write {}: {}", path, std::strerror(error)));
 }
@@ -47,6 +39,14 @@ int CloseDescriptor(int descriptor) {
 }
 
 }  // namespace
+
+long SystemWrite(int descriptor, const void* data, size_t size) {
+#ifdef _WIN32
+  return _write(descriptor, data, static_cast<unsigned>(size));
+#else
+  return static_cast<long>(::write(descriptor, data, size));
+#endif
+}
 
 void SetWriteFunction(TWriteFunction write) { WriteFunction() = std::move(write); }
 

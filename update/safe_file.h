@@ -21,6 +21,8 @@ class EUpdateWriteError : public std::runtime_error {
 // Returns the bytes written or -1 with errno set, as write() does.
 using TWriteFunction = std::function<long(int descriptor, const void* data, size_t size)>;
 void SetWriteFunction(TWriteFunction write);
+// The system's own write call, which a replacement passes the bytes on to.
+long SystemWrite(int descriptor, const void* data, size_t size);
 
 // A new file created exclusively: an existing entry of the name (a file, a folder, a symbolic
 // link, also a dangling one) is never opened or followed, the create fails instead.

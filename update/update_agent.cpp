@@ -43,12 +43,12 @@ std::set<std::string>& OwnFiles() {
 
 bool Exists(const std::string& path) {
   std::error_code error;
-  return !path.empty() && fs::is_regular_file(path, error);
+  return !path.empty() && fs::is_regular_file(PathFromUtf8(path), error);
 }
 
 void RemoveFile(const std::string& path) {
   std::error_code ignored;
-  fs::remove(path, ignored);
+  fs::remove(PathFromUtf8(path), ignored);
 }
 
 void ForgetOwnFiles() {
@@ -60,13 +60,13 @@ void ForgetOwnFiles() {
 // below the program folder or the update folder.
 bool InsideOurFolders(const std::string& path) {
   std::error_code error;
-  const fs::path name = fs::u8path(path);
+  const fs::path name = PathFromUtf8(path);
   if (!name.is_absolute() || name.filename().empty()) return false;
   const fs::path parent = fs::weakly_canonical(name.parent_path(), error);
   if (error) return false;
   const fs::path resolved = parent / name.filename();
   for (const std::string& folder : {AppFolder(), UpdatePaths().UpdateFolder}) {
-    const fs::path base = fs::weakly_canonical(fs::u8path(folder), error);
+    const fs::path base = fs::weakly_canonical(PathFromUtf8(folder), error);
     if (error || base.empty()) continue;
     const fs::path relative = resolved.lexically_relative(base);
     if (!relative.empty() && *relative.begin() != ".." && relative != ".") return true;
@@ -135,7 +135,7 @@ TUpdatePaths ComputeUpdatePaths() {
 // The file's bytes, or the reason they cannot be had.
 std::optional<std::vector<uint8_t>> ReadBounded(const std::string& path, uint64_t max_size, std::string& reason) {
   std::error_code error;
-  const auto size = fs::file_size(path, error);
+  const auto size = fs::file_size(PathFromUtf8(path), error);
   if (error) {
     reason = fmt::format("{} cannot be read: {}", ExtractFileName(path), error.message());
     return std::nullopt;
@@ -334,9 +334,10 @@ void DeleteLeftoverFiles() {
       // Only names of the program and update folders are ever deleted, whatever the list says.
       if (path.empty() || !Exists(path) || !InsideOurFolders(path)) continue;
       std::error_code error;
-      if (fs::remove(path, error)) continue;
-      fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
-      if (!fs::remove(path, error)) kept.push_back(path);
+      const fs::path name = PathFromUtf8(path);
+      if (fs::remove(name, error)) continue;
+      fs::permissions(name, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
+      if (!fs::remove(name, error)) kept.push_back(path);
     }
   } catch (...) {
     // A damaged list is dropped like a finished one.
@@ -358,8 +359,8 @@ void SweepLeftovers() {
   RemoveFile(UpdatePaths().UpdateArchiveFile + ".gz.tmp");
   RemoveFile(UpdatePaths().UpdateArchiveFile + kSignatureSuffix + ".tmp");
   std::error_code error;
-  for (fs::directory_iterator it(fs::u8path(folder), error), end; !error && it != end; it.increment(error)) {
-    if (IsLeftoverName(it->path().filename().string())) RemoveFile(it->path().string());
+  for (fs::directory_iterator it(PathFromUtf8(folder), error), end; !error && it != end; it.increment(error)) {
+    if (IsLeftoverName(Utf8FromPath(it->path().filename()))) RemoveFile(Utf8FromPath(it->path()));
   }
 }
 

@@ -20,7 +20,8 @@ TEST(DataFolder, InstalledPlaceWinsOnlyWhenItExists) {
   EXPECT_EQ(DataFolderFor(bin, "../share/plorvane"), bin);
 
   fs::create_directories(root / "usr" / "share" / "plorvane");
-  const std::string installed = (root / "usr" / "share" / "plorvane").string() + "/";
+  // Found folders end in the system's own delimiter.
+  const std::string installed = (root / "usr" / "share" / "plorvane").string() + char(fs::path::preferred_separator);
   EXPECT_EQ(DataFolderFor(bin, "../share/plorvane"), installed);
   EXPECT_EQ(DataFolderFor(bin, "../share/plorvane/"), installed);
   // An absolute data folder (a prefix whose data lies elsewhere) is taken as it stands.

@@ -367,12 +367,19 @@ TEST_F(ArchiveReaderTest, FileTimesComeFromFileDateAtTwoSecondPrecision) {
   WriteArchive(Archive(), {dated, old}, kMethodStored);
   const std::time_t start = std::time(nullptr);
   ASSERT_TRUE(ExtractArchive(Archive(), Unpack()).succeeded);
-  struct stat info {};
-  ASSERT_EQ(stat((Unpack() / "dated.txt").c_str(), &info), 0);
-  EXPECT_EQ(info.st_mtime, moment - 1);
-  EXPECT_EQ(info.st_atime, moment - 1);
-  ASSERT_EQ(stat((Unpack() / "old.txt").c_str(), &info), 0);
-  EXPECT_GE(info.st_mtime, start - 2);
+  // The modification and access times of a file; -1 when it cannot be looked at.
+  const auto times = [](const fs::path& path) -> std::pair<std::time_t, std::time_t> {
+#ifdef _WIN32
+    struct _stat64 info {};
+    if (_wstat64(path.c_str(), &info) != 0) return {-1, -1};
+#else
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return {-1, -1};
+#endif
+    return {info.st_mtime, info.st_atime};
+  };
+  EXPECT_EQ(times(Unpack() / "dated.txt"), std::make_pair(moment - 1, moment - 1));
+  EXPECT_GE(times(Unpack() / "old.txt").first, start - 2);
 }
 
 TEST(FileDate, RangeOfDosDateTimes) {

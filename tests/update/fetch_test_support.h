@@ -3,13 +3,15 @@
 // Servers on 127.0.0.1 with ephemeral ports and a main-thread loop for the fetch events. Every
 // wait is bounded so that a failing test ends instead of hanging.
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#ifndef _WIN32
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -112,6 +114,9 @@ class THttpServer {
   int FPort = 0;
   std::thread FThread;
 };
+
+#ifndef _WIN32
+// The raw socket servers below (for answers no HTTP server gives) are POSIX-only.
 
 // A listening socket on 127.0.0.1 whose connections are served one after the other by `serve`
 // on a thread of its own until the object goes.
@@ -255,5 +260,6 @@ class TForwardingProxy {
   std::vector<std::string> FHeads;
   TSocketServer FServer;
 };
+#endif
 
 }  // namespace plorvane::update::test

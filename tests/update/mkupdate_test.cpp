@@ -2,35 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-
 #include "run_program.h"
 #include "test_paths.h"
 #include "update/archive_test_support.h"
 #include "update/gzip_test_support.h"
+#include "update/mkupdate_tool_support.h"
 
 namespace plorvane::update::test {
 namespace {
-
-struct TRun {
-  int status = -1;
-  std::string output;  // stdout and stderr
-};
-
-TRun RunTool(const std::string& arguments) {
-  const std::string command = plorvane::test::ProgramPath("update/plorvane-mkupdate") + " " + arguments + " 2>&1";
-  TRun run;
-  std::FILE* pipe = plorvane::test::OpenPipe(command);
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> buffer{};
-  size_t got = 0;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), got);
-  run.status = plorvane::test::ExitStatus(plorvane::test::ClosePipe(pipe));
-  return run;
-}
-
-std::string Quote(const fs::path& path) { return plorvane::test::ShellQuote(path.string()); }
 
 TEST(Mkupdate, PackAndExtractEveryMethod) {
   TSandbox sandbox;

@@ -9,7 +9,6 @@
 // The last two are not passed on to a program it starts.
 
 #ifdef _WIN32
-#include <io.h>
 #include <windows.h>
 #else
 #include <signal.h>
@@ -42,7 +41,7 @@ std::string Environment(const char* name) {
 }
 
 void Report(const std::string& line) {
-  std::ofstream(PathFromUtf8(Environment("PLORVANE_TEST_REPORT")), std::ios::app) << line << "\n";
+  std::ofstream(PathFromUtf8(Environment("PLORVANE_TEST_REPORT")), std::ios::app | std::ios::binary) << line << "\n";
 }
 
 void Unset(const char* name) {
@@ -50,14 +49,6 @@ void Unset(const char* name) {
   _putenv_s(name, "");
 #else
   unsetenv(name);
-#endif
-}
-
-long SystemWrite(int descriptor, const void* data, size_t size) {
-#ifdef _WIN32
-  return _write(descriptor, data, static_cast<unsigned>(size));
-#else
-  return static_cast<long>(::write(descriptor, data, size));
 #endif
 }
 
