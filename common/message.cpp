@@ -4,7 +4,7 @@ namespace plorvane {
 
 namespace {
 
-// Calls `field(spec)` for each replacement field of `pattern` and `text(piece)` for the text
+// Calls `field(body)` for each replacement field of `pattern` and `text(piece)` for the text
 // between them, with "{{" and "}}" read as braces.
 template <typename OnText, typename OnField>
 void WalkPattern(std::string_view pattern, OnText text, OnField field) {
@@ -36,15 +36,15 @@ TMessage TMessage::Text(std::string text) {
   return message;
 }
 
-std::vector<std::string> TMessage::FieldSpecs(std::string_view pattern) {
-  std::vector<std::string> specs;
+std::vector<std::string> TMessage::FieldFormats(std::string_view pattern) {
+  std::vector<std::string> formats;
   WalkPattern(
       pattern, [](std::string_view) {},
-      [&specs](std::string_view field) {
+      [&formats](std::string_view field) {
         const size_t colon = field.find(':');
-        specs.emplace_back(colon == std::string_view::npos ? std::string_view() : field.substr(colon));
+        formats.emplace_back(colon == std::string_view::npos ? std::string_view() : field.substr(colon));
       });
-  return specs;
+  return formats;
 }
 
 std::string TMessage::Fill(std::string_view pattern, const std::vector<std::string>& texts) {

@@ -29,9 +29,9 @@ class TMessage {
     TMessage message;
     const fmt::string_view text = pattern;
     message.FPattern = std::string(text.data(), text.size());
-    const std::vector<std::string> specs = FieldSpecs(message.FPattern);
+    const std::vector<std::string> formats = FieldFormats(message.FPattern);
     size_t index = 0;
-    (message.FArgs.push_back(Argument(specs, index++, std::forward<A>(args))), ...);
+    (message.FArgs.push_back(Argument(formats, index++, std::forward<A>(args))), ...);
     return message;
   }
 
@@ -50,14 +50,14 @@ class TMessage {
   bool operator==(const TMessage& other) const = default;
 
  private:
-  // The format spec of each field of `pattern` ("" for "{}", ":x" for "{:x}").
-  static std::vector<std::string> FieldSpecs(std::string_view pattern);
+  // The format of each field of `pattern` ("" for "{}", ":x" for "{:x}").
+  static std::vector<std::string> FieldFormats(std::string_view pattern);
   static TMessage Argument(const std::vector<std::string>&, size_t, TMessage message) { return message; }
   template <typename T>
   requires(!std::is_same_v<std::remove_cvref_t<T>, TMessage>) static TMessage
-      Argument(const std::vector<std::string>& specs, size_t index, T&& value) {
-    const std::string spec = index < specs.size() ? specs[index] : std::string();
-    return Text(fmt::format(fmt::runtime("{" + spec + "}"), std::forward<T>(value)));
+      Argument(const std::vector<std::string>& formats, size_t index, T&& value) {
+    const std::string fieldFormat = index < formats.size() ? formats[index] : std::string();
+    return Text(fmt::format(fmt::runtime("{" + fieldFormat + "}"), std::forward<T>(value)));
   }
 
   std::string FPattern;
