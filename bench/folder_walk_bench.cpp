@@ -107,11 +107,11 @@ int main(int argc, char* argv[]) {
   plorvane::TImagesFromFolderForm& dialog = *form.FileQueuePage->imagesFromFolderForm;
   dialog.SelectFolder(tree.path());
   while (dialog.SelectedFolder() != tree.path()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  dialog.cxCheckBox1->setChecked(true);
+  dialog.SubfoldersCheck->setChecked(true);
 
   bench::TEventLoopMeter meter([&dialog] { return dialog.Walking(); });
   meter.Start();
-  dialog.cxButton2->click();
+  dialog.AddButton->click();
   while (dialog.Walking()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const double dialogSeconds = meter.Seconds();
   meter.Stop();

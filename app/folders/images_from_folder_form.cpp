@@ -69,78 +69,79 @@ TImagesFromFolderForm::TImagesFromFolderForm(QWidget* MainForm, std::function<in
   FolderModel = new QFileSystemModel(this);
   FolderModel->setFilter(QDir::Dirs | QDir::Drives | QDir::NoDotAndDotDot);
   FolderModel->setRootPath(QDir::rootPath());
-  cxShellTreeView1 = new QTreeView(this);
-  cxShellTreeView1->setObjectName("cxShellTreeView1");
-  cxShellTreeView1->setModel(FolderModel);
-  for (int column = 1; column < FolderModel->columnCount(); ++column) cxShellTreeView1->hideColumn(column);
-  cxShellTreeView1->setHeaderHidden(true);
-  cxShellTreeView1->setContextMenuPolicy(Qt::PreventContextMenu);
+  FolderTree = new QTreeView(this);
+  FolderTree->setObjectName("cxShellTreeView1");
+  FolderTree->setModel(FolderModel);
+  for (int column = 1; column < FolderModel->columnCount(); ++column) FolderTree->hideColumn(column);
+  FolderTree->setHeaderHidden(true);
+  FolderTree->setContextMenuPolicy(Qt::PreventContextMenu);
 
-  cxCheckBox1 = new QCheckBox(this);
-  cxCheckBox1->setObjectName("cxCheckBox1");
-  cxLabel1 = new QLabel(this);
-  cxLabel1->setObjectName("cxLabel1");
-  cxCheckListBox1 = new QListWidget(this);
-  cxCheckListBox1->setObjectName("cxCheckListBox1");
+  SubfoldersCheck = new QCheckBox(this);
+  SubfoldersCheck->setObjectName("cxCheckBox1");
+  FilterCaption = new QLabel(this);
+  FilterCaption->setObjectName("cxLabel1");
+  FilterList = new QListWidget(this);
+  FilterList->setObjectName("cxCheckListBox1");
   const QStringList rows = ExtensionRows.Build(LocalizedGraphicFilter(false));
   for (const QString& row : rows) {
-    auto* item = new QListWidgetItem(row, cxCheckListBox1);
+    auto* item = new QListWidgetItem(row, FilterList);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Checked);
     item->setToolTip(row);
   }
 
-  cxButton2 = new QPushButton(this);
-  cxButton2->setObjectName("cxButton2");
-  cxButton2->setDefault(true);
-  cxButton1 = new QPushButton(this);
-  cxButton1->setObjectName("cxButton1");
+  AddButton = new QPushButton(this);
+  AddButton->setObjectName("cxButton2");
+  AddButton->setDefault(true);
+  CancelButton = new QPushButton(this);
+  CancelButton->setObjectName("cxButton1");
 
   auto* side = new QVBoxLayout();
-  side->addWidget(cxCheckBox1);
-  side->addWidget(cxLabel1);
-  side->addWidget(cxCheckListBox1, 1);
+  side->addWidget(SubfoldersCheck);
+  side->addWidget(FilterCaption);
+  side->addWidget(FilterList, 1);
   auto* top = new QHBoxLayout();
-  top->addWidget(cxShellTreeView1, 5);
+  top->addWidget(FolderTree, 5);
   top->addLayout(side, 4);
   auto* buttons = new QHBoxLayout();
   buttons->addStretch(1);
-  buttons->addWidget(cxButton2);
-  buttons->addWidget(cxButton1);
+  buttons->addWidget(AddButton);
+  buttons->addWidget(CancelButton);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addLayout(top, 1);
   layout->addLayout(buttons);
 
   // The busy box lies over the form while files are added.
-  cxGroupBox1 = new QGroupBox(this);
-  cxGroupBox1->setObjectName("cxGroupBox1");
-  cxGroupBox1->setAutoFillBackground(true);
-  QPalette white = cxGroupBox1->palette();
+  BusyBox = new QGroupBox(this);
+  BusyBox->setObjectName("cxGroupBox1");
+  BusyBox->setAutoFillBackground(true);
+  QPalette white = BusyBox->palette();
   white.setColor(QPalette::Window, Qt::white);
-  cxGroupBox1->setPalette(white);
-  JvWaitingGradient1 = new QProgressBar(cxGroupBox1);
-  JvWaitingGradient1->setObjectName("JvWaitingGradient1");
-  JvWaitingGradient1->setRange(0, 0);
-  JvWaitingGradient1->setTextVisible(false);
-  JvWaitingGradient1->setFixedHeight(12);
-  Label1 = new TMiddleElidedLabel(cxGroupBox1);
-  Label1->setObjectName("Label1");
-  CountLabel = new QLabel(cxGroupBox1);
+  BusyBox->setPalette(white);
+  BusyBar = new QProgressBar(BusyBox);
+  BusyBar->setObjectName("JvWaitingGradient1");
+  BusyBar->setRange(0, 0);
+  BusyBar->setTextVisible(false);
+  BusyBar->setFixedHeight(12);
+  FolderLabel = new TMiddleElidedLabel(BusyBox);
+  FolderLabel->setObjectName("Label1");
+  CountLabel = new QLabel(BusyBox);
   CountLabel->setObjectName("CountLabel");
-  auto* busy = new QVBoxLayout(cxGroupBox1);
-  busy->addWidget(JvWaitingGradient1);
-  busy->addWidget(Label1);
+  auto* busy = new QVBoxLayout(BusyBox);
+  busy->addWidget(BusyBar);
+  busy->addWidget(FolderLabel);
   busy->addWidget(CountLabel);
-  cxGroupBox1->resize(340, 96);
-  cxGroupBox1->hide();
+  BusyBox->resize(340, 96);
+  BusyBox->hide();
 
   Walker = new TFolderWalker(this);
-  connect(Walker, &TFolderWalker::FolderEntered, this, [this](const QString& folder) { Label1->SetFullText(folder); });
+  connect(Walker, &TFolderWalker::FolderEntered, this,
+          [this](const QString& folder) { FolderLabel->SetFullText(folder); });
   connect(Walker, &TFolderWalker::FilesFound, this, &TImagesFromFolderForm::TakeFiles);
   connect(Walker, &TFolderWalker::Finished, this, &TImagesFromFolderForm::CloseForm);
-  connect(cxButton2, &QPushButton::clicked, this, &TImagesFromFolderForm::AddClicked);
-  connect(cxButton1, &QPushButton::clicked, this, &TImagesFromFolderForm::CloseForm);
+  connect(AddButton, &QPushButton::clicked, this, &TImagesFromFolderForm::AddClicked);
+  connect(CancelButton, &QPushButton::clicked, this, &TImagesFromFolderForm::CloseForm);
 
   RetranslateUi();
   setFixedSize(421, 253);
@@ -151,11 +152,11 @@ TImagesFromFolderForm::~TImagesFromFolderForm() = default;
 
 void TImagesFromFolderForm::RetranslateUi() {
   setWindowTitle(tr("Add Images From Folder"));
-  cxCheckBox1->setText(tr("Include Subfolders"));
-  cxLabel1->setText(tr("Image Filter"));
-  cxButton2->setText(tr("&Add"));
-  cxButton1->setText(tr("&Cancel"));
-  cxGroupBox1->setTitle(tr("Adding Files"));
+  SubfoldersCheck->setText(tr("Include Subfolders"));
+  FilterCaption->setText(tr("Image Filter"));
+  AddButton->setText(tr("&Add"));
+  CancelButton->setText(tr("&Cancel"));
+  BusyBox->setTitle(tr("Adding Files"));
   ShowCount();
 }
 
@@ -167,19 +168,19 @@ void TImagesFromFolderForm::changeEvent(QEvent* event) {
 void TImagesFromFolderForm::SelectFolder(const QString& Folder) {
   const QModelIndex index = FolderModel->index(Folder);
   if (!index.isValid()) return;
-  cxShellTreeView1->setCurrentIndex(index);
-  cxShellTreeView1->scrollTo(index);
+  FolderTree->setCurrentIndex(index);
+  FolderTree->scrollTo(index);
 }
 
 QString TImagesFromFolderForm::SelectedFolder() const {
-  const QModelIndex index = cxShellTreeView1->currentIndex();
+  const QModelIndex index = FolderTree->currentIndex();
   return index.isValid() ? FolderModel->filePath(index) : QString();
 }
 
 bool TImagesFromFolderForm::Walking() const { return Walker->Running(); }
 
 void TImagesFromFolderForm::ShowForm() {
-  cxGroupBox1->hide();
+  BusyBox->hide();
   if (QWidget* main = parentWidget()) move(main->frameGeometry().center() - rect().center());
   FadeInForm(this, kFadeMilliseconds);
   raise();
@@ -194,14 +195,14 @@ void TImagesFromFolderForm::AddClicked() {
   FFound = 0;
   FAdded = 0;
   ShowCount();
-  Label1->SetFullText(folder);
+  FolderLabel->SetFullText(folder);
   CentreBusyBox();
-  cxGroupBox1->show();
-  cxGroupBox1->raise();
-  cxButton2->setEnabled(false);
-  cxShellTreeView1->setEnabled(false);
-  cxCheckBox1->setEnabled(false);
-  Walker->Start(folder, cxCheckBox1->isChecked());
+  BusyBox->show();
+  BusyBox->raise();
+  AddButton->setEnabled(false);
+  FolderTree->setEnabled(false);
+  SubfoldersCheck->setEnabled(false);
+  Walker->Start(folder, SubfoldersCheck->isChecked());
 }
 
 void TImagesFromFolderForm::TakeFiles(const QStringList& files) {
@@ -210,11 +211,11 @@ void TImagesFromFolderForm::TakeFiles(const QStringList& files) {
     ++FFound;
     const int row = ExtensionRows.RowOf(file);
     // The rows are read now, so a row changed during the walk counts for the files after it.
-    if (row < 0 || row >= cxCheckListBox1->count() || cxCheckListBox1->item(row)->checkState() != Qt::Checked) continue;
+    if (row < 0 || row >= FilterList->count() || FilterList->item(row)->checkState() != Qt::Checked) continue;
     matching << file;
   }
   if (!matching.isEmpty()) {
-    Label1->SetFullText(matching.last());
+    FolderLabel->SetFullText(matching.last());
     FAdded += FAddFilesToQueue(matching);
   }
   ShowCount();
@@ -226,9 +227,9 @@ void TImagesFromFolderForm::ShowCount() {
 
 void TImagesFromFolderForm::CloseForm() {
   Walker->Cancel();
-  cxButton2->setEnabled(true);
-  cxShellTreeView1->setEnabled(true);
-  cxCheckBox1->setEnabled(true);
+  AddButton->setEnabled(true);
+  FolderTree->setEnabled(true);
+  SubfoldersCheck->setEnabled(true);
   if (isVisible()) FadeOutForm(this, kFadeMilliseconds);
   hide();
 }
@@ -237,9 +238,9 @@ void TImagesFromFolderForm::reject() { CloseForm(); }
 
 void TImagesFromFolderForm::closeEvent(QCloseEvent* event) {
   Walker->Cancel();
-  cxButton2->setEnabled(true);
-  cxShellTreeView1->setEnabled(true);
-  cxCheckBox1->setEnabled(true);
+  AddButton->setEnabled(true);
+  FolderTree->setEnabled(true);
+  SubfoldersCheck->setEnabled(true);
   QDialog::closeEvent(event);
 }
 
@@ -249,8 +250,8 @@ void TImagesFromFolderForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TImagesFromFolderForm::CentreBusyBox() {
-  cxGroupBox1->resize(std::min(340, width() - 20), cxGroupBox1->height());
-  cxGroupBox1->move((width() - cxGroupBox1->width()) / 2, (height() - cxGroupBox1->height()) / 2);
+  BusyBox->resize(std::min(340, width() - 20), BusyBox->height());
+  BusyBox->move((width() - BusyBox->width()) / 2, (height() - BusyBox->height()) / 2);
 }
 
 }  // namespace plorvane

@@ -42,17 +42,17 @@ class TImagesFromFolderForm : public QDialog {
   void RetranslateUi();
 
   TExtensionRows ExtensionRows;
-  QTreeView* cxShellTreeView1;
+  QTreeView* FolderTree;
   QFileSystemModel* FolderModel;
-  QCheckBox* cxCheckBox1;
-  QLabel* cxLabel1;
-  QListWidget* cxCheckListBox1;
-  QGroupBox* cxGroupBox1;
-  QProgressBar* JvWaitingGradient1;
-  TMiddleElidedLabel* Label1;
+  QCheckBox* SubfoldersCheck;
+  QLabel* FilterCaption;
+  QListWidget* FilterList;
+  QGroupBox* BusyBox;
+  QProgressBar* BusyBar;
+  TMiddleElidedLabel* FolderLabel;
   QLabel* CountLabel;
-  QPushButton* cxButton1;
-  QPushButton* cxButton2;
+  QPushButton* CancelButton;
+  QPushButton* AddButton;
   TFolderWalker* Walker;
 
  protected:

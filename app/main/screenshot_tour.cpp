@@ -214,8 +214,8 @@ bool SaveFolderDialogShot(TPlorvaneMainForm& form, const QDir& samples, const QS
   QElapsedTimer clock;
   clock.start();
   while (dialog.SelectedFolder() != tree.path() && clock.elapsed() < 3000) QApplication::processEvents();
-  dialog.cxCheckBox1->setChecked(true);
-  dialog.cxButton2->click();
+  dialog.SubfoldersCheck->setChecked(true);
+  dialog.AddButton->click();
   clock.restart();
   while (dialog.Walking() && form.FileQueuePage->Files().size() < 1200 && clock.elapsed() < 3000)
     QApplication::processEvents();

@@ -50,19 +50,19 @@ TContactPage::TContactPage(QWidget* page) : QWidget(page) {
   layout->addWidget(MakeText(this, QT_TR_NOOP("Whether you have any problems with our software or want to submit "
                                               "feedback, Please contact us ")),
                     1, 0, 1, 2);
-  cxImage1 = MakePicture(this, "cxImage1", "contact_mail.png", QT_TR_NOOP("Write to support"));
-  layout->addWidget(cxImage1, 2, 0, Qt::AlignTop);
+  supportMailImage = MakePicture(this, "cxImage1", "contact_mail.png", QT_TR_NOOP("Write to support"));
+  layout->addWidget(supportMailImage, 2, 0, Qt::AlignTop);
   layout->addWidget(
       MakeText(this, QT_TR_NOOP("We are here for you, feel free to contact us with any issues or comments.")), 2, 1);
-  cxImage2 = MakePicture(this, "cxImage2", "contact_home.png", QT_TR_NOOP("Open the Brackwater Labs web site"));
-  layout->addWidget(cxImage2, 3, 0, Qt::AlignTop);
+  websiteImage = MakePicture(this, "cxImage2", "contact_home.png", QT_TR_NOOP("Open the Brackwater Labs web site"));
+  layout->addWidget(websiteImage, 3, 0, Qt::AlignTop);
   layout->addWidget(MakeText(this, QT_TR_NOOP("Visit our homepage and see what other products we have for you.")), 3,
                     1);
   layout->setColumnStretch(1, 1);
   layout->setRowStretch(4, 1);
 
-  connect(cxImage1, &TClickImage::Released, this, [] { OpenSupportMail(); });
-  connect(cxImage2, &TClickImage::Released, this, [] { OpenWithShell(WebAddress(TWebAddress::MakerSite)); });
+  connect(supportMailImage, &TClickImage::Released, this, [] { OpenSupportMail(); });
+  connect(websiteImage, &TClickImage::Released, this, [] { OpenWithShell(WebAddress(TWebAddress::MakerSite)); });
 }
 
 }  // namespace plorvane

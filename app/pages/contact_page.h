@@ -15,8 +15,8 @@ class TContactPage : public QWidget {
   // Fills `page` (the main window's tsContactUs) with its controls.
   explicit TContactPage(QWidget* page);
 
-  TClickImage* cxImage1;
-  TClickImage* cxImage2;
+  TClickImage* supportMailImage;
+  TClickImage* websiteImage;
 };
 
 }  // namespace plorvane

@@ -126,7 +126,7 @@ class AboutHelpTest : public QObject {
          "No mail program is set up on this computer. Please write to support@brackwaterlabs.com."},
         {[&] { form.webSiteAction->trigger(); },
          "No web browser is set up on this computer. Please open https://www.brackwaterlabs.com/ yourself."},
-        {[&] { emit form.ContactPage->cxImage1->Released(); },
+        {[&] { emit form.ContactPage->supportMailImage->Released(); },
          "No mail program is set up on this computer. Please write to support@brackwaterlabs.com."},
         {[&] { form.AboutForm->AdvGlowButton_TellAFriend->click(); }, "No mail program is set up on this computer."},
         {[&] {

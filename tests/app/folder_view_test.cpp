@@ -45,8 +45,8 @@ void Touch(const QDir& folder, const QString& name) {
 void AddAndWait(TImagesFromFolderForm& dialog, const QString& folder, bool subfolders) {
   dialog.SelectFolder(folder);
   QTRY_COMPARE_WITH_TIMEOUT(dialog.SelectedFolder(), folder, kThreadWaitMs);
-  dialog.cxCheckBox1->setChecked(subfolders);
-  dialog.cxButton2->click();
+  dialog.SubfoldersCheck->setChecked(subfolders);
+  dialog.AddButton->click();
   QTRY_VERIFY_WITH_TIMEOUT(!dialog.Walking(), kThreadWaitMs);
 }
 
@@ -105,7 +105,7 @@ class FolderViewTest : public QObject {
     form->FileQueuePage->ShowImagesFromFolder();
     TImagesFromFolderForm& dialog = *form->FileQueuePage->imagesFromFolderForm;
     QVERIFY(dialog.isVisible());
-    QVERIFY(dialog.cxGroupBox1->isHidden());
+    QVERIFY(dialog.BusyBox->isHidden());
     QCOMPARE(dialog.size(), QSize(421, 253));
     // Without subfolders, capitals matching the PNG row; the text file is in no row.
     AddAndWait(dialog, pictures.path(), false);
@@ -116,7 +116,7 @@ class FolderViewTest : public QObject {
     // An unchecked row keeps its files out; a second Add queues nothing new.
     const int jpegRow = dialog.ExtensionRows.RowOf("x.jpg");
     QVERIFY(jpegRow >= 0);
-    dialog.cxCheckListBox1->item(jpegRow)->setCheckState(Qt::Unchecked);
+    dialog.FilterList->item(jpegRow)->setCheckState(Qt::Unchecked);
     form->FileQueuePage->ClearQueue();
     form->FileQueuePage->ShowImagesFromFolder();
     AddAndWait(dialog, pictures.path(), true);
@@ -125,17 +125,17 @@ class FolderViewTest : public QObject {
     AddAndWait(dialog, pictures.path(), true);
     QCOMPARE(form->FileQueuePage->Files().size(), 2);
     QCOMPARE(form->FileQueuePage->queueList->topLevelItemCount(), 2);
-    dialog.cxCheckListBox1->item(jpegRow)->setCheckState(Qt::Checked);
+    dialog.FilterList->item(jpegRow)->setCheckState(Qt::Checked);
   }
 
   void AddWithoutFolderDoesNothing() {
     auto form = OpenQueueWindow();
     form->FileQueuePage->ShowImagesFromFolder();
     TImagesFromFolderForm& dialog = *form->FileQueuePage->imagesFromFolderForm;
-    dialog.cxShellTreeView1->setCurrentIndex({});
-    dialog.cxButton2->click();
+    dialog.FolderTree->setCurrentIndex({});
+    dialog.AddButton->click();
     QVERIFY(!dialog.Walking());
-    QVERIFY(dialog.cxGroupBox1->isHidden());
+    QVERIFY(dialog.BusyBox->isHidden());
     QVERIFY(form->FileQueuePage->Files().isEmpty());
   }
 
@@ -160,7 +160,7 @@ class FolderViewTest : public QObject {
     TImagesFromFolderForm& dialog = *form->FileQueuePage->imagesFromFolderForm;
     dialog.SelectFolder(pictures.path());
     QTRY_COMPARE_WITH_TIMEOUT(dialog.SelectedFolder(), pictures.path(), kThreadWaitMs);
-    dialog.cxCheckBox1->setChecked(true);
+    dialog.SubfoldersCheck->setChecked(true);
 
     // The window answers when the walk hands its files over in small batches with a turn of the
     // event loop between any two of them (counted, so that a busy machine cannot change it).
@@ -176,14 +176,14 @@ class FolderViewTest : public QObject {
       if (turns == lastBatchTurn) problems << QString("batch %1 in the same turn as the one before").arg(batches);
       lastBatchTurn = turns;
     });
-    dialog.cxButton2->click();
+    dialog.AddButton->click();
     QVERIFY(dialog.Walking());
-    QVERIFY(dialog.cxGroupBox1->isVisible());
+    QVERIFY(dialog.BusyBox->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(form->FileQueuePage->Files().size() > 1000, kThreadWaitMs);
     if (escape) {
       QTest::keyClick(&dialog, Qt::Key_Escape);
     } else {
-      dialog.cxButton1->click();
+      dialog.CancelButton->click();
     }
     QObject::disconnect(turnCounter);
     QObject::disconnect(batchWatch);
