@@ -34,20 +34,20 @@ class TqmxAboutForm : public QWidget {
   // "Create Mail in Default Mail Client": support mail with the title as its subject.
   QString SupportMailWithTitle() const;
 
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
-  TClickImage* Label5;
-  QLabel* Label6;
-  TClickImage* Label7;
-  TClickImage* Image2;
-  QPushButton* AdvGlowButton_WWW;
-  QPushButton* AdvGlowButton_Help;
-  QPushButton* AdvGlowButton1;
-  QPushButton* AdvGlowButton_TellAFriend;
-  QMenu* PopupMenu_www;
-  QMenu* PopupMenu_mail;
+  QLabel* versionLabel;
+  QLabel* titleLabel;
+  QLabel* rightsLabel;
+  QLabel* homepageCaption;
+  TClickImage* homepageLink;
+  QLabel* mailCaption;
+  TClickImage* mailLink;
+  TClickImage* logoImage;
+  QPushButton* homepageButton;
+  QPushButton* helpButton;
+  QPushButton* closeButton;
+  QPushButton* tellAFriendButton;
+  QMenu* homepageMenu;
+  QMenu* mailMenu;
   TqmxFormDrag* FormDrag = nullptr;
 
  protected:
