@@ -34,14 +34,18 @@ class TqmxAboutForm : public QWidget {
   // "Create Mail in Default Mail Client": support mail with the title as its subject.
   QString SupportMailWithTitle() const;
 
+  // The version and the title beside the logo.
   QLabel* versionLabel;
   QLabel* titleLabel;
+  // The rights line, then the web and mail addresses, each with its caption.
   QLabel* rightsLabel;
   QLabel* homepageCaption;
   TClickImage* homepageLink;
   QLabel* mailCaption;
   TClickImage* mailLink;
+  // The logo opens the web site, as the address does.
   TClickImage* logoImage;
+  // The buttons along the foot, and the context menus of the two addresses.
   QPushButton* homepageButton;
   QPushButton* helpButton;
   QPushButton* closeButton;

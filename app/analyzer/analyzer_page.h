@@ -70,16 +70,19 @@ class TIconAnalyzerPage : public QWidget {
   const TDirectIcon* AnalyzedIcon() const { return FAnalyzedIcon.get(); }
 
   QPushButton* loadIconButton;
+  // The image shown and its mask, with their captions.
   TAnalyzerPicture* previewPicture;
   TAnalyzerPicture* transparencyPicture;
   QLabel* previewCaption;
   QLabel* transparencyCaption;
+  // The steps through the images, the number of the one shown ("2 / 5") and its size.
   QToolButton* firstImageButton;
   QToolButton* previousImageButton;
   QToolButton* nextImageButton;
   QToolButton* lastImageButton;
   QLineEdit* imageNumberEdit;
   QLabel* imageSizeLabel;
+  // The caption above the structure report.
   QLabel* structureCaption;
   // What is wrong with a damaged file; hidden for a sound one.
   QLabel* damageLabel;

@@ -68,6 +68,7 @@ class TIconWizard : public QWidget {
   QString FinishCaption;
   QString NextCaption;
 
+  // The six pages in order; their object names are the page table's.
   QStackedWidget* pageStack;
   QWidget* startPage;
   QWidget* fileListPage;
@@ -76,17 +77,21 @@ class TIconWizard : public QWidget {
   QWidget* destinationPage;
   QWidget* processPage;
   QLabel* logoImage;
+  // The panels that take the borrowed controls: the queue's, the options' and the progress display.
   QWidget* queuePanel;
   QGroupBox* transparencyPanel;
   QGroupBox* depthPanel;
   QGroupBox* destinationPanel;
   QGroupBox* resolutionPanel;
   QGroupBox* filterPanel;
+  // The chosen filter's description with its scroll arrows.
   QPlainTextEdit* filterDescriptionText;
   QToolButton* descriptionUpButton;
   QToolButton* descriptionDownButton;
   QWidget* runPanel;
+  // Hidden: the caption and the click of NEXT once a run has ended.
   QPushButton* runAgainButton;
+  // The buttons below the pages, then the title bar's.
   QPushButton* nextButton;
   QPushButton* backButton;
   QPushButton* helpButton;
@@ -94,6 +99,7 @@ class TIconWizard : public QWidget {
   QToolButton* closeButton;
   QToolButton* spareTitleButton;
   QToolButton* minimizeButton;
+  // Hidden sources of NEXT's captions, translated with the rest.
   QLabel* nextCaptionSource;
   QLabel* finishCaptionSource;
   QImage DragmaskPicture;
