@@ -38,6 +38,15 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry) {
   return label;
 }
 
+// An address beside its caption, shown as a link.
+TClickImage* MakeLink(QWidget* parent, const char* name, int top) {
+  auto* link = new TClickImage(parent);
+  link->setObjectName(name);
+  link->setGeometry(165, top, 300, 20);
+  link->setProperty("link", true);
+  return link;
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const QRect& geometry) {
   auto* button = new QPushButton(parent);
   button->setObjectName(name);
@@ -81,16 +90,10 @@ TqmxAboutForm::TqmxAboutForm(QWidget* mainWindow) : QWidget(mainWindow, Qt::Wind
   rightsLabel = MakeLabel(this, "Label3", QRect(30, 96, 440, 20));
   homepageCaption = MakeLabel(this, "Label4", QRect(30, 130, 130, 20));
   BindText(homepageCaption, "text", staticMetaObject.className(), QT_TR_NOOP("Homepage:"));
-  homepageLink = new TClickImage(this);
-  homepageLink->setObjectName("Label5");
-  homepageLink->setGeometry(165, 130, 300, 20);
-  homepageLink->setProperty("link", true);
+  homepageLink = MakeLink(this, "Label5", 130);
   mailCaption = MakeLabel(this, "Label6", QRect(30, 158, 130, 20));
   BindText(mailCaption, "text", staticMetaObject.className(), QT_TR_NOOP("Contact Email:"));
-  mailLink = new TClickImage(this);
-  mailLink->setObjectName("Label7");
-  mailLink->setGeometry(165, 158, 300, 20);
-  mailLink->setProperty("link", true);
+  mailLink = MakeLink(this, "Label7", 158);
   for (QLabel* label : {rightsLabel, homepageCaption, mailCaption}) label->setProperty("aboutText", true);
 
   homepageButton = MakeButton(this, "AdvGlowButton_WWW", QT_TR_NOOP("Visit Homepage"), QRect(14, 230, 128, 28));
