@@ -234,6 +234,11 @@ void ShowFolderViewWithTicks(TPlorvaneMainForm& form, const QDir& samples) {
   QTreeView* tree = form.FileQueuePage->folderView->Tree;
   const QModelIndex folder = form.FileQueuePage->folderView->Model->FindPath(samples.path());
   for (QModelIndex open = folder; open.isValid(); open = open.parent()) tree->expand(open);
+  // The opened folder is listed on a thread of its own: the picture waits for its rows.
+  QElapsedTimer clock;
+  clock.start();
+  while (!form.FileQueuePage->folderView->Model->IsListed(folder) && clock.elapsed() < 3000)
+    QApplication::processEvents();
   tree->scrollTo(folder, QAbstractItemView::PositionAtTop);
 }
 
