@@ -52,7 +52,7 @@ bool BenchFolderView(plorvane::TPlorvaneMainForm& form, int count) {
 
   form.FileQueuePage->ShowFolderView();
   plorvane::TFolderTreeModel& model = *form.FileQueuePage->folderView->Model;
-  QTreeView& view = *form.FileQueuePage->folderView->VirtualExplorerTree1;
+  QTreeView& view = *form.FileQueuePage->folderView->Tree;
   const QModelIndex node = model.FindPath(folder);
   for (QModelIndex open = node.parent(); open.isValid(); open = open.parent()) view.expand(open);
   while (model.IsListing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -38,6 +38,15 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry) {
   return label;
 }
 
+// An address beside its caption, shown as a link.
+TClickImage* MakeLink(QWidget* parent, const char* name, int top) {
+  auto* link = new TClickImage(parent);
+  link->setObjectName(name);
+  link->setGeometry(165, top, 300, 20);
+  link->setProperty("link", true);
+  return link;
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const QRect& geometry) {
   auto* button = new QPushButton(parent);
   button->setObjectName(name);
@@ -68,57 +77,51 @@ TqmxAboutForm::TqmxAboutForm(QWidget* mainWindow) : QWidget(mainWindow, Qt::Wind
   if (!shape.isNull()) setMask(QBitmap::fromImage(shape.createMaskFromColor(qRgb(0, 0, 0), Qt::MaskOutColor)));
   if (mainWindow != nullptr) setPalette(mainWindow->palette());
 
-  Image2 = new TClickImage(this);
-  Image2->setObjectName("Image2");
-  Image2->setPixmap(QPixmap(":/skin/about_logo.png"));
-  Image2->setGeometry(18, 11, 48, 48);
-  Label2 = MakeLabel(this, "Label2", QRect(kTitleLeft, 10, 300, 30));
-  Label2->setProperty("aboutTitle", true);
-  Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Label1 = MakeLabel(this, "Label1", QRect(kTitleLeft, 40, 300, 18));
-  Label1->setProperty("aboutVersion", true);
+  logoImage = new TClickImage(this);
+  logoImage->setObjectName("Image2");
+  logoImage->setPixmap(QPixmap(":/skin/about_logo.png"));
+  logoImage->setGeometry(18, 11, 48, 48);
+  titleLabel = MakeLabel(this, "Label2", QRect(kTitleLeft, 10, 300, 30));
+  titleLabel->setProperty("aboutTitle", true);
+  titleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  versionLabel = MakeLabel(this, "Label1", QRect(kTitleLeft, 40, 300, 18));
+  versionLabel->setProperty("aboutVersion", true);
 
-  Label3 = MakeLabel(this, "Label3", QRect(30, 96, 440, 20));
-  Label4 = MakeLabel(this, "Label4", QRect(30, 130, 130, 20));
-  BindText(Label4, "text", staticMetaObject.className(), QT_TR_NOOP("Homepage:"));
-  Label5 = new TClickImage(this);
-  Label5->setObjectName("Label5");
-  Label5->setGeometry(165, 130, 300, 20);
-  Label5->setProperty("link", true);
-  Label6 = MakeLabel(this, "Label6", QRect(30, 158, 130, 20));
-  BindText(Label6, "text", staticMetaObject.className(), QT_TR_NOOP("Contact Email:"));
-  Label7 = new TClickImage(this);
-  Label7->setObjectName("Label7");
-  Label7->setGeometry(165, 158, 300, 20);
-  Label7->setProperty("link", true);
-  for (QLabel* label : {Label3, Label4, Label6}) label->setProperty("aboutText", true);
+  rightsLabel = MakeLabel(this, "Label3", QRect(30, 96, 440, 20));
+  homepageCaption = MakeLabel(this, "Label4", QRect(30, 130, 130, 20));
+  BindText(homepageCaption, "text", staticMetaObject.className(), QT_TR_NOOP("Homepage:"));
+  homepageLink = MakeLink(this, "Label5", 130);
+  mailCaption = MakeLabel(this, "Label6", QRect(30, 158, 130, 20));
+  BindText(mailCaption, "text", staticMetaObject.className(), QT_TR_NOOP("Contact Email:"));
+  mailLink = MakeLink(this, "Label7", 158);
+  for (QLabel* label : {rightsLabel, homepageCaption, mailCaption}) label->setProperty("aboutText", true);
 
-  AdvGlowButton_WWW = MakeButton(this, "AdvGlowButton_WWW", QT_TR_NOOP("Visit Homepage"), QRect(14, 230, 128, 28));
-  AdvGlowButton_TellAFriend =
+  homepageButton = MakeButton(this, "AdvGlowButton_WWW", QT_TR_NOOP("Visit Homepage"), QRect(14, 230, 128, 28));
+  tellAFriendButton =
       MakeButton(this, "AdvGlowButton_TellAFriend", QT_TR_NOOP("Tell a Friend"), QRect(148, 230, 128, 28));
-  AdvGlowButton_Help = MakeButton(this, "AdvGlowButton_Help", QT_TR_NOOP("Help"), QRect(300, 230, 88, 28));
-  AdvGlowButton_Help->setCursor(Qt::WhatsThisCursor);
-  AdvGlowButton1 = MakeButton(this, "AdvGlowButton1", QT_TR_NOOP("Close"), QRect(396, 230, 88, 28));
+  helpButton = MakeButton(this, "AdvGlowButton_Help", QT_TR_NOOP("Help"), QRect(300, 230, 88, 28));
+  helpButton->setCursor(Qt::WhatsThisCursor);
+  closeButton = MakeButton(this, "AdvGlowButton1", QT_TR_NOOP("Close"), QRect(396, 230, 88, 28));
 
-  PopupMenu_www = new QMenu(this);
-  PopupMenu_www->setObjectName("PopupMenu_www");
-  QAction* openSite = PopupMenu_www->addAction(QString(), this, &TqmxAboutForm::OpenWebSite);
+  homepageMenu = new QMenu(this);
+  homepageMenu->setObjectName("PopupMenu_www");
+  QAction* openSite = homepageMenu->addAction(QString(), this, &TqmxAboutForm::OpenWebSite);
   BindText(openSite, "text", staticMetaObject.className(), QT_TR_NOOP("Open in Browser"));
-  PopupMenu_www->setDefaultAction(openSite);
+  homepageMenu->setDefaultAction(openSite);
   QAction* copySite =
-      PopupMenu_www->addAction(QString(), this, [this] { QApplication::clipboard()->setText(FWebAddress); });
+      homepageMenu->addAction(QString(), this, [this] { QApplication::clipboard()->setText(FWebAddress); });
   BindText(copySite, "text", staticMetaObject.className(), QT_TR_NOOP("Copy"));
 
-  PopupMenu_mail = new QMenu(this);
-  PopupMenu_mail->setObjectName("PopupMenu_mail");
+  mailMenu = new QMenu(this);
+  mailMenu->setObjectName("PopupMenu_mail");
   QAction* contactForm =
-      PopupMenu_mail->addAction(QString(), this, [] { OpenWithShell(WebAddress(TWebAddress::ContactForm)); });
+      mailMenu->addAction(QString(), this, [] { OpenWithShell(WebAddress(TWebAddress::ContactForm)); });
   BindText(contactForm, "text", staticMetaObject.className(), QT_TR_NOOP("Open Contact Form in Browser"));
-  PopupMenu_mail->setDefaultAction(contactForm);
-  QAction* createMail = PopupMenu_mail->addAction(QString(), this, [this] { OpenWithShell(SupportMailWithTitle()); });
+  mailMenu->setDefaultAction(contactForm);
+  QAction* createMail = mailMenu->addAction(QString(), this, [this] { OpenWithShell(SupportMailWithTitle()); });
   BindText(createMail, "text", staticMetaObject.className(), QT_TR_NOOP("Create Mail in Default Mail Client"));
   QAction* copyMail =
-      PopupMenu_mail->addAction(QString(), this, [this] { QApplication::clipboard()->setText(FMailAddress); });
+      mailMenu->addAction(QString(), this, [this] { QApplication::clipboard()->setText(FMailAddress); });
   BindText(copyMail, "text", staticMetaObject.className(), QT_TR_NOOP("Copy"));
 
   // Creation: the drag strip, the addresses.
@@ -128,23 +131,23 @@ TqmxAboutForm::TqmxAboutForm(QWidget* mainWindow) : QWidget(mainWindow, Qt::Wind
   if (mainWindow != nullptr) move(mainWindow->geometry().center() - rect().center());
   FWebAddress = WebAddress(TWebAddress::MakerSite);
   FMailAddress = WebAddress(TWebAddress::SupportMail);
-  Label5->setText(
+  homepageLink->setText(
       QString(FWebAddress)
           .remove(QRegularExpression(QStringLiteral("https?://"), QRegularExpression::CaseInsensitiveOption)));
-  Label7->setText(FMailAddress);
-  for (QLabel* label : {static_cast<QLabel*>(Label5), static_cast<QLabel*>(Label7)}) {
+  mailLink->setText(FMailAddress);
+  for (QLabel* label : {static_cast<QLabel*>(homepageLink), static_cast<QLabel*>(mailLink)}) {
     label->setCursor(Qt::PointingHandCursor);
     label->installEventFilter(this);
   }
 
-  connect(Label5, &TClickImage::Released, this, &TqmxAboutForm::OpenWebSite);
-  connect(Image2, &TClickImage::Released, this, &TqmxAboutForm::OpenWebSite);
-  connect(Label7, &TClickImage::Released, this, [] { OpenSupportMail(); });
-  connect(AdvGlowButton_WWW, &QPushButton::clicked, this, &TqmxAboutForm::OpenWebSite);
-  connect(AdvGlowButton_Help, &QPushButton::clicked, this,
+  connect(homepageLink, &TClickImage::Released, this, &TqmxAboutForm::OpenWebSite);
+  connect(logoImage, &TClickImage::Released, this, &TqmxAboutForm::OpenWebSite);
+  connect(mailLink, &TClickImage::Released, this, [] { OpenSupportMail(); });
+  connect(homepageButton, &QPushButton::clicked, this, &TqmxAboutForm::OpenWebSite);
+  connect(helpButton, &QPushButton::clicked, this,
           [] { OpenHelpFile(THelpWindow::tr("Plorvane Pro Help"), QStringLiteral("docs/help/index.html")); });
-  connect(AdvGlowButton1, &QPushButton::clicked, this, &TqmxAboutForm::CloseWindow);
-  connect(AdvGlowButton_TellAFriend, &QPushButton::clicked, this, [this] { OpenWithShell(TellAFriendMail()); });
+  connect(closeButton, &QPushButton::clicked, this, &TqmxAboutForm::CloseWindow);
+  connect(tellAFriendButton, &QPushButton::clicked, this, [this] { OpenWithShell(TellAFriendMail()); });
 }
 
 TqmxAboutForm::~TqmxAboutForm() = default;
@@ -152,10 +155,10 @@ TqmxAboutForm::~TqmxAboutForm() = default;
 void TqmxAboutForm::Open(unsigned fadeDuration) {
   const QString title = QApplication::applicationName();
   setWindowTitle(title);
-  Label2->setText(title);
+  titleLabel->setText(title);
   PlaceTitle();
   const QString version = QString::fromStdString(ProgramVersionText());
-  BindTr(Label1, "version", [this, version] { Label1->setText(tr("Version: %s").replace("%s", version)); });
+  BindTr(versionLabel, "version", [this, version] { versionLabel->setText(tr("Version: %s").replace("%s", version)); });
   FadeInForm(this, fadeDuration);
 }
 
@@ -170,15 +173,15 @@ QString TqmxAboutForm::TellAFriendMail() const {
                                     .arg(QApplication::applicationName(), WebAddress(TWebAddress::ProductPage)));
 }
 
-QString TqmxAboutForm::SupportMailWithTitle() const { return MailAddressWithSubject(FMailAddress, Label2->text()); }
+QString TqmxAboutForm::SupportMailWithTitle() const { return MailAddressWithSubject(FMailAddress, titleLabel->text()); }
 
 void TqmxAboutForm::OpenWebSite() { OpenWithShell(FWebAddress); }
 
 void TqmxAboutForm::PlaceTitle() {
   // The title label fits its text; one that reaches past the right edge ends 5 pixels inside it.
-  Label2->resize(Label2->sizeHint().width(), Label2->height());
-  Label2->move(kTitleLeft, Label2->y());
-  if (Label2->geometry().right() >= kWidth) Label2->move(kWidth - 5 - Label2->width(), Label2->y());
+  titleLabel->resize(titleLabel->sizeHint().width(), titleLabel->height());
+  titleLabel->move(kTitleLeft, titleLabel->y());
+  if (titleLabel->geometry().right() >= kWidth) titleLabel->move(kWidth - 5 - titleLabel->width(), titleLabel->y());
 }
 
 void TqmxAboutForm::paintEvent(QPaintEvent* /*event*/) {
@@ -191,7 +194,7 @@ void TqmxAboutForm::paintEvent(QPaintEvent* /*event*/) {
 
 void TqmxAboutForm::showEvent(QShowEvent* event) {
   PlaceTitle();
-  Label3->setText(RightsLine());
+  rightsLabel->setText(RightsLine());
   QWidget::showEvent(event);
 }
 
@@ -205,7 +208,7 @@ void TqmxAboutForm::keyReleaseEvent(QKeyEvent* event) {
 
 bool TqmxAboutForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ContextMenu) {
-    QMenu* menu = watched == Label5 ? PopupMenu_www : watched == Label7 ? PopupMenu_mail : nullptr;
+    QMenu* menu = watched == homepageLink ? homepageMenu : watched == mailLink ? mailMenu : nullptr;
     if (menu != nullptr) {
       menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
       return true;

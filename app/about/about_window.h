@@ -34,20 +34,24 @@ class TqmxAboutForm : public QWidget {
   // "Create Mail in Default Mail Client": support mail with the title as its subject.
   QString SupportMailWithTitle() const;
 
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
-  TClickImage* Label5;
-  QLabel* Label6;
-  TClickImage* Label7;
-  TClickImage* Image2;
-  QPushButton* AdvGlowButton_WWW;
-  QPushButton* AdvGlowButton_Help;
-  QPushButton* AdvGlowButton1;
-  QPushButton* AdvGlowButton_TellAFriend;
-  QMenu* PopupMenu_www;
-  QMenu* PopupMenu_mail;
+  // The version and the title beside the logo.
+  QLabel* versionLabel;
+  QLabel* titleLabel;
+  // The rights line, then the web and mail addresses, each with its caption.
+  QLabel* rightsLabel;
+  QLabel* homepageCaption;
+  TClickImage* homepageLink;
+  QLabel* mailCaption;
+  TClickImage* mailLink;
+  // The logo opens the web site, as the address does.
+  TClickImage* logoImage;
+  // The buttons along the foot, and the context menus of the two addresses.
+  QPushButton* homepageButton;
+  QPushButton* helpButton;
+  QPushButton* closeButton;
+  QPushButton* tellAFriendButton;
+  QMenu* homepageMenu;
+  QMenu* mailMenu;
   TqmxFormDrag* FormDrag = nullptr;
 
  protected:

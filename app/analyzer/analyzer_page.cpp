@@ -177,68 +177,68 @@ TIconAnalyzerPage::TIconAnalyzerPage(QWidget* page) : QWidget(page) {
   heading->setProperty("heading", true);
   Tr(heading, QT_TR_NOOP("Icon Analyzer"));
   top->addWidget(heading, 1);
-  AdvGlowButton19 = new QPushButton(this);
-  AdvGlowButton19->setObjectName("AdvGlowButton19");
-  AdvGlowButton19->setProperty("panelButton", true);
-  AdvGlowButton19->setCursor(Qt::PointingHandCursor);
-  Tr(AdvGlowButton19, QT_TR_NOOP("&Load Icon"));
-  Tr(AdvGlowButton19, QT_TR_NOOP("Click here to <b>Load Icon</b> into the Browser"), "toolTip");
-  top->addWidget(AdvGlowButton19);
+  loadIconButton = new QPushButton(this);
+  loadIconButton->setObjectName("AdvGlowButton19");
+  loadIconButton->setProperty("panelButton", true);
+  loadIconButton->setCursor(Qt::PointingHandCursor);
+  Tr(loadIconButton, QT_TR_NOOP("&Load Icon"));
+  Tr(loadIconButton, QT_TR_NOOP("Click here to <b>Load Icon</b> into the Browser"), "toolTip");
+  top->addWidget(loadIconButton);
   layout->addLayout(top);
 
   auto* pictures = new QGridLayout();
   pictures->setHorizontalSpacing(10);
   pictures->setVerticalSpacing(2);
-  cxLabel9 = new QLabel(this);
-  cxLabel9->setObjectName("cxLabel9");
-  Tr(cxLabel9, QT_TR_NOOP("Icon Preview"));
-  Tr(cxLabel9, QT_TR_NOOP("<b>Hint</b>: you can rightclick on the image to <b>copy</b> or <b>save as</b>..."),
+  previewCaption = new QLabel(this);
+  previewCaption->setObjectName("cxLabel9");
+  Tr(previewCaption, QT_TR_NOOP("Icon Preview"));
+  Tr(previewCaption, QT_TR_NOOP("<b>Hint</b>: you can rightclick on the image to <b>copy</b> or <b>save as</b>..."),
      "toolTip");
-  cxLabel10 = new QLabel(this);
-  cxLabel10->setObjectName("cxLabel10");
-  Tr(cxLabel10, QT_TR_NOOP("Transparency"));
-  cxImage5 = new TAnalyzerPicture(this);
-  cxImage5->setObjectName("cxImage5");
-  cxImage4 = new TAnalyzerPicture(this);
-  cxImage4->setObjectName("cxImage4");
-  pictures->addWidget(cxLabel9, 0, 0);
-  pictures->addWidget(cxLabel10, 0, 1);
-  pictures->addWidget(cxImage5, 1, 0);
-  pictures->addWidget(cxImage4, 1, 1);
+  transparencyCaption = new QLabel(this);
+  transparencyCaption->setObjectName("cxLabel10");
+  Tr(transparencyCaption, QT_TR_NOOP("Transparency"));
+  previewPicture = new TAnalyzerPicture(this);
+  previewPicture->setObjectName("cxImage5");
+  transparencyPicture = new TAnalyzerPicture(this);
+  transparencyPicture->setObjectName("cxImage4");
+  pictures->addWidget(previewCaption, 0, 0);
+  pictures->addWidget(transparencyCaption, 0, 1);
+  pictures->addWidget(previewPicture, 1, 0);
+  pictures->addWidget(transparencyPicture, 1, 1);
 
   auto* buttons = new QHBoxLayout();
   buttons->setSpacing(2);
-  JvBitmapButton4 =
+  firstImageButton =
       MakeJumpButton(this, "JvBitmapButton4", QStringLiteral("\u00AB"), QT_TR_NOOP("Jump to First Subitem"));
-  JvBitmapButton5 =
+  previousImageButton =
       MakeJumpButton(this, "JvBitmapButton5", QStringLiteral("\u2039"), QT_TR_NOOP("Jump to Previous Subitem"));
-  cxTextEdit1 = new QLineEdit(QStringLiteral("0"), this);
-  cxTextEdit1->setObjectName("cxTextEdit1");
-  cxTextEdit1->setReadOnly(true);
-  cxTextEdit1->setAlignment(Qt::AlignCenter);
+  imageNumberEdit = new QLineEdit(QStringLiteral("0"), this);
+  imageNumberEdit->setObjectName("cxTextEdit1");
+  imageNumberEdit->setReadOnly(true);
+  imageNumberEdit->setAlignment(Qt::AlignCenter);
   // Wide enough for the most images an icon can hold.
-  cxTextEdit1->setFixedWidth(
-      std::max(76, cxTextEdit1->fontMetrics().horizontalAdvance(QStringLiteral("65535 / 65535")) + 16));
-  cxTextEdit1->setProperty("Tag", 0);
-  JvBitmapButton6 =
+  imageNumberEdit->setFixedWidth(
+      std::max(76, imageNumberEdit->fontMetrics().horizontalAdvance(QStringLiteral("65535 / 65535")) + 16));
+  imageNumberEdit->setProperty("Tag", 0);
+  nextImageButton =
       MakeJumpButton(this, "JvBitmapButton6", QStringLiteral("\u203A"), QT_TR_NOOP("Jump to Next Subitem"));
-  JvBitmapButton7 =
+  lastImageButton =
       MakeJumpButton(this, "JvBitmapButton7", QStringLiteral("\u00BB"), QT_TR_NOOP("Jump to Last Subitem"));
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{JvBitmapButton4, JvBitmapButton5, cxTextEdit1, JvBitmapButton6, JvBitmapButton7})
+  for (QWidget* control : std::initializer_list<QWidget*>{firstImageButton, previousImageButton, imageNumberEdit,
+                                                          nextImageButton, lastImageButton})
     buttons->addWidget(control);
-  cxLabel11 = new QLabel(this);
-  cxLabel11->setObjectName("cxLabel11");
+  imageSizeLabel = new QLabel(this);
+  imageSizeLabel->setObjectName("cxLabel11");
   buttons->addSpacing(8);
-  buttons->addWidget(cxLabel11, 1);
+  buttons->addWidget(imageSizeLabel, 1);
   pictures->addLayout(buttons, 2, 0, 1, 3);
   pictures->setColumnStretch(2, 1);
   layout->addLayout(pictures);
 
-  Label24 = new QLabel(this);
-  Label24->setObjectName("Label24");
-  Tr(Label24, QT_TR_NOOP("Structure Details"));
-  layout->addWidget(Label24);
+  structureCaption = new QLabel(this);
+  structureCaption->setObjectName("Label24");
+  Tr(structureCaption, QT_TR_NOOP("Structure Details"));
+  layout->addWidget(structureCaption);
   damageLabel = new QLabel(this);
   damageLabel->setObjectName("AnalyzerDamage");
   damageLabel->setWordWrap(true);
@@ -246,25 +246,25 @@ TIconAnalyzerPage::TIconAnalyzerPage(QWidget* page) : QWidget(page) {
   damageLabel->setStyleSheet(QStringLiteral("color: rgb(150, 40, 30);"));
   damageLabel->hide();
   layout->addWidget(damageLabel);
-  cxMemo1 = new TReportView(this);
-  cxMemo1->setObjectName("cxMemo1");
-  cxMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  cxMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  cxMemo1->setFont(QFont({"DejaVu Sans Mono", "Courier New", "monospace"}, 9));
-  layout->addWidget(cxMemo1, 1);
+  reportView = new TReportView(this);
+  reportView->setObjectName("cxMemo1");
+  reportView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  reportView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  reportView->setFont(QFont({"DejaVu Sans Mono", "Courier New", "monospace"}, 9));
+  layout->addWidget(reportView, 1);
 
-  connect(AdvGlowButton19, &QPushButton::clicked, this, &TIconAnalyzerPage::LoadIconClicked);
-  connect(JvBitmapButton4, &QToolButton::clicked, this, [this] { ShowAnalyzedImage(0); });
-  connect(JvBitmapButton5, &QToolButton::clicked, this, [this] {
+  connect(loadIconButton, &QPushButton::clicked, this, &TIconAnalyzerPage::LoadIconClicked);
+  connect(firstImageButton, &QToolButton::clicked, this, [this] { ShowAnalyzedImage(0); });
+  connect(previousImageButton, &QToolButton::clicked, this, [this] {
     if (Tag() > 0) ShowAnalyzedImage(Tag() - 1);
   });
-  connect(JvBitmapButton6, &QToolButton::clicked, this, [this] { ShowAnalyzedImage(Tag() + 1); });
-  connect(JvBitmapButton7, &QToolButton::clicked, this, [this] {
+  connect(nextImageButton, &QToolButton::clicked, this, [this] { ShowAnalyzedImage(Tag() + 1); });
+  connect(lastImageButton, &QToolButton::clicked, this, [this] {
     if (FAnalyzedIcon) ShowAnalyzedImage(FAnalyzedIcon->Count() - 1);
   });
 }
 
-int TIconAnalyzerPage::Tag() const { return cxTextEdit1->property("Tag").toInt(); }
+int TIconAnalyzerPage::Tag() const { return imageNumberEdit->property("Tag").toInt(); }
 
 void TIconAnalyzerPage::LoadIconClicked() {
   QFileDialog dialog(window(), tr("Load Icon"), QString(), tr("Ico Files") + QStringLiteral(" (*.ico)"));
@@ -293,15 +293,15 @@ void TIconAnalyzerPage::LoadIconForAnalysis(const QString& path) {
             .toStdString());
   }
   // The report view lets go of the previous icon's report before that icon goes.
-  cxMemo1->SetReport(std::make_unique<TIconReportLines>(*icon));
+  reportView->SetReport(std::make_unique<TIconReportLines>(*icon));
   FAnalyzedIcon = std::move(icon);
   damageLabel->setText(tr("This icon file is damaged: %1").arg(damage));
   damageLabel->setVisible(!damage.isEmpty());
-  cxTextEdit1->setText(QStringLiteral("0"));
-  cxTextEdit1->setProperty("Tag", 0);
-  cxLabel11->clear();
-  cxImage4->SetPicture(QImage());
-  cxImage5->SetPicture(QImage());
+  imageNumberEdit->setText(QStringLiteral("0"));
+  imageNumberEdit->setProperty("Tag", 0);
+  imageSizeLabel->clear();
+  transparencyPicture->SetPicture(QImage());
+  previewPicture->SetPicture(QImage());
   ShowAnalyzedImage(0);
 }
 
@@ -324,21 +324,21 @@ QString TIconAnalyzerPage::SizeText(int index) const {
 void TIconAnalyzerPage::ShowAnalyzedImage(int index) {
   if (!FAnalyzedIcon || index < 0 || index >= FAnalyzedIcon->Count()) return;
   const int count = FAnalyzedIcon->Count();
-  cxTextEdit1->setText(QStringLiteral("%1 / %2").arg(index + 1).arg(count));
-  cxTextEdit1->setProperty("Tag", index);
-  cxLabel11->setText(SizeText(index));
+  imageNumberEdit->setText(QStringLiteral("%1 / %2").arg(index + 1).arg(count));
+  imageNumberEdit->setProperty("Tag", index);
+  imageSizeLabel->setText(SizeText(index));
   const QFileInfo file(QString::fromStdString(FAnalyzedIcon->FileName()));
   const QString baseName = QStringLiteral("%1_%2").arg(file.completeBaseName()).arg(index);
-  cxImage5->SetSaveName(file.absolutePath(), baseName + QStringLiteral("_color"));
-  cxImage4->SetSaveName(file.absolutePath(), baseName + QStringLiteral("_mask"));
+  previewPicture->SetSaveName(file.absolutePath(), baseName + QStringLiteral("_color"));
+  transparencyPicture->SetSaveName(file.absolutePath(), baseName + QStringLiteral("_mask"));
   TBitmap color;
   TBitmap mask;
   try {
     FAnalyzedIcon->ShowIconUserRoutine(static_cast<uint16_t>(index), &color, &mask);
   } catch (const std::exception& error) {
     // On a damaged file the report is what the page is for: the image says why it is missing.
-    cxImage5->SetMessage(tr("This image cannot be drawn: %1").arg(WithoutImageNumber(error)));
-    cxImage4->SetPicture(QImage());
+    previewPicture->SetMessage(tr("This image cannot be drawn: %1").arg(WithoutImageNumber(error)));
+    transparencyPicture->SetPicture(QImage());
     return;
   }
   const bool isPng = FAnalyzedIcon->IsPngEntry(index);
@@ -351,8 +351,8 @@ void TIconAnalyzerPage::ShowAnalyzedImage(int index) {
       for (int x = 0; x < colorPicture.width(); ++x)
         if (qGray(maskPicture.pixel(x, y)) > 127) colorPicture.setPixel(x, y, qRgba(0, 0, 0, 0));
   }
-  cxImage4->SetPicture(maskPicture);
-  cxImage5->SetPicture(colorPicture);
+  transparencyPicture->SetPicture(maskPicture);
+  previewPicture->SetPicture(colorPicture);
 }
 
 void TIconAnalyzerPage::dragEnterEvent(QDragEnterEvent* event) {

@@ -69,21 +69,24 @@ class TIconAnalyzerPage : public QWidget {
 
   const TDirectIcon* AnalyzedIcon() const { return FAnalyzedIcon.get(); }
 
-  QPushButton* AdvGlowButton19;
-  TAnalyzerPicture* cxImage5;
-  TAnalyzerPicture* cxImage4;
-  QLabel* cxLabel9;
-  QLabel* cxLabel10;
-  QToolButton* JvBitmapButton4;
-  QToolButton* JvBitmapButton5;
-  QToolButton* JvBitmapButton6;
-  QToolButton* JvBitmapButton7;
-  QLineEdit* cxTextEdit1;
-  QLabel* cxLabel11;
-  QLabel* Label24;
+  QPushButton* loadIconButton;
+  // The image shown and its mask, with their captions.
+  TAnalyzerPicture* previewPicture;
+  TAnalyzerPicture* transparencyPicture;
+  QLabel* previewCaption;
+  QLabel* transparencyCaption;
+  // The steps through the images, the number of the one shown ("2 / 5") and its size.
+  QToolButton* firstImageButton;
+  QToolButton* previousImageButton;
+  QToolButton* nextImageButton;
+  QToolButton* lastImageButton;
+  QLineEdit* imageNumberEdit;
+  QLabel* imageSizeLabel;
+  // The caption above the structure report.
+  QLabel* structureCaption;
   // What is wrong with a damaged file; hidden for a sound one.
   QLabel* damageLabel;
-  TReportView* cxMemo1;
+  TReportView* reportView;
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;

@@ -31,26 +31,25 @@ TShellTreeView::TShellTreeView(const QString& DocumentsPath, const QStringList& 
     : QWidget(parent), MyDocumentsPath(DocumentsPath) {
   setObjectName("TShellTreeView");
   Model = new TFolderTreeModel(DocumentsPath, LocalVolumes, NetworkVolumes, this);
-  VirtualExplorerTree1 = new QTreeView(this);
-  VirtualExplorerTree1->setObjectName("VirtualExplorerTree1");
-  VirtualExplorerTree1->setModel(Model);
-  VirtualExplorerTree1->setUniformRowHeights(true);
-  VirtualExplorerTree1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  VirtualExplorerTree1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  VirtualExplorerTree1->setTextElideMode(Qt::ElideMiddle);
-  VirtualExplorerTree1->header()->setStretchLastSection(false);
+  Tree = new QTreeView(this);
+  Tree->setObjectName("VirtualExplorerTree1");
+  Tree->setModel(Model);
+  Tree->setUniformRowHeights(true);
+  Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Tree->setTextElideMode(Qt::ElideMiddle);
+  Tree->header()->setStretchLastSection(false);
   const int widths[] = {280, 70, 90, 120, 120, 150};
-  for (int column = 0; column < TFolderTreeModel::ColumnCount; ++column)
-    VirtualExplorerTree1->setColumnWidth(column, widths[column]);
+  for (int column = 0; column < TFolderTreeModel::ColumnCount; ++column) Tree->setColumnWidth(column, widths[column]);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(VirtualExplorerTree1);
+  layout->addWidget(Tree);
 
-  connect(VirtualExplorerTree1, &QTreeView::expanded, this, [this](const QModelIndex& index) {
+  connect(Tree, &QTreeView::expanded, this, [this](const QModelIndex& index) {
     if (index == Model->NetworkIndex()) Model->NetworkExpanded = true;
   });
-  VirtualExplorerTree1->expand(Model->DesktopIndex());
-  VirtualExplorerTree1->expand(Model->ComputerIndex());
+  Tree->expand(Model->DesktopIndex());
+  Tree->expand(Model->ComputerIndex());
 }
 
 void TShellTreeView::CheckFile(const QString& Path, bool Checked) { Model->SetTick(Path, Checked); }
@@ -60,12 +59,12 @@ bool TShellTreeView::IsFileChecked(const QString& Path) const { return Model->Ma
 void TShellTreeView::MarkQueued(const QStringList& Paths, bool Queued) { Model->SetTicks(Paths, Queued); }
 
 void TShellTreeView::ClearChecks() {
-  VirtualExplorerTree1->setUpdatesEnabled(false);
+  Tree->setUpdatesEnabled(false);
   Model->ClearTicks();
-  VirtualExplorerTree1->collapseAll();
-  VirtualExplorerTree1->expand(Model->DesktopIndex());
-  VirtualExplorerTree1->expand(Model->ComputerIndex());
-  VirtualExplorerTree1->setUpdatesEnabled(true);
+  Tree->collapseAll();
+  Tree->expand(Model->DesktopIndex());
+  Tree->expand(Model->ComputerIndex());
+  Tree->setUpdatesEnabled(true);
 }
 
 void TShellTreeView::GetCheckedItems(QStringList& Folders, QStringList& Files) const {
@@ -102,7 +101,7 @@ std::optional<QStringList> TShellTreeView::QueueWithTicks(const QStringList& Que
 void TShellTreeView::RetranslateUi() {
   // The model's texts are read through tr() each time they are drawn.
   emit Model->headerDataChanged(Qt::Horizontal, 0, TFolderTreeModel::ColumnCount - 1);
-  VirtualExplorerTree1->viewport()->update();
+  Tree->viewport()->update();
 }
 
 void TShellTreeView::changeEvent(QEvent* event) {

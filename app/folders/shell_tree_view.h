@@ -44,7 +44,7 @@ class TShellTreeView : public QWidget {
   void RetranslateUi();
 
   QString MyDocumentsPath;
-  QTreeView* VirtualExplorerTree1;
+  QTreeView* Tree;
   TFolderTreeModel* Model;
 
  protected:

@@ -124,7 +124,7 @@ bool SaveWizardScreenshots(TPlorvaneMainForm& form, const QDir& out, int number,
   form.LaunchIconWizard(form.wizardButton);
   TIconWizard& wizard = *form.IconWizard();
   bool allSaved = true;
-  for (int page = 0; page < wizard.cxPageControl1->count(); ++page) {
+  for (int page = 0; page < wizard.pageStack->count(); ++page) {
     if (page > 0) wizard.Advance();
     const QString name =
         QString("%1%2-wizard-%3.png").arg(prefix).arg(number + page).arg(wizard.CurrentPage()->objectName());
@@ -231,9 +231,14 @@ void ShowFolderViewWithTicks(TPlorvaneMainForm& form, const QDir& samples) {
   for (const QString& name : samples.entryList({"*.png", "*.jpg", "*.bmp"}, QDir::Files, QDir::Name))
     form.FileQueuePage->AddFileToQueue(samples.filePath(name));
   form.FileQueuePage->ShowFolderView();
-  QTreeView* tree = form.FileQueuePage->folderView->VirtualExplorerTree1;
+  QTreeView* tree = form.FileQueuePage->folderView->Tree;
   const QModelIndex folder = form.FileQueuePage->folderView->Model->FindPath(samples.path());
   for (QModelIndex open = folder; open.isValid(); open = open.parent()) tree->expand(open);
+  // The opened folder is listed on a thread of its own: the picture waits for its rows.
+  QElapsedTimer clock;
+  clock.start();
+  while (!form.FileQueuePage->folderView->Model->IsListed(folder) && clock.elapsed() < 3000)
+    QApplication::processEvents();
   tree->scrollTo(folder, QAbstractItemView::PositionAtTop);
 }
 
@@ -410,7 +415,7 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
     form.IconAnalyzerPage->ShowAnalyzedImage(0);
     ShowTourPage(form, form.pages->indexOf(form.analyzerSheet));
     // The report scrolled to the PNG entry's own header.
-    TReportView* report = form.IconAnalyzerPage->cxMemo1;
+    TReportView* report = form.IconAnalyzerPage->reportView;
     report->CenterOn(report->FindLine("PNG image"));
     allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath("analyzer-png256.png")) && allSaved;
   } else {

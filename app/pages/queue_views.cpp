@@ -26,7 +26,7 @@ void TFileQueuePage::ShowFolderView() {
     auto* layout = new QVBoxLayout(folderSheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(folderView);
-    QTreeView* tree = folderView->VirtualExplorerTree1;
+    QTreeView* tree = folderView->Tree;
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tree, &QWidget::customContextMenuRequested, this,
             [this, tree](const QPoint& at) { queueMenu->popup(tree->viewport()->mapToGlobal(at)); });

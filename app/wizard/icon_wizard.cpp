@@ -125,7 +125,7 @@ TIconWizard::TIconWizard(TPlorvaneMainForm& mainForm)
 
   CreateFrame();
   CreatePages();
-  ShowPage(tsStart);
+  ShowPage(startPage);
   RetranslateUi();
 
   connect(Main.IconOptionsPage->filterCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -142,7 +142,7 @@ TIconWizard::~TIconWizard() {
 }
 
 void TIconWizard::LoadSkin() {
-  Image6Picture = QPixmap(":/skin/wizard_background.png");
+  BackgroundPicture = QPixmap(":/skin/wizard_background.png");
   DragmaskPicture = QImage(":/skin/wizard_drag_mask.png").convertToFormat(QImage::Format_RGB32);
   WindowMaskPicture = QImage(":/skin/wizard_mask.png").convertToFormat(QImage::Format_RGB32);
   QString style;
@@ -165,13 +165,13 @@ void TIconWizard::CreateFrame() {
   const auto makeTopButton = [this](const char* name, const QString& glyph, int left) {
     return MakeTopButton(this, name, glyph, left, 15);
   };
-  JvBitmapButton3 = makeTopButton("JvBitmapButton3", "button_minimize", 548);
-  JvBitmapButton1 = makeTopButton("JvBitmapButton1", "button_close", 580);
+  minimizeButton = makeTopButton("JvBitmapButton3", "button_minimize", 548);
+  closeButton = makeTopButton("JvBitmapButton1", "button_close", 580);
   // The third glyph has no action; like the main window's it is not shown.
-  JvBitmapButton2 = makeTopButton("JvBitmapButton2", "button_minimize", 516);
-  JvBitmapButton2->hide();
-  connect(JvBitmapButton3, &QToolButton::clicked, this, [this] { showMinimized(); });
-  connect(JvBitmapButton1, &QToolButton::clicked, this, [this] {
+  spareTitleButton = makeTopButton("JvBitmapButton2", "button_minimize", 516);
+  spareTitleButton->hide();
+  connect(minimizeButton, &QToolButton::clicked, this, [this] { showMinimized(); });
+  connect(closeButton, &QToolButton::clicked, this, [this] {
     CloseApplication = true;
     close();
   });
@@ -195,23 +195,23 @@ void TIconWizard::CreateFrame() {
     button->installEventFilter(this);
     return button;
   };
-  AdvGlowButton6 = makeButton("AdvGlowButton6");
-  AdvGlowButton4 = makeButton("AdvGlowButton4");
-  AdvGlowButton3 = makeButton("AdvGlowButton3");
-  AdvGlowButton2 = makeButton("AdvGlowButton2");
-  AdvGlowButton2->setProperty("accent", true);
-  connect(AdvGlowButton2, &QPushButton::clicked, this, &TIconWizard::Advance);
-  connect(AdvGlowButton3, &QPushButton::clicked, this, &TIconWizard::GoBack);
-  connect(AdvGlowButton4, &QPushButton::clicked, this, &TIconWizard::HelpRequested);
-  connect(AdvGlowButton6, &QPushButton::clicked, this, &QWidget::close);
+  closeWizardButton = makeButton("AdvGlowButton6");
+  helpButton = makeButton("AdvGlowButton4");
+  backButton = makeButton("AdvGlowButton3");
+  nextButton = makeButton("AdvGlowButton2");
+  nextButton->setProperty("accent", true);
+  connect(nextButton, &QPushButton::clicked, this, &TIconWizard::Advance);
+  connect(backButton, &QPushButton::clicked, this, &TIconWizard::GoBack);
+  connect(helpButton, &QPushButton::clicked, this, &TIconWizard::HelpRequested);
+  connect(closeWizardButton, &QPushButton::clicked, this, &QWidget::close);
 
   // Hidden sources of the advance button's captions, translated with the rest.
-  lNEXT = new QLabel(this);
-  lNEXT->setObjectName("lNEXT");
-  lFINISH = new QLabel(this);
-  lFINISH->setObjectName("lFINISH");
-  lNEXT->hide();
-  lFINISH->hide();
+  nextCaptionSource = new QLabel(this);
+  nextCaptionSource->setObjectName("lNEXT");
+  finishCaptionSource = new QLabel(this);
+  finishCaptionSource->setObjectName("lFINISH");
+  nextCaptionSource->hide();
+  finishCaptionSource->hide();
 }
 
 void TIconWizard::PlaceButtons() {
@@ -219,45 +219,44 @@ void TIconWizard::PlaceButtons() {
   // left edge of the pages, NEXT and BACK from the right.
   // Where the four captions are long (the last page in German), the buttons give up their
   // margins and least widths before two of them would overlap.
-  const QPushButton* const shown[] = {AdvGlowButton6, AdvGlowButton4, AdvGlowButton2, AdvGlowButton3};
+  const QPushButton* const shown[] = {closeWizardButton, helpButton, nextButton, backButton};
   int roomy = 3 * 6;
   for (const QPushButton* button : shown)
     if (button->isVisibleTo(this))
-      roomy +=
-          std::max(button == AdvGlowButton6 || button == AdvGlowButton4 ? 80 : 96, button->sizeHint().width() + 12);
+      roomy += std::max(button == closeWizardButton || button == helpButton ? 80 : 96, button->sizeHint().width() + 12);
   const bool tight = roomy > kPageArea.width();
   auto width = [tight](const QPushButton* button, int least) {
     return tight ? button->fontMetrics().horizontalAdvance(button->text().remove('&')) + 8
                  : std::max(least, button->sizeHint().width() + 12);
   };
   int left = kPageArea.left();
-  for (QPushButton* button : {AdvGlowButton6, AdvGlowButton4}) {
+  for (QPushButton* button : {closeWizardButton, helpButton}) {
     const int w = width(button, 80);
     button->setGeometry(left, kButtonTop, w, kButtonHeight);
     left += w + 6;
   }
   int right = kPageArea.right() + 1;
-  for (QPushButton* button : {AdvGlowButton2, AdvGlowButton3}) {
+  for (QPushButton* button : {nextButton, backButton}) {
     const int w = width(button, 96);
     button->setGeometry(right - w, kButtonTop, w, kButtonHeight);
     right -= w + 6;
   }
 }
 
-QWidget* TIconWizard::CurrentPage() const { return cxPageControl1->currentWidget(); }
+QWidget* TIconWizard::CurrentPage() const { return pageStack->currentWidget(); }
 
 int TIconWizard::CurrentTag() const { return CurrentPage()->property("Tag").toInt(); }
 
 QWidget* TIconWizard::PageByTag(int tag) const {
-  for (int i = 0; i < cxPageControl1->count(); ++i) {
-    QWidget* page = cxPageControl1->widget(i);
+  for (int i = 0; i < pageStack->count(); ++i) {
+    QWidget* page = pageStack->widget(i);
     if (page->property("Tag").toInt() == tag) return page;
   }
   return nullptr;
 }
 
 void TIconWizard::ShowPage(QWidget* page) {
-  cxPageControl1->setCurrentWidget(page);
+  pageStack->setCurrentWidget(page);
   FRunEnded = false;
   MarkCurrentStep();
 }
@@ -279,45 +278,44 @@ void TIconWizard::UpdateButtons() {
   if (const QWidget* next = PageByTag(tag + 1)) NextPageHint = PageHint(next);
   if (const QWidget* previous = PageByTag(tag - 1)) PrevPageHint = PageHint(previous);
   // From the processing page NEXT runs again on the file list.
-  if (CurrentPage() == tsProcess) NextPageHint = PageHint(tsFileList);
+  if (CurrentPage() == processPage) NextPageHint = PageHint(fileListPage);
   const TWizardButtons state = WizardButtonState(tag, FRunEnded);
-  AdvGlowButton3->setEnabled(state.BackEnabled);
-  AdvGlowButton2->setEnabled(state.NextEnabled);
+  backButton->setEnabled(state.BackEnabled);
+  nextButton->setEnabled(state.NextEnabled);
   switch (state.Caption) {
     case TWizardButtons::NextText:
-      AdvGlowButton2->setText(NextCaption);
+      nextButton->setText(NextCaption);
       break;
     case TWizardButtons::FinishText:
-      AdvGlowButton2->setText(FinishCaption);
+      nextButton->setText(FinishCaption);
       break;
     case TWizardButtons::RunAgainText:
-      AdvGlowButton2->setText(AdvGlowButton1->text());
+      nextButton->setText(runAgainButton->text());
       break;
     case TWizardButtons::KeepCaption:
       break;
   }
   // On the processing page " &Close Wizard" is the default button: Enter closes the wizard.
-  AdvGlowButton6->setDefault(CurrentPage() == tsProcess);
+  closeWizardButton->setDefault(CurrentPage() == processPage);
   PlaceButtons();
   // The pointer resting on NEXT or BACK after a step sees where they lead now.
-  for (QAbstractButton* step :
-       {static_cast<QAbstractButton*>(AdvGlowButton2), static_cast<QAbstractButton*>(AdvGlowButton3)})
+  for (QAbstractButton* step : {static_cast<QAbstractButton*>(nextButton), static_cast<QAbstractButton*>(backButton)})
     if (step->isVisible() && step->underMouse()) Main.ShowHintText(ButtonHint(step));
 }
 
 void TIconWizard::Advance() {
-  if (CurrentPage() == tsFileList && !Queue.TakeFolderViewTicks()) return;
-  if (CurrentPage() == tsFileList && Queue.Files().isEmpty()) {
+  if (CurrentPage() == fileListPage && !Queue.TakeFolderViewTicks()) return;
+  if (CurrentPage() == fileListPage && Queue.Files().isEmpty()) {
     TMessageBox::Warning(this, tr("No Files selected."));
     return;
   }
-  if (CurrentPage() == tsProcess) {
-    ShowPage(tsFileList);
+  if (CurrentPage() == processPage) {
+    ShowPage(fileListPage);
   } else if (QWidget* next = PageByTag(CurrentTag() + 1)) {
     ShowPage(next);
   }
   UpdateButtons();
-  if (CurrentPage() != tsProcess) return;
+  if (CurrentPage() != processPage) return;
   Main.ConvertQueue();
   // A close asked for during the run happens now that the run is over.
   if (FCloseAfterRun) {
@@ -337,9 +335,9 @@ void TIconWizard::RunEnded() {
 }
 
 void TIconWizard::ShowFilterDescription(int index) {
-  Memo1->clear();
-  Memo1->appendPlainText(FilterDescription(index));
-  QScrollBar* bar = Memo1->verticalScrollBar();
+  filterDescriptionText->clear();
+  filterDescriptionText->appendPlainText(FilterDescription(index));
+  QScrollBar* bar = filterDescriptionText->verticalScrollBar();
   bar->triggerAction(QAbstractSlider::SliderToMinimum);
   bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
 }
@@ -347,7 +345,7 @@ void TIconWizard::ShowFilterDescription(int index) {
 void TIconWizard::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
-  painter.drawPixmap(0, 0, Image6Picture);
+  painter.drawPixmap(0, 0, BackgroundPicture);
 }
 
 void TIconWizard::showEvent(QShowEvent* event) {
@@ -359,9 +357,9 @@ void TIconWizard::showEvent(QShowEvent* event) {
     Queue.ShowListView();
     Queue.convertImagesButton->hide();
     Queue.quickConvertButton->hide();
-    Image5->setPixmap(Main.Logo());
+    logoImage->setPixmap(Main.Logo());
     ShowFilterDescription(Main.IconOptionsPage->filterCombo->currentIndex());
-    ShowPage(tsStart);
+    ShowPage(startPage);
     UpdateButtons();
     move(Main.pos());
     Main.hide();
@@ -398,8 +396,8 @@ void TIconWizard::closeEvent(QCloseEvent* event) {
 void TIconWizard::keyPressEvent(QKeyEvent* event) {
   // Enter that no control of the wizard took for itself clicks the default button.
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && AdvGlowButton6->isDefault() && AdvGlowButton6->isEnabled()) {
-    AdvGlowButton6->click();
+  if (enter && closeWizardButton->isDefault() && closeWizardButton->isEnabled()) {
+    closeWizardButton->click();
     return;
   }
   QWidget::keyPressEvent(event);
@@ -413,8 +411,8 @@ void TIconWizard::changeEvent(QEvent* event) {
 bool TIconWizard::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::WindowActivate:
-      NextCaption = lNEXT->text();
-      FinishCaption = lFINISH->text();
+      NextCaption = nextCaptionSource->text();
+      FinishCaption = finishCaptionSource->text();
       UpdateButtons();
       emit Activated();
       break;
@@ -432,17 +430,16 @@ bool TIconWizard::event(QEvent* event) {
 
 QString TIconWizard::ButtonHint(const QObject* button) const {
   const QString hint = button->property("Hint").toString();
-  if (button == AdvGlowButton2) return hint + QStringLiteral("<br>") + NextPageHint;
-  if (button == AdvGlowButton3) return hint + QStringLiteral(" ") + PrevPageHint;
+  if (button == nextButton) return hint + QStringLiteral("<br>") + NextPageHint;
+  if (button == backButton) return hint + QStringLiteral(" ") + PrevPageHint;
   return hint;
 }
 
 bool TIconWizard::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Enter) {
-    if (watched == AdvGlowButton2 || watched == AdvGlowButton3 || watched == AdvGlowButton4 ||
-        watched == AdvGlowButton6)
+    if (watched == nextButton || watched == backButton || watched == helpButton || watched == closeWizardButton)
       Main.ShowHintText(ButtonHint(watched));
-    else if (watched == AdvPanel4 || watched == AdvPanel5)
+    else if (watched == resolutionPanel || watched == filterPanel)
       Main.ShowHintText(QString());
   }
   return QWidget::eventFilter(watched, event);

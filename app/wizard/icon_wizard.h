@@ -68,37 +68,43 @@ class TIconWizard : public QWidget {
   QString FinishCaption;
   QString NextCaption;
 
-  QStackedWidget* cxPageControl1;
-  QWidget* tsStart;
-  QWidget* tsFileList;
-  QWidget* tsRes;
-  QWidget* tsTransp;
-  QWidget* tsDir;
-  QWidget* tsProcess;
-  QLabel* Image5;
-  QWidget* JvPanel4;
-  QGroupBox* AdvPanel1;
-  QGroupBox* AdvPanel2;
-  QGroupBox* AdvPanel3;
-  QGroupBox* AdvPanel4;
-  QGroupBox* AdvPanel5;
-  QPlainTextEdit* Memo1;
-  QToolButton* AdvGlowButton7;
-  QToolButton* AdvGlowButton5;
-  QWidget* JvPanel3;
-  QPushButton* AdvGlowButton1;
-  QPushButton* AdvGlowButton2;
-  QPushButton* AdvGlowButton3;
-  QPushButton* AdvGlowButton4;
-  QPushButton* AdvGlowButton6;
-  QToolButton* JvBitmapButton1;
-  QToolButton* JvBitmapButton2;
-  QToolButton* JvBitmapButton3;
-  QLabel* lNEXT;
-  QLabel* lFINISH;
+  // The six pages in order; their object names are the page table's.
+  QStackedWidget* pageStack;
+  QWidget* startPage;
+  QWidget* fileListPage;
+  QWidget* resolutionPage;
+  QWidget* transparencyPage;
+  QWidget* destinationPage;
+  QWidget* processPage;
+  QLabel* logoImage;
+  // The panels that take the borrowed controls: the queue's, the options' and the progress display.
+  QWidget* queuePanel;
+  QGroupBox* transparencyPanel;
+  QGroupBox* depthPanel;
+  QGroupBox* destinationPanel;
+  QGroupBox* resolutionPanel;
+  QGroupBox* filterPanel;
+  // The chosen filter's description with its scroll arrows.
+  QPlainTextEdit* filterDescriptionText;
+  QToolButton* descriptionUpButton;
+  QToolButton* descriptionDownButton;
+  QWidget* runPanel;
+  // Hidden: the caption and the click of NEXT once a run has ended.
+  QPushButton* runAgainButton;
+  // The buttons below the pages, then the title bar's.
+  QPushButton* nextButton;
+  QPushButton* backButton;
+  QPushButton* helpButton;
+  QPushButton* closeWizardButton;
+  QToolButton* closeButton;
+  QToolButton* spareTitleButton;
+  QToolButton* minimizeButton;
+  // Hidden sources of NEXT's captions, translated with the rest.
+  QLabel* nextCaptionSource;
+  QLabel* finishCaptionSource;
   QImage DragmaskPicture;
   QImage WindowMaskPicture;
-  QPixmap Image6Picture;
+  QPixmap BackgroundPicture;
 
   QWidget* CurrentPage() const;
   int CurrentTag() const;
@@ -109,7 +115,7 @@ class TIconWizard : public QWidget {
   void GoBack();
   // Called by the main window when a run ends while the wizard is shown.
   void RunEnded();
-  // Fills `Memo1` with the description of the filter at `index` and scrolls it to the top.
+  // Fills `filterDescriptionText` with the description of the filter at `index` and scrolls it to the top.
   void ShowFilterDescription(int index);
   // Reads every visible text again in the present language.
   void RetranslateUi();

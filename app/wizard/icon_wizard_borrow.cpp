@@ -134,7 +134,7 @@ void TIconWizard::BorrowControls() {
   const int gaugeTop = gauge->y();
   for (QWidget* child : ChildrenLastFirst(Processing.progressPanel)) {
     const int shift = child->y() < gaugeTop ? kCounterRowShift : (child == gauge ? kGaugeRowShift : kResultRowShift);
-    Borrow(child, JvPanel3, 0, shift);
+    Borrow(child, runPanel, 0, shift);
   }
 
   // The option groups' controls, last child first, each into its slot on the wizard's panel.

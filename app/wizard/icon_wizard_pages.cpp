@@ -42,7 +42,7 @@ QWidget* TIconWizard::AddPage(const char* name, int tag) {
   auto* page = new QWidget();
   page->setObjectName(name);
   page->setProperty("Tag", tag);
-  cxPageControl1->addWidget(page);
+  pageStack->addWidget(page);
   return page;
 }
 
@@ -76,69 +76,70 @@ QGridLayout* TIconWizard::AddTwoPanelGrid(QWidget* page, const TPanelSlot& left,
 }
 
 void TIconWizard::CreatePages() {
-  cxPageControl1 = new QStackedWidget(this);
-  cxPageControl1->setObjectName("cxPageControl1");
-  cxPageControl1->setGeometry(kPageArea);
-  tsStart = AddPage(kPages[0].Name, 0);
-  tsFileList = AddPage(kPages[1].Name, 1);
-  tsRes = AddPage(kPages[2].Name, 2);
-  tsTransp = AddPage(kPages[3].Name, 3);
-  tsDir = AddPage(kPages[4].Name, 4);
-  tsProcess = AddPage(kPages[5].Name, 5);
+  pageStack = new QStackedWidget(this);
+  pageStack->setObjectName("cxPageControl1");
+  pageStack->setGeometry(kPageArea);
+  startPage = AddPage(kPages[0].Name, 0);
+  fileListPage = AddPage(kPages[1].Name, 1);
+  resolutionPage = AddPage(kPages[2].Name, 2);
+  transparencyPage = AddPage(kPages[3].Name, 3);
+  destinationPage = AddPage(kPages[4].Name, 4);
+  processPage = AddPage(kPages[5].Name, 5);
 
   // Start: the program's logo, the caption and a word on what follows.
-  auto* start = new QGridLayout(tsStart);
+  auto* start = new QGridLayout(startPage);
   start->setContentsMargins(18, 26, 18, 12);
   start->setHorizontalSpacing(18);
-  Image5 = new QLabel(tsStart);
-  Image5->setObjectName("Image5");
-  Image5->setFixedSize(96, 96);
-  FWizardCaption = new QLabel(tsStart);
+  logoImage = new QLabel(startPage);
+  logoImage->setObjectName("Image5");
+  logoImage->setFixedSize(96, 96);
+  FWizardCaption = new QLabel(startPage);
   FWizardCaption->setObjectName("WizardCaption");
-  FWelcomeText = MakeRichLabel(tsStart, QString());
+  FWelcomeText = MakeRichLabel(startPage, QString());
   FWelcomeText->setObjectName("WelcomeText");
-  start->addWidget(Image5, 0, 0, 2, 1, Qt::AlignTop);
+  start->addWidget(logoImage, 0, 0, 2, 1, Qt::AlignTop);
   start->addWidget(FWizardCaption, 0, 1, Qt::AlignBottom);
   start->addWidget(FWelcomeText, 1, 1, Qt::AlignTop);
   start->setRowStretch(2, 1);
   start->setColumnStretch(1, 1);
 
   // File list: the header above the borrowed queue views and buttons.
-  auto* files = new QVBoxLayout(tsFileList);
+  auto* files = new QVBoxLayout(fileListPage);
   files->setContentsMargins(4, 5, 4, 2);
   files->setSpacing(6);
-  files->addWidget(AddHeader(tsFileList));
-  JvPanel4 = new QWidget(tsFileList);
-  JvPanel4->setObjectName("JvPanel4");
-  FQueueGrid = new QGridLayout(JvPanel4);
+  files->addWidget(AddHeader(fileListPage));
+  queuePanel = new QWidget(fileListPage);
+  queuePanel->setObjectName("JvPanel4");
+  FQueueGrid = new QGridLayout(queuePanel);
   FQueueGrid->setContentsMargins(0, 0, 0, 0);
   FQueueGrid->setSpacing(8);
   FQueueGrid->setColumnStretch(0, 1);
   FQueueGrid->setRowStretch(1, 1);
-  files->addWidget(JvPanel4, 1);
+  files->addWidget(queuePanel, 1);
 
   // Resolution and filter.
-  QGridLayout* res = AddTwoPanelGrid(tsRes, {&AdvPanel4, "AdvPanel4", 5}, {&AdvPanel5, "AdvPanel5", 4});
+  QGridLayout* res =
+      AddTwoPanelGrid(resolutionPage, {&resolutionPanel, "AdvPanel4", 5}, {&filterPanel, "AdvPanel5", 4});
   res->setRowStretch(1, 1);
-  FResolutionGrid = new QGridLayout(AdvPanel4);
+  FResolutionGrid = new QGridLayout(resolutionPanel);
   FResolutionGrid->setContentsMargins(8, 4, 6, 4);
   FResolutionGrid->setHorizontalSpacing(8);
   FResolutionGrid->setVerticalSpacing(1);
   FResolutionGrid->setRowStretch(8, 1);
   FResolutionGrid->setColumnStretch(3, 1);
-  FFilterGrid = new QGridLayout(AdvPanel5);
+  FFilterGrid = new QGridLayout(filterPanel);
   FFilterGrid->setContentsMargins(8, 4, 6, 6);
   FFilterGrid->setHorizontalSpacing(4);
   FFilterGrid->setVerticalSpacing(4);
-  Memo1 = new QPlainTextEdit(AdvPanel5);
-  Memo1->setObjectName("Memo1");
-  Memo1->setReadOnly(true);
-  Memo1->setFrameShape(QFrame::NoFrame);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setFocusPolicy(Qt::NoFocus);
+  filterDescriptionText = new QPlainTextEdit(filterPanel);
+  filterDescriptionText->setObjectName("Memo1");
+  filterDescriptionText->setReadOnly(true);
+  filterDescriptionText->setFrameShape(QFrame::NoFrame);
+  filterDescriptionText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  filterDescriptionText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  filterDescriptionText->setFocusPolicy(Qt::NoFocus);
   auto makeArrow = [this](const char* name, const char* glyph) {
-    auto* arrow = new QToolButton(AdvPanel5);
+    auto* arrow = new QToolButton(filterPanel);
     arrow->setObjectName(name);
     arrow->setProperty("memoArrow", true);
     arrow->setIcon(QIcon(QPixmap(QStringLiteral(":/skin/") + glyph)));
@@ -147,34 +148,35 @@ void TIconWizard::CreatePages() {
     arrow->setCursor(Qt::PointingHandCursor);
     return arrow;
   };
-  AdvGlowButton7 = makeArrow("AdvGlowButton7", "arrow_up.png");
-  AdvGlowButton5 = makeArrow("AdvGlowButton5", "arrow_down.png");
-  connect(AdvGlowButton7, &QToolButton::clicked, this,
-          [this] { Memo1->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); });
-  connect(AdvGlowButton5, &QToolButton::clicked, this,
-          [this] { Memo1->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); });
-  FFilterGrid->addWidget(Memo1, 1, 0, 2, 2);
-  FFilterGrid->addWidget(AdvGlowButton7, 1, 2, Qt::AlignTop);
-  FFilterGrid->addWidget(AdvGlowButton5, 2, 2, Qt::AlignBottom);
+  descriptionUpButton = makeArrow("AdvGlowButton7", "arrow_up.png");
+  descriptionDownButton = makeArrow("AdvGlowButton5", "arrow_down.png");
+  connect(descriptionUpButton, &QToolButton::clicked, this,
+          [this] { filterDescriptionText->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); });
+  connect(descriptionDownButton, &QToolButton::clicked, this,
+          [this] { filterDescriptionText->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); });
+  FFilterGrid->addWidget(filterDescriptionText, 1, 0, 2, 2);
+  FFilterGrid->addWidget(descriptionUpButton, 1, 2, Qt::AlignTop);
+  FFilterGrid->addWidget(descriptionDownButton, 2, 2, Qt::AlignBottom);
   FFilterGrid->setColumnStretch(1, 1);
   FFilterGrid->setRowStretch(1, 1);
   FFilterGrid->setRowStretch(2, 1);
-  for (QWidget* panel : {static_cast<QWidget*>(AdvPanel4), static_cast<QWidget*>(AdvPanel5)})
+  for (QWidget* panel : {static_cast<QWidget*>(resolutionPanel), static_cast<QWidget*>(filterPanel)})
     panel->installEventFilter(this);
 
   // Transparency and colour depth side by side.
-  QGridLayout* transp = AddTwoPanelGrid(tsTransp, {&AdvPanel1, "AdvPanel1", 2}, {&AdvPanel2, "AdvPanel2", 3});
+  QGridLayout* transp =
+      AddTwoPanelGrid(transparencyPage, {&transparencyPanel, "AdvPanel1", 2}, {&depthPanel, "AdvPanel2", 3});
   FDepthOptionsGrid = new QGridLayout();
   FDepthOptionsGrid->setContentsMargins(12, 2, 6, 0);
   FDepthOptionsGrid->setVerticalSpacing(2);
   transp->addLayout(FDepthOptionsGrid, 2, 0, 1, 2);
   transp->setRowStretch(3, 1);
-  FTransparencyGrid = new QGridLayout(AdvPanel1);
+  FTransparencyGrid = new QGridLayout(transparencyPanel);
   FTransparencyGrid->setContentsMargins(8, 4, 6, 6);
   FTransparencyGrid->setVerticalSpacing(2);
   FTransparencyGrid->setColumnStretch(1, 1);
   FTransparencyGrid->setRowStretch(4, 1);
-  FDepthGrid = new QGridLayout(AdvPanel2);
+  FDepthGrid = new QGridLayout(depthPanel);
   FDepthGrid->setContentsMargins(8, 4, 2, 6);
   FDepthGrid->setHorizontalSpacing(4);
   FDepthGrid->setVerticalSpacing(2);
@@ -182,27 +184,27 @@ void TIconWizard::CreatePages() {
   FDepthGrid->setColumnStretch(2, 1);
 
   // Destination.
-  auto* dir = new QVBoxLayout(tsDir);
+  auto* dir = new QVBoxLayout(destinationPage);
   dir->setContentsMargins(4, 5, 4, 2);
   dir->setSpacing(6);
-  dir->addWidget(AddHeader(tsDir));
-  AdvPanel3 = MakePanel(tsDir, "AdvPanel3");
-  dir->addWidget(AdvPanel3);
+  dir->addWidget(AddHeader(destinationPage));
+  destinationPanel = MakePanel(destinationPage, "AdvPanel3");
+  dir->addWidget(destinationPanel);
   dir->addStretch(1);
-  FDestinationGrid = new QGridLayout(AdvPanel3);
+  FDestinationGrid = new QGridLayout(destinationPanel);
   FDestinationGrid->setContentsMargins(8, 4, 8, 8);
   FDestinationGrid->setVerticalSpacing(4);
 
   // Processing: the borrowed progress display keeps its own places on this panel.
-  auto* process = new QVBoxLayout(tsProcess);
+  auto* process = new QVBoxLayout(processPage);
   process->setContentsMargins(0, 0, 0, 0);
-  JvPanel3 = new QWidget(tsProcess);
-  JvPanel3->setObjectName("JvPanel3");
-  process->addWidget(JvPanel3);
-  AdvGlowButton1 = new QPushButton(tsProcess);
-  AdvGlowButton1->setObjectName("AdvGlowButton1");
-  AdvGlowButton1->hide();
-  connect(AdvGlowButton1, &QPushButton::clicked, this, &TIconWizard::Advance);
+  runPanel = new QWidget(processPage);
+  runPanel->setObjectName("JvPanel3");
+  process->addWidget(runPanel);
+  runAgainButton = new QPushButton(processPage);
+  runAgainButton->setObjectName("AdvGlowButton1");
+  runAgainButton->hide();
+  connect(runAgainButton, &QPushButton::clicked, this, &TIconWizard::Advance);
 }
 
 void TIconWizard::RetranslateUi() {
@@ -215,24 +217,24 @@ void TIconWizard::RetranslateUi() {
          "<b>NEXT</b> to begin."));
   for (int tag = 0; tag < kPageCount; ++tag) FSteps[static_cast<size_t>(tag)]->setText(Translated(kPages[tag].Hint));
   for (QLabel* header : FHeaders) header->setText(Translated(kPages[header->property("Tag").toInt()].Header));
-  AdvPanel4->setTitle(tr("Resolution"));
-  AdvPanel5->setTitle(tr("Resampling Filter"));
-  AdvPanel1->setTitle(tr("Transparency"));
-  AdvPanel2->setTitle(tr("Color Depth"));
-  AdvPanel3->setTitle(tr("Destination Directory"));
-  lNEXT->setText(tr("&NEXT"));
-  lFINISH->setText(tr("&FINISH"));
-  AdvGlowButton1->setText(tr("&RUN AGAIN"));
-  AdvGlowButton2->setProperty("Hint", tr("<b>Next Step</b>: "));
-  AdvGlowButton3->setText(tr("&BACK"));
-  AdvGlowButton3->setProperty("Hint", tr("<b>Back to Previous Step</b>: "));
-  AdvGlowButton4->setText(tr("&HELP"));
-  AdvGlowButton4->setProperty("Hint", tr("Load the <b>Help Content</b>."));
-  AdvGlowButton6->setText(tr(" &Close Wizard"));
-  AdvGlowButton6->setProperty("Hint", tr("<b>Close the Wizard</b> and Return to Main Application"));
-  NextCaption = lNEXT->text();
-  FinishCaption = lFINISH->text();
-  if (AdvGlowButton2->text().isEmpty()) AdvGlowButton2->setText(NextCaption);
+  resolutionPanel->setTitle(tr("Resolution"));
+  filterPanel->setTitle(tr("Resampling Filter"));
+  transparencyPanel->setTitle(tr("Transparency"));
+  depthPanel->setTitle(tr("Color Depth"));
+  destinationPanel->setTitle(tr("Destination Directory"));
+  nextCaptionSource->setText(tr("&NEXT"));
+  finishCaptionSource->setText(tr("&FINISH"));
+  runAgainButton->setText(tr("&RUN AGAIN"));
+  nextButton->setProperty("Hint", tr("<b>Next Step</b>: "));
+  backButton->setText(tr("&BACK"));
+  backButton->setProperty("Hint", tr("<b>Back to Previous Step</b>: "));
+  helpButton->setText(tr("&HELP"));
+  helpButton->setProperty("Hint", tr("Load the <b>Help Content</b>."));
+  closeWizardButton->setText(tr(" &Close Wizard"));
+  closeWizardButton->setProperty("Hint", tr("<b>Close the Wizard</b> and Return to Main Application"));
+  NextCaption = nextCaptionSource->text();
+  FinishCaption = finishCaptionSource->text();
+  if (nextButton->text().isEmpty()) nextButton->setText(NextCaption);
   ShowFilterDescription(Main.IconOptionsPage->filterCombo->currentIndex());
   UpdateButtons();
 }

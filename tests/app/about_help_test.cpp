@@ -128,7 +128,7 @@ class AboutHelpTest : public QObject {
          "No web browser is set up on this computer. Please open https://www.brackwaterlabs.com/ yourself."},
         {[&] { emit form.ContactPage->supportMailImage->Released(); },
          "No mail program is set up on this computer. Please write to support@brackwaterlabs.com."},
-        {[&] { form.AboutForm->AdvGlowButton_TellAFriend->click(); }, "No mail program is set up on this computer."},
+        {[&] { form.AboutForm->tellAFriendButton->click(); }, "No mail program is set up on this computer."},
         {[&] {
            form.IconOptionsPage->destinationFolderEdit->setText(folder.path());
            form.ConversionPage->openFolderButton->click();
@@ -226,11 +226,11 @@ class AboutHelpTest : public QObject {
     TqmxAboutForm* about = form.AboutForm;
     QVERIFY(about != nullptr && about->isVisible());
     QCOMPARE(about->size(), QSize(500, 273));
-    QCOMPARE(about->Label2->text(), QString("Plorvane Pro"));
-    QVERIFY(about->Label1->text().startsWith("Version: "));
-    QCOMPARE(about->Label3->text(), RightsLine());
-    QCOMPARE(about->Label5->text(), QString("www.brackwaterlabs.com/"));
-    QCOMPARE(about->Label7->text(), QString("support@brackwaterlabs.com"));
+    QCOMPARE(about->titleLabel->text(), QString("Plorvane Pro"));
+    QVERIFY(about->versionLabel->text().startsWith("Version: "));
+    QCOMPARE(about->rightsLabel->text(), RightsLine());
+    QCOMPARE(about->homepageLink->text(), QString("www.brackwaterlabs.com/"));
+    QCOMPARE(about->mailLink->text(), QString("support@brackwaterlabs.com"));
     QTest::keyClick(about, Qt::Key_Escape);
     QVERIFY(!about->isVisible());
 
@@ -239,23 +239,23 @@ class AboutHelpTest : public QObject {
     form.ShowAboutWindow();
     QCOMPARE(form.AboutForm, about);
     QVERIFY(about->isVisible());
-    QCOMPARE(about->Label2->text(), QApplication::applicationName());
-    QCOMPARE(about->Label2->geometry().right() + 1, 495);
+    QCOMPARE(about->titleLabel->text(), QApplication::applicationName());
+    QCOMPARE(about->titleLabel->geometry().right() + 1, 495);
 
     // The mail entry and the recommendation.
-    about->PopupMenu_mail->actions().at(1)->trigger();
+    about->mailMenu->actions().at(1)->trigger();
     QCOMPARE(
         LastOpened(),
         QString(
             "mailto:support@brackwaterlabs.com?subject=Plorvane%20Pro%20Professional%20Edition%20for%20Icon%20Makers"));
-    about->PopupMenu_mail->actions().at(0)->trigger();
+    about->mailMenu->actions().at(0)->trigger();
     QCOMPARE(LastOpened(), QString("https://www.brackwaterlabs.com/index.php?id=contact"));
-    about->AdvGlowButton_TellAFriend->click();
+    about->tellAFriendButton->click();
     QVERIFY(LastOpened().startsWith("mailto:?subject=Have%20a%20look%20at%20Plorvane"));
     QVERIFY2(QUrl::fromPercentEncoding(LastOpened().toUtf8())
                  .contains("https://www.brackwaterlabs.com/products/plorvane_pro/"),
              qPrintable(LastOpened()));
-    about->AdvGlowButton1->click();
+    about->closeButton->click();
     QVERIFY(!about->isVisible());
   }
 };

@@ -30,7 +30,7 @@ class AnalyzerPageTest : public QObject {
     return path;
   }
 
-  static QString IndexText(const TIconAnalyzerPage& page) { return page.cxTextEdit1->text(); }
+  static QString IndexText(const TIconAnalyzerPage& page) { return page.imageNumberEdit->text(); }
 
  private slots:
   void cleanup() { TMessageBox::ResetPreparedAnswers(); }
@@ -39,10 +39,10 @@ class AnalyzerPageTest : public QObject {
     QWidget host;
     TIconAnalyzerPage page(&host);
     QCOMPARE(IndexText(page), QString("0"));
-    QVERIFY(page.cxMemo1->Text().isEmpty());
-    QVERIFY(page.cxImage5->Picture().isNull());
-    QCOMPARE(page.cxMemo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(page.cxMemo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(page.reportView->Text().isEmpty());
+    QVERIFY(page.previewPicture->Picture().isNull());
+    QCOMPARE(page.reportView->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(page.reportView->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   }
 
   void ThreeImagesStepThroughAndStopAtTheEnds() {
@@ -50,21 +50,21 @@ class AnalyzerPageTest : public QObject {
     TIconAnalyzerPage page(&host);
     page.LoadIconForAnalysis(Write("three.ico", {16, 32, 48}));
     QCOMPARE(IndexText(page), QString("1 / 3"));
-    QCOMPARE(page.cxLabel11->text(), QString("(16 x 16 x 32 bit)"));
-    page.JvBitmapButton5->click();  // previous on the first changes nothing
+    QCOMPARE(page.imageSizeLabel->text(), QString("(16 x 16 x 32 bit)"));
+    page.previousImageButton->click();  // previous on the first changes nothing
     QCOMPARE(IndexText(page), QString("1 / 3"));
-    page.JvBitmapButton7->click();
+    page.lastImageButton->click();
     QCOMPARE(IndexText(page), QString("3 / 3"));
-    QCOMPARE(page.cxTextEdit1->property("Tag").toInt(), 2);
-    QCOMPARE(page.cxLabel11->text(), QString("(48 x 48 x 32 bit)"));
-    page.JvBitmapButton6->click();  // next on the last changes nothing
+    QCOMPARE(page.imageNumberEdit->property("Tag").toInt(), 2);
+    QCOMPARE(page.imageSizeLabel->text(), QString("(48 x 48 x 32 bit)"));
+    page.nextImageButton->click();  // next on the last changes nothing
     QCOMPARE(IndexText(page), QString("3 / 3"));
-    page.JvBitmapButton5->click();
+    page.previousImageButton->click();
     QCOMPARE(IndexText(page), QString("2 / 3"));
-    QCOMPARE(page.cxLabel11->text(), QString("(32 x 32 x 32 bit)"));
-    QCOMPARE(page.cxImage5->Picture().size(), QSize(32, 32));
-    QCOMPARE(page.cxImage4->Picture().size(), QSize(32, 32));
-    page.JvBitmapButton4->click();
+    QCOMPARE(page.imageSizeLabel->text(), QString("(32 x 32 x 32 bit)"));
+    QCOMPARE(page.previewPicture->Picture().size(), QSize(32, 32));
+    QCOMPARE(page.transparencyPicture->Picture().size(), QSize(32, 32));
+    page.firstImageButton->click();
     QCOMPARE(IndexText(page), QString("1 / 3"));
   }
 
@@ -72,22 +72,22 @@ class AnalyzerPageTest : public QObject {
     QWidget host;
     TIconAnalyzerPage page(&host);
     page.LoadIconForAnalysis(Write("png256.ico", {16, 256}, true));
-    page.JvBitmapButton7->click();
-    QCOMPARE(page.cxLabel11->text(), QString("(256 x 256 x 32 bit PNG)"));
-    const QImage picture = page.cxImage5->Picture();
+    page.lastImageButton->click();
+    QCOMPARE(page.imageSizeLabel->text(), QString("(256 x 256 x 32 bit PNG)"));
+    const QImage picture = page.previewPicture->Picture();
     QCOMPARE(picture.size(), QSize(256, 256));
     QCOMPARE(qAlpha(picture.pixel(0, 0)), 128);
     QCOMPARE(qAlpha(picture.pixel(0, 1)), 255);
-    QVERIFY(page.cxMemo1->Text().contains("[Icon #1 PNG image]"));
-    page.JvBitmapButton4->click();
-    QCOMPARE(page.cxLabel11->text(), QString("(16 x 16 x 32 bit)"));
+    QVERIFY(page.reportView->Text().contains("[Icon #1 PNG image]"));
+    page.firstImageButton->click();
+    QCOMPARE(page.imageSizeLabel->text(), QString("(16 x 16 x 32 bit)"));
   }
 
   void ReportHasOneBlockPerImage() {
     QWidget host;
     TIconAnalyzerPage page(&host);
     page.LoadIconForAnalysis(Write("report.ico", {16, 24, 32, 48}));
-    const QStringList lines = page.cxMemo1->Text().split('\n');
+    const QStringList lines = page.reportView->Text().split('\n');
     QCOMPARE(lines.mid(0, 7), QStringList({"Icons in file : 4", "", "[ICON HEADER]", "idReserved : 0", "idType : 1",
                                            "idCount : 4", ""}));
     for (int i = 0; i < 4; ++i) {
@@ -117,19 +117,19 @@ class AnalyzerPageTest : public QObject {
     QWidget host;
     TIconAnalyzerPage page(&host);
     page.LoadIconForAnalysis(Write("zoom.ico", {16, 48, 256}));
-    QCOMPARE(page.cxImage5->Zoom(), 7);
+    QCOMPARE(page.previewPicture->Zoom(), 7);
     page.ShowAnalyzedImage(1);
-    QCOMPARE(page.cxImage5->Zoom(), 2);
+    QCOMPARE(page.previewPicture->Zoom(), 2);
     page.ShowAnalyzedImage(2);
-    QCOMPARE(page.cxImage5->Zoom(), 1);
+    QCOMPARE(page.previewPicture->Zoom(), 1);
   }
 
   void PicturesSaveAsPngOrBmp() {
     QWidget host;
     TIconAnalyzerPage page(&host);
     page.LoadIconForAnalysis(Write("save.ico", {32}));
-    QVERIFY(page.cxImage5->SaveTo(FFolder.filePath("color.png")));
-    QVERIFY(page.cxImage4->SaveTo(FFolder.filePath("mask.BMP")));
+    QVERIFY(page.previewPicture->SaveTo(FFolder.filePath("color.png")));
+    QVERIFY(page.transparencyPicture->SaveTo(FFolder.filePath("mask.BMP")));
     QFile png(FFolder.filePath("color.png"));
     QFile bmp(FFolder.filePath("mask.BMP"));
     QVERIFY(png.open(QIODevice::ReadOnly) && bmp.open(QIODevice::ReadOnly));
@@ -157,7 +157,7 @@ class AnalyzerPageTest : public QObject {
     TIconAnalyzerPage page(&host);
     page.LoadIconForAnalysis(Write("good.ico", {16, 32, 48}));
     page.ShowAnalyzedImage(1);
-    const QString report = page.cxMemo1->Text();
+    const QString report = page.reportView->Text();
 
     QByteArray cursor = ReadBytes(FFolder.filePath("good.ico"));
     cursor[2] = 2;
@@ -183,8 +183,8 @@ class AnalyzerPageTest : public QObject {
       }
       QCOMPARE(message, QDir::toNativeSeparators(path) + c.Message);
       QCOMPARE(IndexText(page), QString("2 / 3"));
-      QCOMPARE(page.cxMemo1->Text(), report);
-      QCOMPARE(page.cxImage5->Picture().size(), QSize(32, 32));
+      QCOMPARE(page.reportView->Text(), report);
+      QCOMPARE(page.previewPicture->Picture().size(), QSize(32, 32));
     }
     QVERIFY_THROWS_EXCEPTION(std::exception, page.LoadIconForAnalysis(FFolder.filePath("missing.ico")));
     QCOMPARE(IndexText(page), QString("2 / 3"));
@@ -209,33 +209,35 @@ class AnalyzerPageTest : public QObject {
                                                "%1 needs 40 bytes, but the file has %2")
                                            .arg(offset(2))
                                            .arg(bytes.size()));
-    const QStringList lines = page.cxMemo1->Text().split('\n');
+    const QStringList lines = page.reportView->Text().split('\n');
     for (const char* heading : {"** ICON #0", "** ICON #1", "** ICON #2", "[Icon #2 DirEntry]"})
       QVERIFY2(lines.contains(heading), qPrintable(heading));
     QVERIFY(lines.contains("Layout size   :  1128, matches Bytes in Res"));
     QVERIFY(lines.filter(QRegularExpression("^Layout size   :  4264, does not match Bytes in Res$")).size() == 1);
     QCOMPARE(lines.filter(QRegularExpression("^Not read       : its bitmap header at offset")).size(), 1);
     QCOMPARE(IndexText(page), QString("1 / 3"));
-    QCOMPARE(page.cxImage5->Picture().size(), QSize(16, 16));
+    QCOMPARE(page.previewPicture->Picture().size(), QSize(16, 16));
 
-    page.JvBitmapButton7->click();
+    page.lastImageButton->click();
     QCOMPARE(IndexText(page), QString("3 / 3"));
-    QVERIFY(page.cxImage5->Picture().isNull());
-    QVERIFY(page.cxImage4->Picture().isNull());
-    QCOMPARE(page.cxImage5->Message(), QString("This image cannot be drawn: its bitmap header at offset %1 needs 40 "
-                                               "bytes, but the file has %2")
-                                           .arg(offset(2))
-                                           .arg(bytes.size()));
-    QCOMPARE(page.cxLabel11->text(), QString());
-    page.JvBitmapButton5->click();
-    QCOMPARE(page.cxImage5->Picture().size(), QSize(32, 32));
-    QVERIFY(page.cxImage5->Message().isEmpty());
+    QVERIFY(page.previewPicture->Picture().isNull());
+    QVERIFY(page.transparencyPicture->Picture().isNull());
+    QCOMPARE(page.previewPicture->Message(),
+             QString("This image cannot be drawn: its bitmap header at offset %1 needs 40 "
+                     "bytes, but the file has %2")
+                 .arg(offset(2))
+                 .arg(bytes.size()));
+    QCOMPARE(page.imageSizeLabel->text(), QString());
+    page.previousImageButton->click();
+    QCOMPARE(page.previewPicture->Picture().size(), QSize(32, 32));
+    QVERIFY(page.previewPicture->Message().isEmpty());
 
     // Rows cut short: the headers are whole, the image says why it cannot be drawn.
     page.LoadIconForAnalysis(WriteBytes("rows.ico", rowsShort));
     page.ShowAnalyzedImage(1);
-    QVERIFY(page.cxImage5->Message().startsWith("This image cannot be drawn: its 32 x 32 pixels at 32 bits need"));
-    QCOMPARE(page.cxLabel11->text(), QString("(32 x 32 x 32 bit)"));
+    QVERIFY(
+        page.previewPicture->Message().startsWith("This image cannot be drawn: its 32 x 32 pixels at 32 bits need"));
+    QCOMPARE(page.imageSizeLabel->text(), QString("(32 x 32 x 32 bit)"));
 
     // A sound icon after a damaged one says nothing of damage.
     page.LoadIconForAnalysis(FFolder.filePath("whole.ico"));
@@ -259,14 +261,15 @@ class AnalyzerPageTest : public QObject {
     page.LoadIconForAnalysis(WriteBytes("many.ico", many));
     QCOMPARE(IndexText(page), QString("1 / 65535"));
     QVERIFY(page.damageLabel->isHidden());
-    const TReportView& report = *page.cxMemo1;
+    const TReportView& report = *page.reportView;
     QCOMPARE(report.LineCount(), size_t{7 + 39 * count});
     QCOMPARE(report.Line(report.LineCount() - 37), QString("** ICON #65534"));
-    QCOMPARE(page.cxImage5->Picture().size(), QSize(256, 256));
-    page.JvBitmapButton7->click();
+    QCOMPARE(page.previewPicture->Picture().size(), QSize(256, 256));
+    page.lastImageButton->click();
     QCOMPARE(IndexText(page), QString("65535 / 65535"));
-    QVERIFY(page.cxTextEdit1->fontMetrics().horizontalAdvance(IndexText(page)) + 8 <= page.cxTextEdit1->width());
-    QCOMPARE(page.cxImage5->Picture().size(), QSize(256, 256));
+    QVERIFY(page.imageNumberEdit->fontMetrics().horizontalAdvance(IndexText(page)) + 8 <=
+            page.imageNumberEdit->width());
+    QCOMPARE(page.previewPicture->Picture().size(), QSize(256, 256));
   }
 
   // "Save as..." opens in the icon's folder with a name made from the icon's, and a name typed
@@ -284,11 +287,11 @@ class AnalyzerPageTest : public QObject {
       int Type;  // 0 PNG, 1 Bitmap
       QString Saved;
     } cases[] = {
-        {page.cxImage5, "app_1_color", "", 0, "app_1_color.png"},
-        {page.cxImage4, "app_1_mask", "", 1, "app_1_mask.bmp"},
-        {page.cxImage5, "app_1_color", "typed", 1, "typed.bmp"},
-        {page.cxImage5, "app_1_color", "typed", 0, "typed.png"},
-        {page.cxImage5, "app_1_color", "typed.own", 1, "typed.own"},
+        {page.previewPicture, "app_1_color", "", 0, "app_1_color.png"},
+        {page.transparencyPicture, "app_1_mask", "", 1, "app_1_mask.bmp"},
+        {page.previewPicture, "app_1_color", "typed", 1, "typed.bmp"},
+        {page.previewPicture, "app_1_color", "typed", 0, "typed.png"},
+        {page.previewPicture, "app_1_color", "typed.own", 1, "typed.own"},
     };
     for (const auto& c : cases) {
       const std::unique_ptr<QFileDialog> dialog = c.Picture->CreateSaveDialog();
@@ -315,7 +318,7 @@ class AnalyzerPageTest : public QObject {
     QWidget host;
     TIconAnalyzerPage page(&host);
     page.LoadIconForAnalysis(Write("copy.ico", {16, 32}));
-    TReportView* view = page.cxMemo1;
+    TReportView* view = page.reportView;
     view->resize(400, 300);
     QCOMPARE(view->SelectedText(), QString());
     const int lineHeight = view->fontMetrics().lineSpacing();

@@ -112,7 +112,7 @@ class CommandLineTest : public QObject {
     auto form = OpenWindow();
     OpenCommandLineFiles(*form, {"plorvane", Fixture("png/gray8.png"), Fixture("ico/multi.ico")});
     QCOMPARE(form->pages->currentWidget(), form->analyzerSheet);
-    QVERIFY(form->IconAnalyzerPage->cxMemo1->Text().contains("Icons in file"));
+    QVERIFY(form->IconAnalyzerPage->reportView->Text().contains("Icons in file"));
     QCOMPARE(form->FileQueuePage->Files(), QStringList{Fixture("png/gray8.png")});
     QVERIFY(TMessageBox::AnsweredTexts().empty());
     form->close();
@@ -123,7 +123,7 @@ class CommandLineTest : public QObject {
     OpenCommandLineFiles(*form, {"plorvane", Fixture("png/gray8.png"), Fixture("png/gray4.png")});
     QCOMPARE(form->pages->currentWidget(), form->FileQueuePage);
     QCOMPARE(form->FileQueuePage->Files().size(), 2);
-    QVERIFY(form->IconAnalyzerPage->cxMemo1->Text().isEmpty());
+    QVERIFY(form->IconAnalyzerPage->reportView->Text().isEmpty());
     form->close();
   }
 
@@ -142,7 +142,7 @@ class CommandLineTest : public QObject {
     const QString text = TMessageBox::AnsweredTexts().front();
     QVERIFY2(text.contains(Fixture("png/missing.png")), qPrintable(text));
     QVERIFY2(text.contains(notAnIcon + ": "), qPrintable(text));
-    QVERIFY(form->IconAnalyzerPage->cxMemo1->Text().isEmpty());
+    QVERIFY(form->IconAnalyzerPage->reportView->Text().isEmpty());
     QCOMPARE(form->FileQueuePage->Files(), QStringList{Fixture("png/gray8.png")});
     form->close();
   }

@@ -164,11 +164,11 @@ class FolderTreeTest : public QObject {
     QTemporaryDir share;
     TShellTreeView view("/nonexistent", {"/"}, {share.path()});
     QVERIFY(!view.Model->NetworkExpanded);
-    view.VirtualExplorerTree1->expand(view.Model->ComputerIndex());
+    view.Tree->expand(view.Model->ComputerIndex());
     QVERIFY(!view.Model->NetworkExpanded);
-    view.VirtualExplorerTree1->expand(view.Model->NetworkIndex());
+    view.Tree->expand(view.Model->NetworkIndex());
     QVERIFY(view.Model->NetworkExpanded);
-    view.VirtualExplorerTree1->collapse(view.Model->NetworkIndex());
+    view.Tree->collapse(view.Model->NetworkIndex());
     view.ClearChecks();
     QVERIFY(view.Model->NetworkExpanded);
   }

@@ -58,7 +58,7 @@ QModelIndex OpenInView(TPlorvaneMainForm& form, const QString& path) {
   TFolderTreeModel& model = *form.FileQueuePage->folderView->Model;
   const QModelIndex node = model.FindPath(path);
   for (QModelIndex open = node; open.isValid(); open = open.parent())
-    form.FileQueuePage->folderView->VirtualExplorerTree1->expand(open);
+    form.FileQueuePage->folderView->Tree->expand(open);
   return node;
 }
 
@@ -237,7 +237,7 @@ class FolderViewTest : public QObject {
     QVERIFY(!view.IsFileChecked(dir.filePath("sub/c.bmp")));
     QCOMPARE(view.Model->CheckState(view.Model->FindPath(dir.filePath("sub"))), Qt::Unchecked);
     QCOMPARE(view.Model->CheckState(view.Model->FindPath(pictures.path())), Qt::Unchecked);
-    QVERIFY(view.VirtualExplorerTree1->isExpanded(view.Model->ComputerIndex()));
+    QVERIFY(view.Tree->isExpanded(view.Model->ComputerIndex()));
     form->FileQueuePage->ShowListView();
     QVERIFY(form->FileQueuePage->Files().isEmpty());
   }
@@ -291,17 +291,17 @@ class FolderViewTest : public QObject {
     form->LaunchIconWizard(form->wizardButton);
     QCoreApplication::processEvents();
     TIconWizard& wizard = *form->IconWizard();
-    wizard.AdvGlowButton2->click();
-    QCOMPARE(wizard.CurrentPage(), wizard.tsFileList);
+    wizard.nextButton->click();
+    QCOMPARE(wizard.CurrentPage(), wizard.fileListPage);
     form->FileQueuePage->folderViewButton->click();
     QCOMPARE(form->FileQueuePage->queueViews->currentWidget(), form->FileQueuePage->folderSheet);
     TFolderTreeModel& model = *form->FileQueuePage->folderView->Model;
     model.setData(model.FindPath(dir.filePath("w.png")), Qt::Checked, Qt::CheckStateRole);
     TMessageBox::ResetPreparedAnswers();
     TMessageBox::PrepareAnswer(QMessageBox::Ok);
-    wizard.AdvGlowButton2->click();
+    wizard.nextButton->click();
     QVERIFY(TMessageBox::AnsweredTexts().empty());
-    QVERIFY(wizard.CurrentPage() != wizard.tsFileList);
+    QVERIFY(wizard.CurrentPage() != wizard.fileListPage);
     QCOMPARE(Queued(*form), QStringList({"w.png"}));
     TMessageBox::ResetPreparedAnswers();
     wizard.close();

@@ -69,7 +69,7 @@ TIconWizard& OpenWizard(TPlorvaneMainForm& form) {
 }
 
 void AdvanceTo(TIconWizard& wizard, QWidget* page) {
-  for (int step = 0; step < 6 && wizard.CurrentPage() != page; ++step) wizard.AdvGlowButton2->click();
+  for (int step = 0; step < 6 && wizard.CurrentPage() != page; ++step) wizard.nextButton->click();
 }
 
 }  // namespace
@@ -139,9 +139,9 @@ class IconWizardTest : public QObject {
     // The memo follows the main window's filter choice while the wizard shows.
     auto form = OpenQueueWindow();
     TIconWizard& wizard = OpenWizard(*form);
-    QCOMPARE(wizard.Memo1->toPlainText(), FilterDescription(5));
+    QCOMPARE(wizard.filterDescriptionText->toPlainText(), FilterDescription(5));
     form->IconOptionsPage->filterCombo->setCurrentIndex(2);
-    QCOMPARE(wizard.Memo1->toPlainText(), FilterDescription(2));
+    QCOMPARE(wizard.filterDescriptionText->toPlainText(), FilterDescription(2));
     wizard.close();
   }
 
@@ -151,40 +151,40 @@ class IconWizardTest : public QObject {
     QVERIFY(wizard.isVisible());
     QVERIFY(!form->isVisible());
     QVERIFY(form->wizardButton->isChecked());
-    QCOMPARE(wizard.CurrentPage(), wizard.tsStart);
-    QVERIFY(!wizard.AdvGlowButton3->isEnabled());
-    QCOMPARE(wizard.AdvGlowButton2->text(), QString("&NEXT"));
+    QCOMPARE(wizard.CurrentPage(), wizard.startPage);
+    QVERIFY(!wizard.backButton->isEnabled());
+    QCOMPARE(wizard.nextButton->text(), QString("&NEXT"));
     QCOMPARE(wizard.NextPageHint, QString("File List"));
 
     // An empty queue keeps the user on the file list with a warning.
-    wizard.AdvGlowButton2->click();
-    QCOMPARE(wizard.CurrentPage(), wizard.tsFileList);
+    wizard.nextButton->click();
+    QCOMPARE(wizard.CurrentPage(), wizard.fileListPage);
     TMessageBox::PrepareAnswer(QMessageBox::Ok);
-    wizard.AdvGlowButton2->click();
-    QCOMPARE(wizard.CurrentPage(), wizard.tsFileList);
+    wizard.nextButton->click();
+    QCOMPARE(wizard.CurrentPage(), wizard.fileListPage);
     QCOMPARE(TMessageBox::AnsweredTexts().back(), QString("No Files selected."));
 
     form->FileQueuePage->AddFileToQueue(FPicturePaths.front());
-    AdvanceTo(wizard, wizard.tsDir);
-    QCOMPARE(wizard.CurrentPage(), wizard.tsDir);
-    QCOMPARE(wizard.AdvGlowButton2->text(), QString("&FINISH"));
-    QVERIFY(wizard.AdvGlowButton3->isEnabled());
+    AdvanceTo(wizard, wizard.destinationPage);
+    QCOMPARE(wizard.CurrentPage(), wizard.destinationPage);
+    QCOMPARE(wizard.nextButton->text(), QString("&FINISH"));
+    QVERIFY(wizard.backButton->isEnabled());
     QCOMPARE(wizard.NextPageHint, QString("Start Icon Processing"));
     QCOMPARE(wizard.PrevPageHint, QString("Transparency and Color Settings"));
     // The hint box shows the button's hint with the neighbouring page's name.
     QEvent enter(QEvent::Enter);
-    QCoreApplication::sendEvent(wizard.AdvGlowButton3, &enter);
+    QCoreApplication::sendEvent(wizard.backButton, &enter);
     QCOMPARE(form->HintBox->LastText(), QString("<b>Back to Previous Step</b>:  Transparency and Color Settings"));
-    QCoreApplication::sendEvent(wizard.AdvGlowButton2, &enter);
+    QCoreApplication::sendEvent(wizard.nextButton, &enter);
     QCOMPARE(form->HintBox->LastText(), QString("<b>Next Step</b>: <br>Start Icon Processing"));
 
     // A pointer resting on BACK while it is clicked sees the page it leads to now.
-    wizard.AdvGlowButton3->setAttribute(Qt::WA_UnderMouse);
-    wizard.AdvGlowButton3->click();
-    QCOMPARE(wizard.CurrentPage(), wizard.tsTransp);
-    QCOMPARE(wizard.AdvGlowButton2->text(), QString("&NEXT"));
+    wizard.backButton->setAttribute(Qt::WA_UnderMouse);
+    wizard.backButton->click();
+    QCOMPARE(wizard.CurrentPage(), wizard.transparencyPage);
+    QCOMPARE(wizard.nextButton->text(), QString("&NEXT"));
     QCOMPARE(form->HintBox->LastText(), QString("<b>Back to Previous Step</b>:  Resolution and Filter Options"));
-    wizard.AdvGlowButton3->setAttribute(Qt::WA_UnderMouse, false);
+    wizard.backButton->setAttribute(Qt::WA_UnderMouse, false);
     wizard.close();
   }
 
@@ -213,18 +213,18 @@ class IconWizardTest : public QObject {
     QVERIFY(before.size() > 40);
     QVERIFY(before.contains(form->hintLabel) && before.contains(form->IconOptionsPage->filterCombo) &&
             before.contains(form->ConversionPage->progressBar));
-    wizard.AdvGlowButton6->click();
+    wizard.closeWizardButton->click();
     QCoreApplication::processEvents();
     for (auto it = before.begin(); it != before.end(); ++it) it.value() = PlacementOf(it.key());
 
     for (int round = 0; round < 2; ++round) {
       OpenWizard(*form);
-      QCOMPARE(wizard.CurrentPage(), wizard.tsStart);
+      QCOMPARE(wizard.CurrentPage(), wizard.startPage);
       QCOMPARE(int(wizard.BorrowedControls.size()), int(before.size()));
       for (QWidget* control : before.keys()) QCOMPARE(control->window(), &wizard);
       wizard.move(wizard.pos() + QPoint(37, 21));
       const QPoint wizardAt = wizard.pos();
-      wizard.AdvGlowButton6->click();
+      wizard.closeWizardButton->click();
       QCoreApplication::processEvents();
       QVERIFY(!wizard.isVisible());
       QVERIFY(form->isVisible());
@@ -247,7 +247,7 @@ class IconWizardTest : public QObject {
     auto form = WindowWithQueue(output.path());
     TIconWizard& wizard = OpenWizard(*form);
     for (int page = 0; page < 6; ++page) {
-      if (page > 0) wizard.AdvGlowButton2->click();
+      if (page > 0) wizard.nextButton->click();
       QCoreApplication::processEvents();
       QList<QWidget*> shown;
       for (const auto& item : wizard.BorrowedControls) {
@@ -273,28 +273,28 @@ class IconWizardTest : public QObject {
     QTemporaryDir output;
     auto form = WindowWithQueue(output.path());
     TIconWizard& wizard = OpenWizard(*form);
-    AdvanceTo(wizard, wizard.tsDir);
+    AdvanceTo(wizard, wizard.destinationPage);
     bool buttonsOffDuringRun = true;
     int reports = 0;
     form->ConversionPage->OnProgressProcessed = [&] {
       ++reports;
-      buttonsOffDuringRun = buttonsOffDuringRun && !wizard.AdvGlowButton2->isEnabled() &&
-                            !wizard.AdvGlowButton3->isEnabled() && wizard.CurrentPage() == wizard.tsProcess;
+      buttonsOffDuringRun = buttonsOffDuringRun && !wizard.nextButton->isEnabled() && !wizard.backButton->isEnabled() &&
+                            wizard.CurrentPage() == wizard.processPage;
     };
-    wizard.AdvGlowButton2->click();
+    wizard.nextButton->click();
     form->ConversionPage->OnProgressProcessed = nullptr;
     QVERIFY(reports > 0);
     QVERIFY(buttonsOffDuringRun);
-    QCOMPARE(wizard.CurrentPage(), wizard.tsProcess);
-    QVERIFY(wizard.AdvGlowButton2->isEnabled());
-    QVERIFY(!wizard.AdvGlowButton3->isEnabled());
-    QCOMPARE(wizard.AdvGlowButton2->text(), QString("&RUN AGAIN"));
+    QCOMPARE(wizard.CurrentPage(), wizard.processPage);
+    QVERIFY(wizard.nextButton->isEnabled());
+    QVERIFY(!wizard.backButton->isEnabled());
+    QCOMPARE(wizard.nextButton->text(), QString("&RUN AGAIN"));
     QCOMPARE(form->ConversionPage->convertedCount->text(), QString("3"));
     QVERIFY(form->ConversionPage->finishedLabel->isVisibleTo(&wizard));
     // Being activated again does not take the way on away.
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&wizard, &activate);
-    QVERIFY(wizard.AdvGlowButton2->isEnabled());
+    QVERIFY(wizard.nextButton->isEnabled());
 
     const QStringList icons = QDir(output.path()).entryList({"*.ico"}, QDir::Files, QDir::Name);
     QCOMPARE(icons, QStringList({"one.ico", "three.ico", "two.ico"}));
@@ -304,10 +304,10 @@ class IconWizardTest : public QObject {
       QCOMPARE(int(analyzer.Count()), 7);
     }
 
-    wizard.AdvGlowButton2->click();
-    QCOMPARE(wizard.CurrentPage(), wizard.tsFileList);
+    wizard.nextButton->click();
+    QCOMPARE(wizard.CurrentPage(), wizard.fileListPage);
     QCOMPARE(form->FileQueuePage->Files(), FPicturePaths);
-    QCOMPARE(wizard.AdvGlowButton2->text(), QString("&NEXT"));
+    QCOMPARE(wizard.nextButton->text(), QString("&NEXT"));
     wizard.close();
   }
 
@@ -316,15 +316,15 @@ class IconWizardTest : public QObject {
     QTemporaryDir output;
     auto form = WindowWithQueue(QDir(output.path()).filePath("missing"));
     TIconWizard& wizard = OpenWizard(*form);
-    AdvanceTo(wizard, wizard.tsDir);
+    AdvanceTo(wizard, wizard.destinationPage);
     TMessageBox::PrepareAnswer(QMessageBox::Ok);
-    wizard.AdvGlowButton2->click();
+    wizard.nextButton->click();
     QCOMPARE(TMessageBox::AnsweredTexts().size(), size_t(1));
     QVERIFY(QDir(output.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Dirs).isEmpty());
     QVERIFY(wizard.isVisible());
-    QVERIFY(wizard.AdvGlowButton2->isEnabled());
-    wizard.AdvGlowButton2->click();
-    QCOMPARE(wizard.CurrentPage(), wizard.tsFileList);
+    QVERIFY(wizard.nextButton->isEnabled());
+    wizard.nextButton->click();
+    QCOMPARE(wizard.CurrentPage(), wizard.fileListPage);
     wizard.close();
   }
 
@@ -332,7 +332,7 @@ class IconWizardTest : public QObject {
     auto form = OpenQueueWindow();
     TIconWizard& wizard = OpenWizard(*form);
     QVERIFY(!QFile::exists(SettingsFilePath(FSettingsFolder)));
-    wizard.JvBitmapButton1->click();
+    wizard.closeButton->click();
     QVERIFY(!wizard.isVisible());
     QVERIFY(!form->isVisible());
     // The main window was closed: it saved its settings, with its controls back home.
@@ -347,13 +347,13 @@ class IconWizardTest : public QObject {
     QTemporaryDir output;
     auto form = WindowWithQueue(output.path());
     TIconWizard& wizard = OpenWizard(*form);
-    AdvanceTo(wizard, wizard.tsDir);
+    AdvanceTo(wizard, wizard.destinationPage);
     bool stillShownDuringRun = true;
     form->ConversionPage->OnProgressProcessed = [&] {
-      if (wizard.isVisible()) wizard.AdvGlowButton6->click();
+      if (wizard.isVisible()) wizard.closeWizardButton->click();
       stillShownDuringRun = stillShownDuringRun && wizard.isVisible();
     };
-    wizard.AdvGlowButton2->click();
+    wizard.nextButton->click();
     form->ConversionPage->OnProgressProcessed = nullptr;
     QVERIFY(stillShownDuringRun);
     QVERIFY(!wizard.isVisible());
@@ -372,15 +372,15 @@ class IconWizardTest : public QObject {
     QCOMPARE(form->FileQueuePage->queueViews->currentWidget(), form->FileQueuePage->folderSheet);
     QVERIFY(form->FileQueuePage->buttonPanel->isHidden());
     TIconWizard& wizard = OpenWizard(*form);
-    wizard.AdvGlowButton2->click();
-    QCOMPARE(wizard.CurrentPage(), wizard.tsFileList);
+    wizard.nextButton->click();
+    QCOMPARE(wizard.CurrentPage(), wizard.fileListPage);
     QCOMPARE(form->FileQueuePage->queueViews->currentWidget(), form->FileQueuePage->listSheet);
     for (QWidget* control : std::initializer_list<QWidget*>{
              form->FileQueuePage->buttonPanel, form->FileQueuePage->addImagesButton,
              form->FileQueuePage->removeSelectedButton, form->FileQueuePage->clearListButton,
              form->FileQueuePage->addFolderButton, form->FileQueuePage->previewImage})
       QVERIFY2(control->isVisibleTo(&wizard), qPrintable(control->objectName()));
-    wizard.AdvGlowButton6->click();
+    wizard.closeWizardButton->click();
     QCoreApplication::processEvents();
     QCOMPARE(form->FileQueuePage->queueViews->currentWidget(), form->FileQueuePage->listSheet);
     QVERIFY(!form->FileQueuePage->buttonPanel->isHidden());
@@ -397,13 +397,13 @@ class IconWizardTest : public QObject {
       QTest::keyClick(target, Qt::Key_Return);
       QCoreApplication::processEvents();
     };
-    AdvanceTo(wizard, wizard.tsRes);
+    AdvanceTo(wizard, wizard.resolutionPage);
     pressEnter();
     QVERIFY(wizard.isVisible());
-    QCOMPARE(wizard.CurrentPage(), wizard.tsRes);
-    QVERIFY(!wizard.AdvGlowButton6->isDefault());
-    AdvanceTo(wizard, wizard.tsProcess);
-    QVERIFY(wizard.AdvGlowButton6->isDefault());
+    QCOMPARE(wizard.CurrentPage(), wizard.resolutionPage);
+    QVERIFY(!wizard.closeWizardButton->isDefault());
+    AdvanceTo(wizard, wizard.processPage);
+    QVERIFY(wizard.closeWizardButton->isDefault());
     pressEnter();
     QVERIFY(!wizard.isVisible());
     QVERIFY(form->isVisible());
@@ -449,7 +449,7 @@ class IconWizardTest : public QObject {
     file.close();
     form->FileQueuePage->AddFileToQueue(notAPicture);
     TIconWizard& wizard = OpenWizard(*form);
-    AdvanceTo(wizard, wizard.tsProcess);
+    AdvanceTo(wizard, wizard.processPage);
     QCoreApplication::processEvents();
     QVERIFY(form->ConversionPage->notConvertedLabel->isVisible() &&
             form->ConversionPage->openFolderButton->isVisible());
@@ -460,11 +460,11 @@ class IconWizardTest : public QObject {
       // hidden, no edge of them peeking out below the list.
       QCOMPARE(form->ConversionPage->openFolderButton->isVisible(), !details);
       QCOMPARE(form->ConversionPage->outputFolderHint->isVisible(), !details);
-      const QRect page = wizard.tsProcess->rect();
-      for (QWidget* control : wizard.JvPanel3->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      const QRect page = wizard.processPage->rect();
+      for (QWidget* control : wizard.runPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!control->isVisible()) continue;
         const QString name = control->objectName();
-        QVERIFY2(page.contains(QRect(control->mapTo(wizard.tsProcess, QPoint(0, 0)), control->size())),
+        QVERIFY2(page.contains(QRect(control->mapTo(wizard.processPage, QPoint(0, 0)), control->size())),
                  qPrintable(name));
         if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && !label->text().isEmpty()) {
           if (label->wordWrap())
@@ -500,7 +500,7 @@ class IconWizardTest : public QObject {
     if (wizard) {
       QVERIFY(!form.FirstActivation);
       QVERIFY(!form.FileQueuePage->previewImage->isHidden());  // the preview pane is on
-      form.ExistingIconWizard()->AdvGlowButton6->click();
+      form.ExistingIconWizard()->closeWizardButton->click();
       QVERIFY(form.isVisible());
     }
     form.close();
@@ -512,18 +512,18 @@ class IconWizardTest : public QObject {
     TestTranslator translator;
     QCoreApplication::installTranslator(&translator);
     // The application passes the language change on to each window in events of their own.
-    QTRY_COMPARE(wizard.AdvPanel4->title(), QString("Auflösung"));
+    QTRY_COMPARE(wizard.resolutionPanel->title(), QString("Auflösung"));
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&wizard, &activate);
-    QCOMPARE(wizard.AdvGlowButton2->text(), QString("&WEITER"));
+    QCOMPARE(wizard.nextButton->text(), QString("&WEITER"));
     form->FileQueuePage->AddFileToQueue(FPicturePaths.front());
     form->IconOptionsPage->destinationFolderEdit->setText(FPictures.path());
-    AdvanceTo(wizard, wizard.tsDir);
-    QCOMPARE(wizard.AdvGlowButton2->text(), QString("&FERTIG"));
-    wizard.AdvGlowButton2->click();
-    QCOMPARE(wizard.AdvGlowButton2->text(), QString("&NOCHMAL"));
+    AdvanceTo(wizard, wizard.destinationPage);
+    QCOMPARE(wizard.nextButton->text(), QString("&FERTIG"));
+    wizard.nextButton->click();
+    QCOMPARE(wizard.nextButton->text(), QString("&NOCHMAL"));
     QCoreApplication::removeTranslator(&translator);
-    QTRY_COMPARE(wizard.AdvPanel4->title(), QString("Resolution"));
+    QTRY_COMPARE(wizard.resolutionPanel->title(), QString("Resolution"));
     wizard.close();
   }
 };

@@ -207,12 +207,12 @@ class TextFitTest : public QObject {
     form.IconOptionsPage->destinationFolderEdit->setText(pictures.path());
     form.LaunchIconWizard(nullptr);
     TIconWizard& wizard = *form.IconWizard();
-    for (int page = 0; page < wizard.cxPageControl1->count(); ++page) {
-      if (page > 0) wizard.AdvGlowButton2->click();
+    for (int page = 0; page < wizard.pageStack->count(); ++page) {
+      if (page > 0) wizard.nextButton->click();
       QApplication::processEvents();
       problems << ProblemsShown(&wizard);
     }
-    QCOMPARE(wizard.CurrentPage(), wizard.tsProcess);
+    QCOMPARE(wizard.CurrentPage(), wizard.processPage);
     wizard.close();
 
     THelpWindow help(LocalizedHelpFile(QStringLiteral(PLORVANE_SOURCE_DIR) + "/docs/help/index.html"));
