@@ -230,7 +230,9 @@ PLORVANE_AVX2 inline __m256i Load256(const uint32_t* p) {
 
 // The horizontal pass a group of windows at a time: each window's products are added up in one
 // register per channel, the registers of the group are folded into one register of sums per
-// channel, and those sums are divided side by side, exactly as NormalizeSum divides one.
+// channel, and those sums are divided side by side, exactly as NormalizeSum divides one. The loops
+// over the channels are unrolled: otherwise the compiler keeps the sums in memory, and every
+// product waits for the one before it to be stored.
 
 // Four registers of sums into one whose 128-bit lane L holds, in order, the totals of lane L of
 // a, b, c and d.
@@ -288,17 +290,21 @@ PLORVANE_AVX2 inline void AccumulateWindowAvx2(const int16_t* w, int count, cons
   int k = 0;
   if (count % 16 != 0) {
     const __m128i v = Load128(w);
+#pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) sums[c] = _mm256_zextsi128_si256(_mm_madd_epi16(v, Load128(samples[c])));
     k = 8;
   } else {
+#pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) sums[c] = _mm256_setzero_si256();
   }
   for (; k < count; k += 16) {
     const __m256i v = Load256(w + k);
+#pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) {
       sums[c] = _mm256_add_epi32(sums[c], _mm256_madd_epi16(v, Load256(samples[c] + k)));
     }
   }
+#pragma GCC unroll 3
   for (int c = 0; c < Channels; ++c) acc[c] = sums[c];
 }
 
@@ -310,6 +316,7 @@ PLORVANE_AVX2 inline void FoldedQuadAvx2(const TWeightTable& table, size_t i0, c
   __m256i acc[4][Channels];
 #pragma GCC unroll 4
   for (int j = 0; j < 4; ++j) {
+#pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) acc[j][c] = _mm256_setzero_si256();
     const size_t i = i0 + static_cast<size_t>(j);
     if (i >= table.Windows.size()) continue;
@@ -319,9 +326,11 @@ PLORVANE_AVX2 inline void FoldedQuadAvx2(const TWeightTable& table, size_t i0, c
       continue;
     }
     const int16_t* samples[Channels];
+#pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) samples[c] = planes[c] + window.First;
     AccumulateWindowAvx2<Channels>(table.Weights.data() + window.Offset, window.Count, samples, acc[j]);
   }
+#pragma GCC unroll 3
   for (int c = 0; c < Channels; ++c) folded[c] = FoldFour(acc[0][c], acc[1][c], acc[2][c], acc[3][c]);
 }
 
@@ -331,8 +340,9 @@ PLORVANE_AVX2 inline void FoldedQuadAvx2(const TWeightTable& table, size_t i0, c
 template <int Channels, bool Uniform>
 PLORVANE_AVX2 inline void FinishGroupAvx2(const TWeightTable& table, size_t i0, const __m256i* low, const __m256i* high,
                                           unsigned uniform, const int16_t* const* planes, int16_t* const* out) {
-  // A group all over alike samples (in a drawing) has no sums to divide.
+#pragma GCC unroll 3
   for (int c = 0; c < Channels && (!Uniform || uniform != 0xFF); ++c) {
+    // (A group all over alike samples, in a drawing, has no sums to divide.)
     const __m256i sums = _mm256_add_epi32(_mm256_permute2x128_si256(low[c], high[c], 0x20),
                                           _mm256_permute2x128_si256(low[c], high[c], 0x31));
     const __m256i values = NormalizeEight(sums, table, i0);
@@ -341,6 +351,7 @@ PLORVANE_AVX2 inline void FinishGroupAvx2(const TWeightTable& table, size_t i0, 
   }
   for (; Uniform && uniform != 0; uniform &= uniform - 1) {
     const size_t i = i0 + static_cast<size_t>(std::countr_zero(uniform));
+#pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) out[c][i] = UniformValue(planes[c], table.Windows[i]);
   }
 }
@@ -479,14 +490,17 @@ template <int Channels>
 PLORVANE_AVX512 inline void AccumulateWindowBytes(const int8_t* w, int count, const uint8_t* const* samples,
                                                   __m256i* acc) {
   __m256i sums[Channels];
+#pragma GCC unroll 3
   for (int c = 0; c < Channels; ++c) sums[c] = _mm256_setzero_si256();
   for (int k = 0; k < count; k += 32) {
     const __mmask32 load = _bzhi_u32(0xFFFFFFFFu, static_cast<unsigned>(std::min(count - k, 32)));
     const __m256i v = _mm256_maskz_loadu_epi8(load, w + k);
+#pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) {
       sums[c] = _mm256_dpbusd_epi32(sums[c], _mm256_maskz_loadu_epi8(load, samples[c] + k), v);
     }
   }
+#pragma GCC unroll 3
   for (int c = 0; c < Channels; ++c) acc[c] = sums[c];
 }
 
@@ -497,6 +511,7 @@ PLORVANE_AVX512 inline void FoldedQuadBytes(const TWeightTable& table, size_t i0
   __m256i acc[4][Channels];
 #pragma GCC unroll 4
   for (int j = 0; j < 4; ++j) {
+#pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) acc[j][c] = _mm256_setzero_si256();
     const size_t i = i0 + static_cast<size_t>(j);
     if (i >= table.Windows.size()) continue;
@@ -506,9 +521,11 @@ PLORVANE_AVX512 inline void FoldedQuadBytes(const TWeightTable& table, size_t i0
       continue;
     }
     const uint8_t* samples[Channels];
+#pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) samples[c] = bytes[c] + window.First;
     AccumulateWindowBytes<Channels>(table.SmallWeights.data() + window.Offset, window.Count, samples, acc[j]);
   }
+#pragma GCC unroll 3
   for (int c = 0; c < Channels; ++c) folded[c] = FoldFour(acc[0][c], acc[1][c], acc[2][c], acc[3][c]);
 }
 
