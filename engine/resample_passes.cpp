@@ -121,12 +121,21 @@ void VerticalRow(TTargetPass& pass, int channels, int y, const TPassKernels& ker
   pass.Target->Write(y, valuePlanes);
 }
 
-// True when the first `width` samples of every plane are 0.
+// True when the first `width` samples of every plane are 0; looked at 64 samples at a time.
 bool AllZero(const int16_t* const* planes, int channels, int width) {
   constexpr int kChunk = 64;
   for (int c = 0; c < channels; ++c) {
     const int16_t* samples = planes[c];
-    for (int x = 0; x < width; x += kChunk) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + kChunk <= width; x += kChunk) {
+      __m128i any = _mm_setzero_si128();
+      for (int i = x; i < x + kChunk; i += 8)
+        any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + i)));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) != 0xFFFF) return false;
+    }
+#endif
+    for (; x < width; x += kChunk) {
       int16_t any = 0;
       const int end = std::min(width, x + kChunk);
       for (int i = x; i < end; ++i) any = static_cast<int16_t>(any | samples[i]);

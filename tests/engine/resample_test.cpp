@@ -187,6 +187,10 @@ TEST(ResampleVectorLevels, EveryLevelMatchesTheReferenceAndSharedPassesMatchSing
   // A mask with one transparent pixel, as a photo keyed by its corner has.
   TBitmap corner(203, 157, pf1bit);
   corner.SetCanvasPixel(0, 0, clWhite);
+  // Rows of zero samples but one, inside a later block of samples or in the last few of the row.
+  TBitmap dots(203, 157, pf1bit);
+  dots.SetCanvasPixel(150, 60, clWhite);
+  dots.SetCanvasPixel(202, 61, clWhite);
   const std::vector<TSize> sizes = {{256, 256}, {48, 48}, {17, 3}, {5, 40}, {203, 157}, {101, 77}};
   for (resample_passes::TVectorLevel level : resample_passes::AvailableVectorLevels()) {
     SCOPED_TRACE(resample_passes::VectorLevelName(level));
@@ -197,6 +201,7 @@ TEST(ResampleVectorLevels, EveryLevelMatchesTheReferenceAndSharedPassesMatchSing
           std::tuple{sfMitchell, RandomBitmap(203, 157, pf24bit, 41), BlobMask(203, 157, 42)},
           std::tuple{sfLanczos3, BandedBitmap(203, 157, 43), corner},
           std::tuple{sfBell, BandedBitmap(203, 157, 44), corner},
+          std::tuple{sfLanczos3, BandedBitmap(203, 157, 49), dots},
           std::tuple{sfLanczos3, PatchBitmap(203, 157, 45), BlobMask(203, 157, 46)},
           std::tuple{sfMitchell, PatchBitmap(203, 157, 47), BlobMask(203, 157, 48)}}) {
       const std::vector<TBitmap> shared = StretchedBitmaps(sizes, filter, colour);
