@@ -485,19 +485,18 @@ PLORVANE_AVX2 void PackSamplesAvx2(const int16_t* samples, size_t length, uint8_
 
 // The products of one window of byte weights with `Channels` planes of byte samples added up in
 // acc, four products to a lane in one instruction (exact: no sum is saturated), 32 samples at a
-// time through masked loads (the last 8, 16 or 24 of a window too).
+// time (the window's weights are padded with zeros to a multiple of 32).
 template <int Channels>
 PLORVANE_AVX512 inline void AccumulateWindowBytes(const int8_t* w, int count, const uint8_t* const* samples,
                                                   __m256i* acc) {
   __m256i sums[Channels];
 #pragma GCC unroll 3
   for (int c = 0; c < Channels; ++c) sums[c] = _mm256_setzero_si256();
-  for (int k = 0; k < count; k += 32) {
-    const __mmask32 load = _bzhi_u32(0xFFFFFFFFu, static_cast<unsigned>(std::min(count - k, 32)));
-    const __m256i v = _mm256_maskz_loadu_epi8(load, w + k);
+  for (int k = 0; k < count; k += kSmallWeightBlock) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + k));
 #pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) {
-      sums[c] = _mm256_dpbusd_epi32(sums[c], _mm256_maskz_loadu_epi8(load, samples[c] + k), v);
+      sums[c] = _mm256_dpbusd_epi32(sums[c], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(samples[c] + k)), v);
     }
   }
 #pragma GCC unroll 3
@@ -523,7 +522,7 @@ PLORVANE_AVX512 inline void FoldedQuadBytes(const TWeightTable& table, size_t i0
     const uint8_t* samples[Channels];
 #pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) samples[c] = bytes[c] + window.First;
-    AccumulateWindowBytes<Channels>(table.SmallWeights.data() + window.Offset, window.Count, samples, acc[j]);
+    AccumulateWindowBytes<Channels>(table.SmallWeights.data() + window.SmallOffset, window.Count, samples, acc[j]);
   }
 #pragma GCC unroll 3
   for (int c = 0; c < Channels; ++c) folded[c] = FoldFour(acc[0][c], acc[1][c], acc[2][c], acc[3][c]);

@@ -244,7 +244,14 @@ TWeightTable BuildWeightTable(const std::vector<std::vector<TContributor>>& list
     table.NegativeMasks[i] = divisor.Negative ? -1 : 0;
   }
   if (std::all_of(table.Weights.begin(), table.Weights.end(), [](int16_t w) { return w >= -128 && w <= 127; })) {
-    table.SmallWeights.assign(table.Weights.begin(), table.Weights.end());
+    for (TWeightWindow& window : table.Windows) {
+      window.SmallOffset = table.SmallWeights.size();
+      const int padded = (window.Count + kSmallWeightBlock - 1) / kSmallWeightBlock * kSmallWeightBlock;
+      table.SmallWeights.resize(window.SmallOffset + static_cast<size_t>(padded), 0);
+      std::copy_n(table.Weights.begin() + static_cast<std::ptrdiff_t>(window.Offset), window.Count,
+                  table.SmallWeights.begin() + static_cast<std::ptrdiff_t>(window.SmallOffset));
+      table.SmallReach = std::max(table.SmallReach, window.First + padded);
+    }
   }
   return table;
 }
@@ -269,24 +276,26 @@ void ResampleToTargets(int channels, int sourceWidth, int sourceHeight, const st
   int16_t* rowPlanes[kMaxChannels] = {};
   for (int c = 0; c < channels; ++c) rowPlanes[c] = scratch.SourcePlanes.data() + static_cast<size_t>(c) * sourceLength;
   const auto horizontal = channels == 3 ? kernels.HorizontalRow3 : kernels.HorizontalRow1;
-  // The samples as bytes too, for the targets whose weights fit in bytes.
-  const bool packing = kernels.PackSamples != nullptr &&
-                       std::any_of(targets.begin(), targets.end(),
-                                   [](const TPassTarget& target) { return !target.Columns->SmallWeights.empty(); });
-  scratch.SourceBytes.resize(packing ? static_cast<size_t>(channels) * sourceLength : 0);
-  const uint8_t* rowBytes[kMaxChannels] = {};
+  // The samples as bytes too, for the targets whose weights fit in bytes; their planes reach as
+  // far as the padded byte windows read (the bytes past the samples meet zero weights).
+  bool packing = false;
+  size_t byteLength = sourceLength;
+  for (const TPassTarget& target : targets) {
+    if (kernels.PackSamples == nullptr || target.Columns->SmallWeights.empty()) continue;
+    packing = true;
+    byteLength = std::max(byteLength, static_cast<size_t>(target.Columns->SmallReach));
+  }
+  scratch.SourceBytes.resize(packing ? static_cast<size_t>(channels) * byteLength : 0);
+  uint8_t* rowBytes[kMaxChannels] = {};
   for (int c = 0; c < channels && packing; ++c)
-    rowBytes[c] = scratch.SourceBytes.data() + static_cast<size_t>(c) * sourceLength;
+    rowBytes[c] = scratch.SourceBytes.data() + static_cast<size_t>(c) * byteLength;
   scratch.Changes.resize(static_cast<size_t>(sourceWidth) / 64 + 1);
   int rowsUntilRunCheck = 0;
   for (int y = 0; y < sourceHeight; ++y) {
     read(y, rowPlanes);
     // A row of zero samples gives work rows of zeros (as in a mask with hardly a transparent pixel).
     const bool zero = AllZero(rowPlanes, channels, sourceWidth);
-    for (int c = 0; c < channels && packing && !zero; ++c) {
-      kernels.PackSamples(rowPlanes[c], sourceLength,
-                          scratch.SourceBytes.data() + static_cast<size_t>(c) * sourceLength);
-    }
+    for (int c = 0; c < channels && packing && !zero; ++c) kernels.PackSamples(rowPlanes[c], sourceLength, rowBytes[c]);
     // Windows over samples all alike are looked for only in rows of long runs (drawings, masks);
     // after a row without, only in every kRunCheckRows-th row for a while (photos have none).
     const uint64_t* changes = nullptr;

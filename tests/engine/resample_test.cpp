@@ -257,7 +257,7 @@ TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
   }
   EXPECT_TRUE(tables[0].SmallWeights.empty());
   EXPECT_FALSE(tables[1].SmallWeights.empty());
-  const int reach = std::max({tables[0].Reach, tables[1].Reach, kWidth});
+  const int reach = std::max({tables[0].Reach, tables[1].Reach, tables[1].SmallReach, kWidth});
   std::vector<int16_t> samples(3 * static_cast<size_t>(reach + 64));
   for (size_t i = 0; i < samples.size(); ++i) {
     // Runs of one value every now and then, so that some windows lie over alike samples.
