@@ -105,8 +105,8 @@ int RowChangesPlain(const int16_t* const* planes, int channels, int width, uint6
   return count;
 }
 
-constexpr TPassKernels kPlain = {HorizontalRow1Plain, HorizontalRow3Plain, nullptr,        AccumulateRowPairPlain,
-                                 NormalizeRowPlain,   UnpackBgrPlain,      RowChangesPlain};
+constexpr TPassKernels kPlain = {HorizontalRow1Plain,    HorizontalRow3Plain, nullptr,        nullptr,        nullptr,
+                                 AccumulateRowPairPlain, NormalizeRowPlain,   UnpackBgrPlain, RowChangesPlain};
 
 // SSE2 -------------------------------------------------------------------------------------------
 
@@ -208,8 +208,8 @@ int RowChangesSse2(const int16_t* const* planes, int channels, int width, uint64
   return count;
 }
 
-constexpr TPassKernels kSse2 = {HorizontalRow1Sse2, HorizontalRow3Sse2, nullptr,       AccumulateRowPairSse2,
-                                NormalizeRowPlain,  UnpackBgrPlain,     RowChangesSse2};
+constexpr TPassKernels kSse2 = {HorizontalRow1Sse2,    HorizontalRow3Sse2, nullptr,        nullptr,       nullptr,
+                                AccumulateRowPairSse2, NormalizeRowPlain,  UnpackBgrPlain, RowChangesSse2};
 
 #endif
 
@@ -541,6 +541,69 @@ PLORVANE_AVX512 void HorizontalRowBytes(const TWeightTable& table, const int16_t
   }
 }
 
+// FoldedQuadBytes (without change bits) for two rows at once, each window's weights loaded once.
+template <int Channels>
+PLORVANE_AVX512 inline void FoldedQuadPair(const TWeightWindow* windows, size_t count, const int8_t* weights, size_t i0,
+                                           const uint8_t* const* first, const uint8_t* const* second,
+                                           __m256i* firstFolded, __m256i* secondFolded) {
+  __m256i a[4][Channels];
+  __m256i b[4][Channels];
+#pragma GCC unroll 4
+  for (int j = 0; j < 4; ++j) {
+#pragma GCC unroll 3
+    for (int c = 0; c < Channels; ++c) a[j][c] = b[j][c] = _mm256_setzero_si256();
+    const size_t i = i0 + static_cast<size_t>(j);
+    if (i >= count) continue;
+    const TWeightWindow& window = windows[i];
+    const int8_t* w = weights + window.SmallOffset;
+    const auto first0 = static_cast<size_t>(window.First);
+    for (int k = 0; k < window.Count; k += kSmallWeightBlock) {
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + k));
+      const size_t at = first0 + static_cast<size_t>(k);
+#pragma GCC unroll 3
+      for (int c = 0; c < Channels; ++c) {
+        a[j][c] = _mm256_dpbusd_epi32(a[j][c], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first[c] + at)), v);
+        b[j][c] = _mm256_dpbusd_epi32(b[j][c], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(second[c] + at)), v);
+      }
+    }
+  }
+#pragma GCC unroll 3
+  for (int c = 0; c < Channels; ++c) {
+    firstFolded[c] = FoldFour(a[0][c], a[1][c], a[2][c], a[3][c]);
+    secondFolded[c] = FoldFour(b[0][c], b[1][c], b[2][c], b[3][c]);
+  }
+}
+
+template <int Channels>
+PLORVANE_AVX512 void HorizontalPairBytes(const TWeightTable& table, const uint8_t* const* first,
+                                         const uint8_t* const* second, int16_t* const* firstOut,
+                                         int16_t* const* secondOut) {
+  const uint8_t* firstPlanes[Channels];
+  const uint8_t* secondPlanes[Channels];
+  int16_t* firstValues[Channels];
+  int16_t* secondValues[Channels];
+#pragma GCC unroll 3
+  for (int c = 0; c < Channels; ++c) {
+    firstPlanes[c] = first[c];
+    secondPlanes[c] = second[c];
+    firstValues[c] = firstOut[c];
+    secondValues[c] = secondOut[c];
+  }
+  const TWeightWindow* windows = table.Windows.data();
+  const size_t count = table.Windows.size();
+  const int8_t* weights = table.SmallWeights.data();
+  for (size_t i0 = 0; i0 < count; i0 += 8) {
+    __m256i firstLow[Channels];
+    __m256i firstHigh[Channels];
+    __m256i secondLow[Channels];
+    __m256i secondHigh[Channels];
+    FoldedQuadPair<Channels>(windows, count, weights, i0, firstPlanes, secondPlanes, firstLow, secondLow);
+    FoldedQuadPair<Channels>(windows, count, weights, i0 + 4, firstPlanes, secondPlanes, firstHigh, secondHigh);
+    FinishGroupAvx2<Channels, false>(table, i0, firstLow, firstHigh, 0, nullptr, firstValues);
+    FinishGroupAvx2<Channels, false>(table, i0, secondLow, secondHigh, 0, nullptr, secondValues);
+  }
+}
+
 // The byte pass for the tables whose weights fit in bytes (it reads a quarter of the bytes per
 // product that the 16-bit pass reads), the 16-bit pass for the others.
 template <int Channels>
@@ -555,13 +618,13 @@ PLORVANE_AVX512 void HorizontalRowAvx512(const TWeightTable& table, const int16_
   }
 }
 
-constexpr TPassKernels kAvx2 = {HorizontalRowAvx2<1>, HorizontalRowAvx2<3>, nullptr,       AccumulateRowPairAvx2,
-                                NormalizeRowAvx2,     UnpackBgrAvx2,        RowChangesSse2};
+constexpr TPassKernels kAvx2 = {HorizontalRowAvx2<1>,  HorizontalRowAvx2<3>, nullptr,       nullptr,       nullptr,
+                                AccumulateRowPairAvx2, NormalizeRowAvx2,     UnpackBgrAvx2, RowChangesSse2};
 // 512-bit registers only unpack: on the processors measured, the horizontal passes wait for their
 // loads and are no faster with them, so the byte pass uses 256-bit ones.
-constexpr TPassKernels kAvx512 = {HorizontalRowAvx512<1>, HorizontalRowAvx512<3>, PackSamplesAvx2,
-                                  AccumulateRowPairAvx2,  NormalizeRowAvx2,       UnpackBgrAvx512,
-                                  RowChangesSse2};
+constexpr TPassKernels kAvx512 = {HorizontalRowAvx512<1>, HorizontalRowAvx512<3>, HorizontalPairBytes<1>,
+                                  HorizontalPairBytes<3>, PackSamplesAvx2,        AccumulateRowPairAvx2,
+                                  NormalizeRowAvx2,       UnpackBgrAvx512,        RowChangesSse2};
 
 #endif
 
