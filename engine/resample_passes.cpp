@@ -319,9 +319,8 @@ void ResampleToTargets(int channels, int sourceWidth, int sourceHeight, const st
   // Reads row y into `row`: its samples (and bytes), whether they are all zero, and the change
   // bits of a row with long runs.
   const auto take = [&](int y, TSourceRow& row) {
-    read(y, row.Planes);
     // A row of zero samples gives work rows of zeros (as in a mask with hardly a transparent pixel).
-    row.Zero = AllZero(row.Planes, channels, sourceWidth);
+    row.Zero = !read(y, row.Planes) || AllZero(row.Planes, channels, sourceWidth);
     for (int c = 0; c < channels && packing && !row.Zero; ++c)
       kernels.PackSamples(row.Planes[c], sourceLength, row.Bytes[c]);
     // Windows over samples all alike are looked for only in rows of long runs (drawings, masks);

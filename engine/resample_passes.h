@@ -106,8 +106,9 @@ void UnpackBgra(const uint8_t* row, int width, int16_t* red, int16_t* green, int
 void UnpackBgr(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue);
 
 constexpr int kMaxChannels = 3;
-// Fills planes[0 .. channels-1] with source row y, one sample 0..255 per source column.
-using TRowReader = std::function<void(int y, int16_t* const* planes)>;
+// Fills planes[0 .. channels-1] with source row y, one sample 0..255 per source column; or, for a
+// row it knows to be all zero samples, may return false without filling them.
+using TRowReader = std::function<bool(int y, int16_t* const* planes)>;
 // Receives target row y, one value per target column in planes[0 .. channels-1].
 using TRowWriter = std::function<void(int y, const uint8_t* const* planes)>;
 

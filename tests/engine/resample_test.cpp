@@ -416,8 +416,11 @@ TEST(StretchBitmap, MaskTakesTheOneChannelPathWithTheSameResult) {
 }
 
 TEST(StretchBitmap, MaskWithInvertedGrayPaletteReturnsToTheStandardPalette) {
-  TBitmap mask = BlobMask(40, 30, 3);
+  TBitmap mask = BlobMask(43, 30, 3);
   mask.SetPalette({{255, 255, 255, 0}, {0, 0, 0, 0}});
+  // Rows of black only (index 1 everywhere), and rows whose last three pixels alone are white.
+  for (int y = 0; y < 8; ++y) std::fill_n(mask.ScanLine(y), mask.Stride(), uint8_t{0xFF});
+  for (int y = 3; y < 8; ++y) mask.FillRect(40, y, 3, 1, clWhite);
   const TBitmap expected = reference::ReferenceStretch(mask, 21, 17, sfTriangle);
   StretchBitmap(21, 17, sfTriangle, mask);
   ExpectSamePixels(expected, mask);
