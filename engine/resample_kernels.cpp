@@ -340,14 +340,16 @@ PLORVANE_AVX2 inline void FoldedQuadAvx2(const TWeightTable& table, size_t i0, c
 template <int Channels, bool Uniform>
 PLORVANE_AVX2 inline void FinishGroupAvx2(const TWeightTable& table, size_t i0, const __m256i* low, const __m256i* high,
                                           unsigned uniform, const int16_t* const* planes, int16_t* const* out) {
+  // A group all over alike samples (in a drawing) has no sums to divide.
+  if (!Uniform || uniform != 0xFF) {
 #pragma GCC unroll 3
-  for (int c = 0; c < Channels && (!Uniform || uniform != 0xFF); ++c) {
-    // (A group all over alike samples, in a drawing, has no sums to divide.)
-    const __m256i sums = _mm256_add_epi32(_mm256_permute2x128_si256(low[c], high[c], 0x20),
-                                          _mm256_permute2x128_si256(low[c], high[c], 0x31));
-    const __m256i values = NormalizeEight(sums, table, i0);
-    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(values, values), _MM_SHUFFLE(3, 1, 2, 0));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out[c] + i0), _mm256_castsi256_si128(packed));
+    for (int c = 0; c < Channels; ++c) {
+      const __m256i sums = _mm256_add_epi32(_mm256_permute2x128_si256(low[c], high[c], 0x20),
+                                            _mm256_permute2x128_si256(low[c], high[c], 0x31));
+      const __m256i values = NormalizeEight(sums, table, i0);
+      const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(values, values), _MM_SHUFFLE(3, 1, 2, 0));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out[c] + i0), _mm256_castsi256_si128(packed));
+    }
   }
   for (; Uniform && uniform != 0; uniform &= uniform - 1) {
     const size_t i = i0 + static_cast<size_t>(std::countr_zero(uniform));
