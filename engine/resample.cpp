@@ -76,10 +76,12 @@ TRowReader RgbRowReader(const TBitmap& source) {
     case pfCustom:
       return [&source, width](int y, int16_t* const* planes) {
         resample_passes::UnpackBgra(source.ScanLine(y), width, planes[0], planes[1], planes[2]);
+        return true;
       };
     case pf24bit:
       return [&source, width](int y, int16_t* const* planes) {
         resample_passes::UnpackBgr(source.ScanLine(y), width, planes[0], planes[1], planes[2]);
+        return true;
       };
     case pf1bit:
     case pf4bit:
@@ -95,7 +97,7 @@ TRowReader RgbRowReader(const TBitmap& source) {
             planes[1][x] = entry.peGreen;
             planes[2][x] = entry.peBlue;
           }
-          return;
+          return true;
         }
         for (int x = 0; x < width; ++x) {
           const TPaletteEntry& entry = palette[PaletteIndex(row, x, bits)];
@@ -103,6 +105,7 @@ TRowReader RgbRowReader(const TBitmap& source) {
           planes[1][x] = entry.peGreen;
           planes[2][x] = entry.peBlue;
         }
+        return true;
       };
     case pf15bit:
     case pf16bit:
@@ -118,6 +121,7 @@ TRowReader RgbRowReader(const TBitmap& source) {
       planes[1][x] = g;
       planes[2][x] = b;
     }
+    return true;
   };
 }
 
@@ -129,6 +133,16 @@ bool IsGrayMask(const TBitmap& bitmap) {
                      [](const TPaletteEntry& e) { return e.peRed == e.peGreen && e.peGreen == e.peBlue; });
 }
 
+// True when the first `width` pixels of a 1-bit row are all `index`.
+bool AllBitsAre(const uint8_t* row, int width, int index) {
+  const uint8_t fill = index == 0 ? 0x00 : 0xFF;
+  const int fullBytes = width / 8;
+  const int restBits = width % 8;
+  const auto restMask = static_cast<uint8_t>(0xFF00u >> restBits);
+  if (std::any_of(row, row + fullBytes, [fill](uint8_t byte) { return byte != fill; })) return false;
+  return restBits == 0 || (row[fullBytes] & restMask) == (fill & restMask);
+}
+
 TRowReader GrayMaskRowReader(const TBitmap& source) {
   // The samples of all 256 bytes, eight pixels each, so that a row is expanded a byte at a time.
   auto bytes = std::make_shared<std::array<std::array<int16_t, 8>, 256>>();
@@ -136,13 +150,17 @@ TRowReader GrayMaskRowReader(const TBitmap& source) {
   for (unsigned byte = 0; byte < 256; ++byte) {
     for (unsigned bit = 0; bit < 8; ++bit) (*bytes)[byte][bit] = gray[(byte >> (7 - bit)) & 1u];
   }
-  return [&source, bytes](int y, int16_t* const* planes) {
+  // Where only one index is black, a row of nothing but that index is all zero samples.
+  const int blackIndex = (gray[0] == 0) == (gray[1] == 0) ? -1 : (gray[0] == 0 ? 0 : 1);
+  return [&source, bytes, blackIndex](int y, int16_t* const* planes) {
     const uint8_t* row = source.ScanLine(y);
     const int width = source.Width();
+    if (blackIndex >= 0 && AllBitsAre(row, width, blackIndex)) return false;
     int16_t* samples = planes[0];
     int x = 0;
     for (; x + 8 <= width; x += 8) std::copy_n((*bytes)[row[x >> 3]].data(), 8, samples + x);
     for (; x < width; ++x) samples[x] = (*bytes)[row[x >> 3]][static_cast<size_t>(x & 7)];
+    return true;
   };
 }
 
@@ -152,16 +170,8 @@ bool IsAllBlackMask(const TBitmap& bitmap) {
   if (black[0] && black[1]) return true;
   if (!black[0] && !black[1]) return false;
   // Only one index is black: every stored bit must be that index.
-  const uint8_t blackByte = black[0] ? 0x00 : 0xFF;
-  const int fullBytes = bitmap.Width() / 8;
-  const int restBits = bitmap.Width() % 8;
-  const auto restMask = static_cast<uint8_t>(0xFF00u >> restBits);
   for (int y = 0; y < bitmap.Height(); ++y) {
-    const uint8_t* row = bitmap.ScanLine(y);
-    for (int i = 0; i < fullBytes; ++i) {
-      if (row[i] != blackByte) return false;
-    }
-    if (restBits != 0 && (row[fullBytes] & restMask) != (blackByte & restMask)) return false;
+    if (!AllBitsAre(bitmap.ScanLine(y), bitmap.Width(), black[0] ? 0 : 1)) return false;
   }
   return true;
 }
@@ -310,14 +320,16 @@ void ResampleShared(const TBitmap& source, int channels, std::vector<TSharedTarg
   TRowReader read = SourceRowReader(source, channels);
   if (rowRead) {
     read = [read = std::move(read), &rowRead](int y, int16_t* const* planes) {
-      read(y, planes);
+      const bool filled = read(y, planes);
       rowRead(y);
+      return filled;
     };
   }
   if (yield) {
     read = [read = std::move(read), &yield](int y, int16_t* const* planes) {
-      read(y, planes);
+      const bool filled = read(y, planes);
       if (y % kRowsPerYield == kRowsPerYield - 1) yield();
+      return filled;
     };
   }
   resample_passes::ResampleToTargets(channels, source.Width(), source.Height(), passes, read);

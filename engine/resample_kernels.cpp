@@ -105,8 +105,8 @@ int RowChangesPlain(const int16_t* const* planes, int channels, int width, uint6
   return count;
 }
 
-constexpr TPassKernels kPlain = {HorizontalRow1Plain, HorizontalRow3Plain, nullptr,        AccumulateRowPairPlain,
-                                 NormalizeRowPlain,   UnpackBgrPlain,      RowChangesPlain};
+constexpr TPassKernels kPlain = {HorizontalRow1Plain,    HorizontalRow3Plain, nullptr,        nullptr,        nullptr,
+                                 AccumulateRowPairPlain, NormalizeRowPlain,   UnpackBgrPlain, RowChangesPlain};
 
 // SSE2 -------------------------------------------------------------------------------------------
 
@@ -208,8 +208,8 @@ int RowChangesSse2(const int16_t* const* planes, int channels, int width, uint64
   return count;
 }
 
-constexpr TPassKernels kSse2 = {HorizontalRow1Sse2, HorizontalRow3Sse2, nullptr,       AccumulateRowPairSse2,
-                                NormalizeRowPlain,  UnpackBgrPlain,     RowChangesSse2};
+constexpr TPassKernels kSse2 = {HorizontalRow1Sse2,    HorizontalRow3Sse2, nullptr,        nullptr,       nullptr,
+                                AccumulateRowPairSse2, NormalizeRowPlain,  UnpackBgrPlain, RowChangesSse2};
 
 #endif
 
@@ -230,7 +230,9 @@ PLORVANE_AVX2 inline __m256i Load256(const uint32_t* p) {
 
 // The horizontal pass a group of windows at a time: each window's products are added up in one
 // register per channel, the registers of the group are folded into one register of sums per
-// channel, and those sums are divided side by side, exactly as NormalizeSum divides one.
+// channel, and those sums are divided side by side, exactly as NormalizeSum divides one. The loops
+// over the channels are unrolled: otherwise the compiler keeps the sums in memory, and every
+// product waits for the one before it to be stored.
 
 // Four registers of sums into one whose 128-bit lane L holds, in order, the totals of lane L of
 // a, b, c and d.
@@ -288,17 +290,21 @@ PLORVANE_AVX2 inline void AccumulateWindowAvx2(const int16_t* w, int count, cons
   int k = 0;
   if (count % 16 != 0) {
     const __m128i v = Load128(w);
+#pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) sums[c] = _mm256_zextsi128_si256(_mm_madd_epi16(v, Load128(samples[c])));
     k = 8;
   } else {
+#pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) sums[c] = _mm256_setzero_si256();
   }
   for (; k < count; k += 16) {
     const __m256i v = Load256(w + k);
+#pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) {
       sums[c] = _mm256_add_epi32(sums[c], _mm256_madd_epi16(v, Load256(samples[c] + k)));
     }
   }
+#pragma GCC unroll 3
   for (int c = 0; c < Channels; ++c) acc[c] = sums[c];
 }
 
@@ -310,6 +316,7 @@ PLORVANE_AVX2 inline void FoldedQuadAvx2(const TWeightTable& table, size_t i0, c
   __m256i acc[4][Channels];
 #pragma GCC unroll 4
   for (int j = 0; j < 4; ++j) {
+#pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) acc[j][c] = _mm256_setzero_si256();
     const size_t i = i0 + static_cast<size_t>(j);
     if (i >= table.Windows.size()) continue;
@@ -319,9 +326,11 @@ PLORVANE_AVX2 inline void FoldedQuadAvx2(const TWeightTable& table, size_t i0, c
       continue;
     }
     const int16_t* samples[Channels];
+#pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) samples[c] = planes[c] + window.First;
     AccumulateWindowAvx2<Channels>(table.Weights.data() + window.Offset, window.Count, samples, acc[j]);
   }
+#pragma GCC unroll 3
   for (int c = 0; c < Channels; ++c) folded[c] = FoldFour(acc[0][c], acc[1][c], acc[2][c], acc[3][c]);
 }
 
@@ -332,15 +341,19 @@ template <int Channels, bool Uniform>
 PLORVANE_AVX2 inline void FinishGroupAvx2(const TWeightTable& table, size_t i0, const __m256i* low, const __m256i* high,
                                           unsigned uniform, const int16_t* const* planes, int16_t* const* out) {
   // A group all over alike samples (in a drawing) has no sums to divide.
-  for (int c = 0; c < Channels && (!Uniform || uniform != 0xFF); ++c) {
-    const __m256i sums = _mm256_add_epi32(_mm256_permute2x128_si256(low[c], high[c], 0x20),
-                                          _mm256_permute2x128_si256(low[c], high[c], 0x31));
-    const __m256i values = NormalizeEight(sums, table, i0);
-    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(values, values), _MM_SHUFFLE(3, 1, 2, 0));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out[c] + i0), _mm256_castsi256_si128(packed));
+  if (!Uniform || uniform != 0xFF) {
+#pragma GCC unroll 3
+    for (int c = 0; c < Channels; ++c) {
+      const __m256i sums = _mm256_add_epi32(_mm256_permute2x128_si256(low[c], high[c], 0x20),
+                                            _mm256_permute2x128_si256(low[c], high[c], 0x31));
+      const __m256i values = NormalizeEight(sums, table, i0);
+      const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(values, values), _MM_SHUFFLE(3, 1, 2, 0));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out[c] + i0), _mm256_castsi256_si128(packed));
+    }
   }
   for (; Uniform && uniform != 0; uniform &= uniform - 1) {
     const size_t i = i0 + static_cast<size_t>(std::countr_zero(uniform));
+#pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) out[c][i] = UniformValue(planes[c], table.Windows[i]);
   }
 }
@@ -474,19 +487,21 @@ PLORVANE_AVX2 void PackSamplesAvx2(const int16_t* samples, size_t length, uint8_
 
 // The products of one window of byte weights with `Channels` planes of byte samples added up in
 // acc, four products to a lane in one instruction (exact: no sum is saturated), 32 samples at a
-// time through masked loads (the last 8, 16 or 24 of a window too).
+// time (the window's weights are padded with zeros to a multiple of 32).
 template <int Channels>
 PLORVANE_AVX512 inline void AccumulateWindowBytes(const int8_t* w, int count, const uint8_t* const* samples,
                                                   __m256i* acc) {
   __m256i sums[Channels];
+#pragma GCC unroll 3
   for (int c = 0; c < Channels; ++c) sums[c] = _mm256_setzero_si256();
-  for (int k = 0; k < count; k += 32) {
-    const __mmask32 load = _bzhi_u32(0xFFFFFFFFu, static_cast<unsigned>(std::min(count - k, 32)));
-    const __m256i v = _mm256_maskz_loadu_epi8(load, w + k);
+  for (int k = 0; k < count; k += kSmallWeightBlock) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + k));
+#pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) {
-      sums[c] = _mm256_dpbusd_epi32(sums[c], _mm256_maskz_loadu_epi8(load, samples[c] + k), v);
+      sums[c] = _mm256_dpbusd_epi32(sums[c], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(samples[c] + k)), v);
     }
   }
+#pragma GCC unroll 3
   for (int c = 0; c < Channels; ++c) acc[c] = sums[c];
 }
 
@@ -497,6 +512,7 @@ PLORVANE_AVX512 inline void FoldedQuadBytes(const TWeightTable& table, size_t i0
   __m256i acc[4][Channels];
 #pragma GCC unroll 4
   for (int j = 0; j < 4; ++j) {
+#pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) acc[j][c] = _mm256_setzero_si256();
     const size_t i = i0 + static_cast<size_t>(j);
     if (i >= table.Windows.size()) continue;
@@ -506,9 +522,11 @@ PLORVANE_AVX512 inline void FoldedQuadBytes(const TWeightTable& table, size_t i0
       continue;
     }
     const uint8_t* samples[Channels];
+#pragma GCC unroll 3
     for (int c = 0; c < Channels; ++c) samples[c] = bytes[c] + window.First;
-    AccumulateWindowBytes<Channels>(table.SmallWeights.data() + window.Offset, window.Count, samples, acc[j]);
+    AccumulateWindowBytes<Channels>(table.SmallWeights.data() + window.SmallOffset, window.Count, samples, acc[j]);
   }
+#pragma GCC unroll 3
   for (int c = 0; c < Channels; ++c) folded[c] = FoldFour(acc[0][c], acc[1][c], acc[2][c], acc[3][c]);
 }
 
@@ -522,6 +540,69 @@ PLORVANE_AVX512 void HorizontalRowBytes(const TWeightTable& table, const int16_t
     FoldedQuadBytes<Channels, Uniform>(table, i0, bytes, changes, low, uniform, 0);
     FoldedQuadBytes<Channels, Uniform>(table, i0 + 4, bytes, changes, high, uniform, 4);
     FinishGroupAvx2<Channels, Uniform>(table, i0, low, high, uniform, planes, out);
+  }
+}
+
+// FoldedQuadBytes (without change bits) for two rows at once, each window's weights loaded once.
+template <int Channels>
+PLORVANE_AVX512 inline void FoldedQuadPair(const TWeightWindow* windows, size_t count, const int8_t* weights, size_t i0,
+                                           const uint8_t* const* first, const uint8_t* const* second,
+                                           __m256i* firstFolded, __m256i* secondFolded) {
+  __m256i a[4][Channels];
+  __m256i b[4][Channels];
+#pragma GCC unroll 4
+  for (int j = 0; j < 4; ++j) {
+#pragma GCC unroll 3
+    for (int c = 0; c < Channels; ++c) a[j][c] = b[j][c] = _mm256_setzero_si256();
+    const size_t i = i0 + static_cast<size_t>(j);
+    if (i >= count) continue;
+    const TWeightWindow& window = windows[i];
+    const int8_t* w = weights + window.SmallOffset;
+    const auto first0 = static_cast<size_t>(window.First);
+    for (int k = 0; k < window.Count; k += kSmallWeightBlock) {
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + k));
+      const size_t at = first0 + static_cast<size_t>(k);
+#pragma GCC unroll 3
+      for (int c = 0; c < Channels; ++c) {
+        a[j][c] = _mm256_dpbusd_epi32(a[j][c], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first[c] + at)), v);
+        b[j][c] = _mm256_dpbusd_epi32(b[j][c], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(second[c] + at)), v);
+      }
+    }
+  }
+#pragma GCC unroll 3
+  for (int c = 0; c < Channels; ++c) {
+    firstFolded[c] = FoldFour(a[0][c], a[1][c], a[2][c], a[3][c]);
+    secondFolded[c] = FoldFour(b[0][c], b[1][c], b[2][c], b[3][c]);
+  }
+}
+
+template <int Channels>
+PLORVANE_AVX512 void HorizontalPairBytes(const TWeightTable& table, const uint8_t* const* first,
+                                         const uint8_t* const* second, int16_t* const* firstOut,
+                                         int16_t* const* secondOut) {
+  const uint8_t* firstPlanes[Channels];
+  const uint8_t* secondPlanes[Channels];
+  int16_t* firstValues[Channels];
+  int16_t* secondValues[Channels];
+#pragma GCC unroll 3
+  for (int c = 0; c < Channels; ++c) {
+    firstPlanes[c] = first[c];
+    secondPlanes[c] = second[c];
+    firstValues[c] = firstOut[c];
+    secondValues[c] = secondOut[c];
+  }
+  const TWeightWindow* windows = table.Windows.data();
+  const size_t count = table.Windows.size();
+  const int8_t* weights = table.SmallWeights.data();
+  for (size_t i0 = 0; i0 < count; i0 += 8) {
+    __m256i firstLow[Channels];
+    __m256i firstHigh[Channels];
+    __m256i secondLow[Channels];
+    __m256i secondHigh[Channels];
+    FoldedQuadPair<Channels>(windows, count, weights, i0, firstPlanes, secondPlanes, firstLow, secondLow);
+    FoldedQuadPair<Channels>(windows, count, weights, i0 + 4, firstPlanes, secondPlanes, firstHigh, secondHigh);
+    FinishGroupAvx2<Channels, false>(table, i0, firstLow, firstHigh, 0, nullptr, firstValues);
+    FinishGroupAvx2<Channels, false>(table, i0, secondLow, secondHigh, 0, nullptr, secondValues);
   }
 }
 
@@ -539,13 +620,13 @@ PLORVANE_AVX512 void HorizontalRowAvx512(const TWeightTable& table, const int16_
   }
 }
 
-constexpr TPassKernels kAvx2 = {HorizontalRowAvx2<1>, HorizontalRowAvx2<3>, nullptr,       AccumulateRowPairAvx2,
-                                NormalizeRowAvx2,     UnpackBgrAvx2,        RowChangesSse2};
+constexpr TPassKernels kAvx2 = {HorizontalRowAvx2<1>,  HorizontalRowAvx2<3>, nullptr,       nullptr,       nullptr,
+                                AccumulateRowPairAvx2, NormalizeRowAvx2,     UnpackBgrAvx2, RowChangesSse2};
 // 512-bit registers only unpack: on the processors measured, the horizontal passes wait for their
 // loads and are no faster with them, so the byte pass uses 256-bit ones.
-constexpr TPassKernels kAvx512 = {HorizontalRowAvx512<1>, HorizontalRowAvx512<3>, PackSamplesAvx2,
-                                  AccumulateRowPairAvx2,  NormalizeRowAvx2,       UnpackBgrAvx512,
-                                  RowChangesSse2};
+constexpr TPassKernels kAvx512 = {HorizontalRowAvx512<1>, HorizontalRowAvx512<3>, HorizontalPairBytes<1>,
+                                  HorizontalPairBytes<3>, PackSamplesAvx2,        AccumulateRowPairAvx2,
+                                  NormalizeRowAvx2,       UnpackBgrAvx512,        RowChangesSse2};
 
 #endif
 

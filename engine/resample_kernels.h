@@ -23,6 +23,13 @@ struct TPassKernels {
                          const uint64_t* changes, int16_t* const* out);
   void (*HorizontalRow3)(const TWeightTable& columns, const int16_t* const* planes, const uint8_t* const* bytes,
                          const uint64_t* changes, int16_t* const* out);
+  // Two rows through one table with SmallWeights and no change bits: the work of HorizontalRow1
+  // or HorizontalRow3 for the samples `first` and for `second`, the weights of each window read
+  // once for both. Null where the level has no such pass.
+  void (*HorizontalPair1)(const TWeightTable& columns, const uint8_t* const* first, const uint8_t* const* second,
+                          int16_t* const* firstOut, int16_t* const* secondOut);
+  void (*HorizontalPair3)(const TWeightTable& columns, const uint8_t* const* first, const uint8_t* const* second,
+                          int16_t* const* firstOut, int16_t* const* secondOut);
   // Samples 0..255 into bytes, `length` a multiple of kLanes; null where the horizontal pass has
   // no use for bytes.
   void (*PackSamples)(const int16_t* samples, size_t length, uint8_t* bytes);

@@ -48,7 +48,8 @@ struct TTargetPass {
   std::vector<uint8_t> RingZero;
 };
 
-void PrepareTarget(const TPassTarget& target, int channels, int sourceHeight, TTargetPass& pass) {
+// With `pairs`, the ring holds one row more than the longest vertical window spans.
+void PrepareTarget(const TPassTarget& target, int channels, int sourceHeight, bool pairs, TTargetPass& pass) {
   const TWeightTable& rows = *target.Rows;
   pass.Target = &target;
   pass.Width = target.Columns->Windows.size();
@@ -77,7 +78,7 @@ void PrepareTarget(const TPassTarget& target, int channels, int sourceHeight, TT
   std::stable_sort(pass.Order.begin(), pass.Order.end(), [&](int a, int b) {
     return pass.LastRow[static_cast<size_t>(a)] < pass.LastRow[static_cast<size_t>(b)];
   });
-  pass.RingRows = std::min(span, sourceHeight);
+  pass.RingRows = std::min(span + (pairs ? 1 : 0), sourceHeight);
   // The taps name the ring slots of their rows.
   for (auto& tap : pass.Taps) tap.first %= pass.RingRows;
   pass.Ring.assign(static_cast<size_t>(channels) * static_cast<size_t>(pass.RingRows) * pass.Stride, 0);
@@ -121,12 +122,21 @@ void VerticalRow(TTargetPass& pass, int channels, int y, const TPassKernels& ker
   pass.Target->Write(y, valuePlanes);
 }
 
-// True when the first `width` samples of every plane are 0.
+// True when the first `width` samples of every plane are 0; looked at 64 samples at a time.
 bool AllZero(const int16_t* const* planes, int channels, int width) {
   constexpr int kChunk = 64;
   for (int c = 0; c < channels; ++c) {
     const int16_t* samples = planes[c];
-    for (int x = 0; x < width; x += kChunk) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + kChunk <= width; x += kChunk) {
+      __m128i any = _mm_setzero_si128();
+      for (int i = x; i < x + kChunk; i += 8)
+        any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + i)));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) != 0xFFFF) return false;
+    }
+#endif
+    for (; x < width; x += kChunk) {
       int16_t any = 0;
       const int end = std::min(width, x + kChunk);
       for (int i = x; i < end; ++i) any = static_cast<int16_t>(any | samples[i]);
@@ -135,6 +145,17 @@ bool AllZero(const int16_t* const* planes, int channels, int width) {
   }
   return true;
 }
+
+// One source row as the horizontal pass takes it.
+struct TSourceRow {
+  int16_t* Planes[kMaxChannels] = {};
+  // The samples as bytes, for the tables with SmallWeights.
+  uint8_t* Bytes[kMaxChannels] = {};
+  bool Zero = false;
+  uint64_t* ChangeBits = nullptr;
+  // ChangeBits when the row has long runs, else null.
+  const uint64_t* Changes = nullptr;
+};
 
 // Scratch memory of the passes, kept by each thread for its next resampling.
 struct TPassScratch {
@@ -235,7 +256,14 @@ TWeightTable BuildWeightTable(const std::vector<std::vector<TContributor>>& list
     table.NegativeMasks[i] = divisor.Negative ? -1 : 0;
   }
   if (std::all_of(table.Weights.begin(), table.Weights.end(), [](int16_t w) { return w >= -128 && w <= 127; })) {
-    table.SmallWeights.assign(table.Weights.begin(), table.Weights.end());
+    for (TWeightWindow& window : table.Windows) {
+      window.SmallOffset = table.SmallWeights.size();
+      const int padded = (window.Count + kSmallWeightBlock - 1) / kSmallWeightBlock * kSmallWeightBlock;
+      table.SmallWeights.resize(window.SmallOffset + static_cast<size_t>(padded), 0);
+      std::copy_n(table.Weights.begin() + static_cast<std::ptrdiff_t>(window.Offset), window.Count,
+                  table.SmallWeights.begin() + static_cast<std::ptrdiff_t>(window.SmallOffset));
+      table.SmallReach = std::max(table.SmallReach, window.First + padded);
+    }
   }
   return table;
 }
@@ -249,56 +277,86 @@ void ResampleToTargets(int channels, int sourceWidth, int sourceHeight, const st
   thread_local TPassScratch kept;
   TPassScratch scratch = std::move(kept);
   const TPassKernels& kernels = PassKernels();
+  const auto horizontal = channels == 3 ? kernels.HorizontalRow3 : kernels.HorizontalRow1;
+  const auto horizontalPair = channels == 3 ? kernels.HorizontalPair3 : kernels.HorizontalPair1;
+  // The samples as bytes too, for the targets whose weights fit in bytes; their planes reach as
+  // far as the padded byte windows read (the bytes past the samples meet zero weights).
   int reach = sourceWidth;
-  scratch.Passes.resize(targets.size());
-  for (size_t t = 0; t < targets.size(); ++t) {
-    reach = std::max(reach, targets[t].Columns->Reach);
-    PrepareTarget(targets[t], channels, sourceHeight, scratch.Passes[t]);
+  bool packing = false;
+  for (const TPassTarget& target : targets) {
+    reach = std::max(reach, target.Columns->Reach);
+    packing = packing || (kernels.PackSamples != nullptr && !target.Columns->SmallWeights.empty());
   }
   const size_t sourceLength = PaddedLength(reach);
-  scratch.SourcePlanes.resize(static_cast<size_t>(channels) * sourceLength);
-  int16_t* rowPlanes[kMaxChannels] = {};
-  for (int c = 0; c < channels; ++c) rowPlanes[c] = scratch.SourcePlanes.data() + static_cast<size_t>(c) * sourceLength;
-  const auto horizontal = channels == 3 ? kernels.HorizontalRow3 : kernels.HorizontalRow1;
-  // The samples as bytes too, for the targets whose weights fit in bytes.
-  const bool packing = kernels.PackSamples != nullptr &&
-                       std::any_of(targets.begin(), targets.end(),
-                                   [](const TPassTarget& target) { return !target.Columns->SmallWeights.empty(); });
-  scratch.SourceBytes.resize(packing ? static_cast<size_t>(channels) * sourceLength : 0);
-  const uint8_t* rowBytes[kMaxChannels] = {};
-  for (int c = 0; c < channels && packing; ++c)
-    rowBytes[c] = scratch.SourceBytes.data() + static_cast<size_t>(c) * sourceLength;
-  scratch.Changes.resize(static_cast<size_t>(sourceWidth) / 64 + 1);
-  int rowsUntilRunCheck = 0;
-  for (int y = 0; y < sourceHeight; ++y) {
-    read(y, rowPlanes);
-    // A row of zero samples gives work rows of zeros (as in a mask with hardly a transparent pixel).
-    const bool zero = AllZero(rowPlanes, channels, sourceWidth);
-    for (int c = 0; c < channels && packing && !zero; ++c) {
-      kernels.PackSamples(rowPlanes[c], sourceLength,
-                          scratch.SourceBytes.data() + static_cast<size_t>(c) * sourceLength);
+  size_t byteLength = sourceLength;
+  for (const TPassTarget& target : targets) {
+    if (packing && !target.Columns->SmallWeights.empty())
+      byteLength = std::max(byteLength, static_cast<size_t>(target.Columns->SmallReach));
+  }
+  // Source rows are taken two at a time when a pass can make both rows' work rows together; each
+  // ring then holds one row more, the second row of a pair arriving before the rows that end at
+  // the first are made.
+  const bool pairs = packing && horizontalPair != nullptr && sourceHeight > 1;
+  scratch.Passes.resize(targets.size());
+  for (size_t t = 0; t < targets.size(); ++t)
+    PrepareTarget(targets[t], channels, sourceHeight, pairs, scratch.Passes[t]);
+
+  const size_t rowCount = pairs ? 2 : 1;
+  const size_t words = static_cast<size_t>(sourceWidth) / 64 + 1;
+  scratch.SourcePlanes.resize(rowCount * static_cast<size_t>(channels) * sourceLength);
+  scratch.SourceBytes.resize(packing ? rowCount * static_cast<size_t>(channels) * byteLength : 0);
+  scratch.Changes.resize(rowCount * words);
+  TSourceRow rows[2];
+  for (size_t r = 0; r < rowCount; ++r) {
+    for (int c = 0; c < channels; ++c) {
+      const size_t plane = r * static_cast<size_t>(channels) + static_cast<size_t>(c);
+      rows[r].Planes[c] = scratch.SourcePlanes.data() + plane * sourceLength;
+      if (packing) rows[r].Bytes[c] = scratch.SourceBytes.data() + plane * byteLength;
     }
+    rows[r].ChangeBits = scratch.Changes.data() + r * words;
+  }
+  int rowsUntilRunCheck = 0;
+  // Reads row y into `row`: its samples (and bytes), whether they are all zero, and the change
+  // bits of a row with long runs.
+  const auto take = [&](int y, TSourceRow& row) {
+    // A row of zero samples gives work rows of zeros (as in a mask with hardly a transparent pixel).
+    row.Zero = !read(y, row.Planes) || AllZero(row.Planes, channels, sourceWidth);
+    for (int c = 0; c < channels && packing && !row.Zero; ++c)
+      kernels.PackSamples(row.Planes[c], sourceLength, row.Bytes[c]);
     // Windows over samples all alike are looked for only in rows of long runs (drawings, masks);
     // after a row without, only in every kRunCheckRows-th row for a while (photos have none).
-    const uint64_t* changes = nullptr;
-    if (!zero && --rowsUntilRunCheck <= 0) {
-      const int changeCount = kernels.RowChanges(rowPlanes, channels, sourceWidth, scratch.Changes.data());
+    row.Changes = nullptr;
+    if (!row.Zero && --rowsUntilRunCheck <= 0) {
+      const int changeCount = kernels.RowChanges(row.Planes, channels, sourceWidth, row.ChangeBits);
       if (changeCount <= sourceWidth / 4) {
-        changes = scratch.Changes.data();
+        row.Changes = row.ChangeBits;
       } else {
         rowsUntilRunCheck = kRunCheckRows;
       }
     }
+  };
+  for (int y = 0; y < sourceHeight; y += static_cast<int>(rowCount)) {
+    const int taken = std::min(static_cast<int>(rowCount), sourceHeight - y);
+    for (int r = 0; r < taken; ++r) take(y + r, rows[r]);
     for (TTargetPass& pass : scratch.Passes) {
       const TWeightTable& columns = *pass.Target->Columns;
-      const int slot = y % pass.RingRows;
-      pass.RingZero[static_cast<size_t>(slot)] = zero ? 1 : 0;
-      int16_t* work[kMaxChannels] = {};
-      for (int c = 0; c < channels; ++c) work[c] = RingSlot(pass, c, slot);
-      if (!zero) {
-        horizontal(columns, rowPlanes, packing ? rowBytes : nullptr, changes, work);
+      int16_t* work[2][kMaxChannels] = {};
+      for (int r = 0; r < taken; ++r) {
+        const int slot = (y + r) % pass.RingRows;
+        pass.RingZero[static_cast<size_t>(slot)] = rows[r].Zero ? 1 : 0;
+        for (int c = 0; c < channels; ++c) work[r][c] = RingSlot(pass, c, slot);
       }
-      while (pass.NextRow < pass.Order.size() && pass.LastRow[static_cast<size_t>(pass.Order[pass.NextRow])] <= y) {
+      if (taken == 2 && !columns.SmallWeights.empty() && !rows[0].Zero && !rows[1].Zero && rows[0].Changes == nullptr &&
+          rows[1].Changes == nullptr) {
+        horizontalPair(columns, rows[0].Bytes, rows[1].Bytes, work[0], work[1]);
+      } else {
+        for (int r = 0; r < taken; ++r) {
+          if (!rows[r].Zero)
+            horizontal(columns, rows[r].Planes, packing ? rows[r].Bytes : nullptr, rows[r].Changes, work[r]);
+        }
+      }
+      const int last = y + taken - 1;
+      while (pass.NextRow < pass.Order.size() && pass.LastRow[static_cast<size_t>(pass.Order[pass.NextRow])] <= last) {
         VerticalRow(pass, channels, pass.Order[pass.NextRow++], kernels, scratch.Sums, scratch.Values);
       }
     }

@@ -34,7 +34,13 @@ struct TWeightWindow {
   int WeightSum = 0;
   TDivisor Divisor;
   size_t Offset = 0;
+  // Where the window's weights start in SmallWeights (when the table has them).
+  size_t SmallOffset = 0;
 };
+
+// Each window's weights in SmallWeights are padded with zeros to a multiple of this many, so that
+// the byte pass reads whole blocks without masks.
+constexpr int kSmallWeightBlock = 32;
 
 // Windows whose sums are divided side by side are taken in groups of this many; the division
 // tables below are padded to it with windows of weight sum 0.
@@ -50,9 +56,11 @@ struct TWeightTable {
   std::vector<uint32_t> Multipliers;
   std::vector<uint32_t> Shifts;
   std::vector<int32_t> NegativeMasks;
-  // Weights as signed bytes, at the same offsets, when every weight fits (strong reductions);
-  // empty otherwise.
+  // Weights as signed bytes, when every weight fits (strong reductions), each window's padded to
+  // a multiple of kSmallWeightBlock; empty otherwise.
   std::vector<int8_t> SmallWeights;
+  // The largest First plus padded window length: byte samples are read up to here.
+  int SmallReach = 0;
 };
 
 // Turns contribution lists into weight windows. Contributions of the same source pixel (from
@@ -98,8 +106,9 @@ void UnpackBgra(const uint8_t* row, int width, int16_t* red, int16_t* green, int
 void UnpackBgr(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue);
 
 constexpr int kMaxChannels = 3;
-// Fills planes[0 .. channels-1] with source row y, one sample 0..255 per source column.
-using TRowReader = std::function<void(int y, int16_t* const* planes)>;
+// Fills planes[0 .. channels-1] with source row y, one sample 0..255 per source column; or, for a
+// row it knows to be all zero samples, may return false without filling them.
+using TRowReader = std::function<bool(int y, int16_t* const* planes)>;
 // Receives target row y, one value per target column in planes[0 .. channels-1].
 using TRowWriter = std::function<void(int y, const uint8_t* const* planes)>;
 

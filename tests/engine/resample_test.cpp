@@ -177,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ResampleMatchesReference,
                          testing::Values(SizeCase{64, 48, 32, 24}, SizeCase{37, 29, 16, 11}, SizeCase{300, 200, 17, 13},
                                          SizeCase{5, 7, 23, 19}, SizeCase{16, 16, 255, 255}, SizeCase{40, 6, 13, 17},
                                          SizeCase{9, 50, 31, 4}, SizeCase{20, 20, 20, 20}, SizeCase{2, 2, 9, 9},
-                                         SizeCase{1, 5, 4, 8}, SizeCase{1, 3, 1, 7}));
+                                         SizeCase{1, 5, 4, 8}, SizeCase{1, 3, 1, 7}, SizeCase{300, 9, 20, 4},
+                                         SizeCase{150, 2, 30, 3}));
 
 // Every instruction set the processor runs (plain, SSE2, AVX2, AVX-512) against the reference,
 // colour and mask, with windows and rows long and short enough for every loop tail; and the
@@ -187,6 +188,10 @@ TEST(ResampleVectorLevels, EveryLevelMatchesTheReferenceAndSharedPassesMatchSing
   // A mask with one transparent pixel, as a photo keyed by its corner has.
   TBitmap corner(203, 157, pf1bit);
   corner.SetCanvasPixel(0, 0, clWhite);
+  // Rows of zero samples but one, inside a later block of samples or in the last few of the row.
+  TBitmap dots(203, 157, pf1bit);
+  dots.SetCanvasPixel(150, 60, clWhite);
+  dots.SetCanvasPixel(202, 61, clWhite);
   const std::vector<TSize> sizes = {{256, 256}, {48, 48}, {17, 3}, {5, 40}, {203, 157}, {101, 77}};
   for (resample_passes::TVectorLevel level : resample_passes::AvailableVectorLevels()) {
     SCOPED_TRACE(resample_passes::VectorLevelName(level));
@@ -197,6 +202,7 @@ TEST(ResampleVectorLevels, EveryLevelMatchesTheReferenceAndSharedPassesMatchSing
           std::tuple{sfMitchell, RandomBitmap(203, 157, pf24bit, 41), BlobMask(203, 157, 42)},
           std::tuple{sfLanczos3, BandedBitmap(203, 157, 43), corner},
           std::tuple{sfBell, BandedBitmap(203, 157, 44), corner},
+          std::tuple{sfLanczos3, BandedBitmap(203, 157, 49), dots},
           std::tuple{sfLanczos3, PatchBitmap(203, 157, 45), BlobMask(203, 157, 46)},
           std::tuple{sfMitchell, PatchBitmap(203, 157, 47), BlobMask(203, 157, 48)}}) {
       const std::vector<TBitmap> shared = StretchedBitmaps(sizes, filter, colour);
@@ -252,7 +258,7 @@ TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
   }
   EXPECT_TRUE(tables[0].SmallWeights.empty());
   EXPECT_FALSE(tables[1].SmallWeights.empty());
-  const int reach = std::max({tables[0].Reach, tables[1].Reach, kWidth});
+  const int reach = std::max({tables[0].Reach, tables[1].Reach, tables[1].SmallReach, kWidth});
   std::vector<int16_t> samples(3 * static_cast<size_t>(reach + 64));
   for (size_t i = 0; i < samples.size(); ++i) {
     // Runs of one value every now and then, so that some windows lie over alike samples.
@@ -297,9 +303,41 @@ TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
     }
     return values;
   };
+  // Two rows at once through the byte table: the second row the first one's samples backwards.
+  const std::vector<uint8_t> reversed(bytes.rbegin(), bytes.rend());
+  const uint8_t* reversedPlanes[3] = {reversed.data(), reversed.data() + stride, reversed.data() + 2 * stride};
+  const auto runPair = [&](bool threeChannels) {
+    std::vector<int16_t> out(6 * outLength, -1);
+    int16_t* firstOut[3] = {out.data(), out.data() + outLength, out.data() + 2 * outLength};
+    int16_t* secondOut[3] = {out.data() + 3 * outLength, out.data() + 4 * outLength, out.data() + 5 * outLength};
+    const resample_passes::TPassKernels& kernels = resample_passes::PassKernels();
+    (threeChannels ? kernels.HorizontalPair3 : kernels.HorizontalPair1)(tables[1], bytePlanes, reversedPlanes, firstOut,
+                                                                        secondOut);
+    std::vector<int16_t> values;
+    for (int16_t* const* outPlanes : {firstOut, secondOut}) {
+      for (int c = 0; c < (threeChannels ? 3 : 1); ++c)
+        values.insert(values.end(), outPlanes[c], outPlanes[c] + windows);
+    }
+    return values;
+  };
+  const auto runSingles = [&](bool threeChannels) {
+    std::vector<int16_t> values = run(tables[1], threeChannels, nullptr);
+    const std::vector<int16_t> samplesBackwards(samples.rbegin(), samples.rend());
+    const int16_t* backwardPlanes[3] = {samplesBackwards.data(), samplesBackwards.data() + stride,
+                                        samplesBackwards.data() + 2 * stride};
+    std::vector<int16_t> out(3 * outLength, -1);
+    int16_t* outPlanes[3] = {out.data(), out.data() + outLength, out.data() + 2 * outLength};
+    const resample_passes::TPassKernels& kernels = resample_passes::PassKernels();
+    (threeChannels ? kernels.HorizontalRow3 : kernels.HorizontalRow1)(tables[1], backwardPlanes, reversedPlanes,
+                                                                      nullptr, outPlanes);
+    for (int c = 0; c < (threeChannels ? 3 : 1); ++c) values.insert(values.end(), outPlanes[c], outPlanes[c] + windows);
+    return values;
+  };
+
   const resample_passes::TVectorLevel widest = resample_passes::CurrentVectorLevel();
   resample_passes::UseVectorLevel(resample_passes::TVectorLevel::Plain);
   const std::vector<uint8_t> normalized = normalize();
+  const std::vector<int16_t> pairExpected[2] = {runSingles(false), runSingles(true)};
   resample_passes::PassKernels().RowChanges(planes, 3, kWidth, changes.data());
   const std::array<const uint64_t*, 2> bitChoices = {nullptr, changes.data()};
   std::vector<std::vector<int16_t>> expected;
@@ -323,6 +361,10 @@ TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
               << (bits != nullptr);
         }
       }
+    }
+    if (resample_passes::PassKernels().HorizontalPair3 != nullptr) {
+      EXPECT_EQ(runPair(false), pairExpected[0]) << "two rows, one channel";
+      EXPECT_EQ(runPair(true), pairExpected[1]) << "two rows, three channels";
     }
     for (size_t i = 0; i < widths.size(); ++i) EXPECT_EQ(unpack(widths[i]), unpacked[i]) << "width " << widths[i];
     EXPECT_EQ(normalize(), normalized);
@@ -374,8 +416,11 @@ TEST(StretchBitmap, MaskTakesTheOneChannelPathWithTheSameResult) {
 }
 
 TEST(StretchBitmap, MaskWithInvertedGrayPaletteReturnsToTheStandardPalette) {
-  TBitmap mask = BlobMask(40, 30, 3);
+  TBitmap mask = BlobMask(43, 30, 3);
   mask.SetPalette({{255, 255, 255, 0}, {0, 0, 0, 0}});
+  // Rows of black only (index 1 everywhere), and rows whose last three pixels alone are white.
+  for (int y = 0; y < 8; ++y) std::fill_n(mask.ScanLine(y), mask.Stride(), uint8_t{0xFF});
+  for (int y = 3; y < 8; ++y) mask.FillRect(40, y, 3, 1, clWhite);
   const TBitmap expected = reference::ReferenceStretch(mask, 21, 17, sfTriangle);
   StretchBitmap(21, 17, sfTriangle, mask);
   ExpectSamePixels(expected, mask);
