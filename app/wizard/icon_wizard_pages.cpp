@@ -118,7 +118,7 @@ void TIconWizard::CreatePages() {
   files->addWidget(JvPanel4, 1);
 
   // Resolution and filter.
-  QGridLayout* res = AddTwoPanelGrid(tsRes, {&AdvPanel4, "AdvPanel4", 5}, {&AdvPanel5, "AdvPanel5", 4});
+  QGridLayout* res = AddTwoPanelGrid(tsRes, {&AdvPanel4, "AdvPanel4", 1}, {&AdvPanel5, "AdvPanel5", 1});
   res->setRowStretch(1, 1);
   FResolutionGrid = new QGridLayout(AdvPanel4);
   FResolutionGrid->setContentsMargins(8, 4, 6, 4);
@@ -153,30 +153,31 @@ void TIconWizard::CreatePages() {
           [this] { Memo1->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); });
   connect(AdvGlowButton5, &QToolButton::clicked, this,
           [this] { Memo1->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); });
-  FFilterGrid->addWidget(Memo1, 1, 0, 2, 2);
-  FFilterGrid->addWidget(AdvGlowButton7, 1, 2, Qt::AlignTop);
-  FFilterGrid->addWidget(AdvGlowButton5, 2, 2, Qt::AlignBottom);
+  // The borrowed label and list of filters take the first two rows, each the panel's width.
+  FFilterGrid->addWidget(Memo1, 2, 0, 2, 2);
+  FFilterGrid->addWidget(AdvGlowButton7, 2, 2, Qt::AlignTop);
+  FFilterGrid->addWidget(AdvGlowButton5, 3, 2, Qt::AlignBottom);
   FFilterGrid->setColumnStretch(1, 1);
-  FFilterGrid->setRowStretch(1, 1);
   FFilterGrid->setRowStretch(2, 1);
+  FFilterGrid->setRowStretch(3, 1);
   for (QWidget* panel : {static_cast<QWidget*>(AdvPanel4), static_cast<QWidget*>(AdvPanel5)})
     panel->installEventFilter(this);
 
   // Transparency and colour depth side by side.
-  QGridLayout* transp = AddTwoPanelGrid(tsTransp, {&AdvPanel1, "AdvPanel1", 2}, {&AdvPanel2, "AdvPanel2", 3});
+  QGridLayout* transp = AddTwoPanelGrid(tsTransp, {&AdvPanel1, "AdvPanel1", 1}, {&AdvPanel2, "AdvPanel2", 2});
   FDepthOptionsGrid = new QGridLayout();
   FDepthOptionsGrid->setContentsMargins(12, 2, 6, 0);
   FDepthOptionsGrid->setVerticalSpacing(2);
   transp->addLayout(FDepthOptionsGrid, 2, 0, 1, 2);
   transp->setRowStretch(3, 1);
   FTransparencyGrid = new QGridLayout(AdvPanel1);
-  FTransparencyGrid->setContentsMargins(8, 4, 6, 6);
+  FTransparencyGrid->setContentsMargins(6, 4, 2, 6);
   FTransparencyGrid->setVerticalSpacing(2);
   FTransparencyGrid->setColumnStretch(1, 1);
   FTransparencyGrid->setRowStretch(4, 1);
   FDepthGrid = new QGridLayout(AdvPanel2);
-  FDepthGrid->setContentsMargins(8, 4, 2, 6);
-  FDepthGrid->setHorizontalSpacing(4);
+  FDepthGrid->setContentsMargins(4, 4, 0, 6);
+  FDepthGrid->setHorizontalSpacing(0);
   FDepthGrid->setVerticalSpacing(2);
   FDepthGrid->setRowStretch(4, 1);
   FDepthGrid->setColumnStretch(2, 1);
