@@ -247,7 +247,7 @@ void TConversionPage::CreateResults(int left) {
   openLink->setProperty("link", true);
   connect(openLink, &TClickImage::Released, this, &TConversionPage::OpenOutputDirectory);
   openFolderLink = openLink;
-  for (QLabel* label : {besideSourcesHint, outputFolderHint}) {
+  for (QLabel* label : {besideSourcesHint, chooseFolderHint, outputFolderHint}) {
     label->setWordWrap(true);
     label->resize(label->width(), 32);
   }

@@ -194,15 +194,19 @@ class TextFitTest : public QObject {
     QCoreApplication::sendEvent(&form, &activate);
     QStringList problems = ProblemsOfAllPages(&form);
 
-    // The results of a run with a skipped file, its details shown.
+    // The results of a run with a skipped file, the icons beside their sources (the hint that
+    // names the options shown), then its details shown.
     {
       const QTemporaryDir sources;
       const QDir dir(sources.path());
       QFile(dir.filePath("notes.txt")).open(QIODevice::WriteOnly);
-      form.IconOptionsPage->destinationFolderEdit->setText(sources.path());
+      form.IconOptionsPage->besideSourcesRadio->setChecked(true);
       form.pages->setCurrentWidget(form.ConversionPage);
       TMessageBox::PrepareAnswer(QMessageBox::Ok);
       form.ConversionPage->RunConversion({WritePicture(dir, "a.png", 24, 24), dir.filePath("notes.txt")});
+      QVERIFY(form.ConversionPage->chooseFolderHint->isVisible());
+      problems << ProblemsShown(&form);
+      form.IconOptionsPage->destinationFolderRadio->setChecked(true);
       form.ConversionPage->detailsButton->click();
       QVERIFY(form.ConversionPage->detailsList->isVisible());
       problems << ProblemsShown(&form);
