@@ -23,6 +23,7 @@
 #include "app/folders/shell_tree_view.h"
 #include "app/help/help_window.h"
 #include "app/language/language.h"
+#include "app/main/hint_box.h"
 #include "app/main/main_window.h"
 #include "app/pages/conversion_page.h"
 #include "app/pages/file_queue.h"
@@ -422,6 +423,11 @@ bool SaveLanguageTour(TPlorvaneMainForm& form, const QDir& out, const QString& p
   if (samples.isValid()) FillQueueAndRun(form, QDir(samples.path()));
   const int pages = form.pages->count();
   bool allSaved = SavePages(form, out, prefix);
+  // The hint box with one of the longer hints, as pointing at the control shows it.
+  ShowTourPage(form, form.pages->indexOf(form.IconOptionsPage));
+  form.HintBox->Show(form.HintBox->HintOf(form.IconOptionsPage->png256Check));
+  allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath(prefix + "hint.png")) && allSaved;
+  form.HintBox->Show(QString());
   const QString icon = QDir(samples.path()).filePath("badge.ico");
   if (samples.isValid() && WriteThreeImageIcon(icon)) {
     form.IconAnalyzerPage->LoadIconForAnalysis(icon);
