@@ -17,6 +17,7 @@
 #include "update/gunzip.h"
 #include "update/manifest.h"
 #include "update/safe_file.h"
+#include "update/update_error.h"
 
 namespace plorvane::update {
 
@@ -24,7 +25,7 @@ namespace {
 
 void EnsureCurl() {
   static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-  if (initialised != CURLE_OK) throw std::runtime_error("The HTTP library cannot be initialised");
+  if (initialised != CURLE_OK) throw EUpdateError(TMessage::Format("The HTTP library cannot be initialised"));
 }
 
 uint32_t Saturated32(uint64_t value) {
@@ -39,29 +40,29 @@ struct TSlistDeleter {
 };
 
 // Reads a whole text file of at most 16 MiB; throws with `what` when it cannot.
-std::string ReadCertificateFile(const std::string& path, const std::string& what) {
+std::string ReadCertificateFile(const std::string& path, const TMessage& what) {
   std::error_code error;
   const auto size = std::filesystem::file_size(PathFromUtf8(path), error);
-  if (error || size > (16u << 20)) throw std::runtime_error(fmt::format("{} {} cannot be read", what, path));
+  if (error || size > (16u << 20)) throw EUpdateError("{} {} cannot be read", what, path);
   std::ifstream in(PathFromUtf8(path), std::ios::binary);
   std::string text(static_cast<size_t>(size), '\0');
   if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-    throw std::runtime_error(fmt::format("{} {} cannot be read", what, path));
+    throw EUpdateError("{} {} cannot be read", what, path);
   }
   return text;
 }
 
 // The system's certificate authorities followed by the extra ones of `extra_file`.
 std::string TrustedCertificates(const std::string& extra_file) {
-  std::string pem = ReadCertificateFile(extra_file, "The certificate file");
+  std::string pem = ReadCertificateFile(extra_file, TMessage::Format("The certificate file"));
   if (pem.find("-----BEGIN CERTIFICATE-----") == std::string::npos) {
-    throw std::runtime_error(fmt::format("The certificate file {} holds no PEM certificate", extra_file));
+    throw EUpdateError("The certificate file {} holds no PEM certificate", extra_file);
   }
   const std::unique_ptr<CURL, TCurlDeleter> probe(curl_easy_init());
   char* system_file = nullptr;
   if (probe && curl_easy_getinfo(probe.get(), CURLINFO_CAINFO, &system_file) == CURLE_OK && system_file != nullptr) {
     try {
-      pem = ReadCertificateFile(system_file, "The system's certificate file") + "\n" + pem;
+      pem = ReadCertificateFile(system_file, TMessage::Format("The system's certificate file")) + "\n" + pem;
     } catch (const std::exception&) {
       // Without a readable system list only the extra certificates are trusted.
     }
@@ -188,7 +189,7 @@ bool TAsyncUrl::Work(uint64_t position, uint64_t maximum) {
   return !abort;
 }
 
-void TAsyncUrl::Fail(const std::string& message) {
+void TAsyncUrl::Fail(const TMessage& message) {
   FSuccess = false;
   FErrorMessage = message;
   if (!FOnError) return;
@@ -202,7 +203,7 @@ void TAsyncUrl::Fail(const std::string& message) {
 void TAsyncUrl::Fetch(TTransfer& transfer) {
   EnsureCurl();
   const std::unique_ptr<CURL, TCurlDeleter> curl(curl_easy_init());
-  if (!curl) throw std::runtime_error("The HTTP client cannot be created");
+  if (!curl) throw EUpdateError(TMessage::Format("The HTTP client cannot be created"));
   const std::unique_ptr<curl_slist, TSlistDeleter> headers(
       curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded"));
   char error_buffer[CURL_ERROR_SIZE] = {};
@@ -248,12 +249,11 @@ void TAsyncUrl::Fetch(TTransfer& transfer) {
   curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
 
   const CURLcode result = curl_easy_perform(handle);
-  if (transfer.aborted) throw std::runtime_error("The transfer was stopped");
-  if (transfer.too_large)
-    throw std::runtime_error(fmt::format("The response is larger than {} bytes", FMaxContentSize));
+  if (transfer.aborted) throw EUpdateError(TMessage::Format("The transfer was stopped"));
+  if (transfer.too_large) throw EUpdateError("The response is larger than {} bytes", FMaxContentSize);
   if (transfer.write_failed) {
     FErrorKind = fekCannotWrite;
-    throw std::runtime_error(fmt::format("Cannot write {}: {}", TemporaryFile(), std::strerror(transfer.write_error)));
+    throw EUpdateError("Cannot write {}: {}", TemporaryFile(), std::strerror(transfer.write_error));
   }
   if (result != CURLE_OK) {
     if (result == CURLE_OPERATION_TIMEDOUT) FErrorKind = fekTooSlow;
@@ -265,20 +265,20 @@ void TAsyncUrl::Fetch(TTransfer& transfer) {
     FErrorKind = fekRefused;
     char* location = nullptr;
     curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location);
-    throw std::runtime_error(fmt::format("The server sent {} to another address ({}); redirects are not followed", FURL,
-                                         location != nullptr ? location : transfer.status_line));
+    throw EUpdateError("The server sent {} to another address ({}); redirects are not followed", FURL,
+                       location != nullptr ? std::string(location) : transfer.status_line);
   }
   if (status < 200 || status >= 300) {
     // "HTTP/1.1 404 Not Found" names the status and its reason.
     const std::string reason = transfer.status_line.empty() ? std::to_string(status) : transfer.status_line;
-    throw std::runtime_error(fmt::format("The server answered {} for {}", reason, FURL));
+    throw EUpdateError("The server answered {} for {}", reason, FURL);
   }
 }
 
 void TAsyncUrl::Deliver(TTransfer& transfer) {
   const bool gzip = EqualsIgnoreCase(transfer.content_encoding, "gzip");
   if (FContentDestination == cdFile) {
-    if (!transfer.CloseFile()) throw std::runtime_error(fmt::format("Cannot write {}", TemporaryFile()));
+    if (!transfer.CloseFile()) throw EUpdateError("Cannot write {}", TemporaryFile());
     if (gzip) {
       GunzipFile(TemporaryFile(), FContentFile, FMaxContentSize);
     } else {
@@ -304,7 +304,7 @@ void TAsyncUrl::Deliver(TTransfer& transfer) {
     FContentString = content;
   } else {
     FUserContentStream->write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!*FUserContentStream) throw std::runtime_error("Cannot write the response into the given stream");
+    if (!*FUserContentStream) throw EUpdateError(TMessage::Format("Cannot write the response into the given stream"));
   }
 }
 
@@ -320,7 +320,7 @@ void TAsyncUrl::Execute() {
       }
       if (auto refusal = RefuseAddress(FURL, FAllowPlainHttp)) {
         FErrorKind = fekRefused;
-        throw std::runtime_error(*refusal);
+        throw EUpdateError(std::move(*refusal));
       }
       if (FContentDestination == cdFile) {
         try {
@@ -333,15 +333,15 @@ void TAsyncUrl::Execute() {
       Fetch(transfer);
       Deliver(transfer);
       if (FContentCheck) {
-        const std::string problem = FContentCheck();
-        if (!problem.empty()) {
+        TMessage problem = FContentCheck();
+        if (!problem.Empty()) {
           FErrorKind = fekNotVerified;
-          throw std::runtime_error(problem);
+          throw EUpdateError(std::move(problem));
         }
       }
       FSuccess = true;
     } catch (const std::exception& e) {
-      Fail(e.what());
+      Fail(UpdateMessageOf(e));
     }
   }
   if (FContentDestination == cdFile && !FContentFile.empty() && FErrorKind != fekCannotCreate) {

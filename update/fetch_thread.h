@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "common/message.h"
+
 namespace plorvane::update {
 
 // Runs a function on the main thread and returns once it has run there (in the program a
@@ -52,7 +54,7 @@ inline constexpr int32_t kLowSpeedTime = 60;
 // `position` and `maximum` are byte counts of the body, saturated at 0xFFFFFFFF; a handler that
 // sets `abort` ends the transfer.
 using TProgressEvent = std::function<void(TAsyncUrl& sender, uint32_t position, uint32_t maximum, bool& abort)>;
-using TErrorEvent = std::function<void(TAsyncUrl& sender, const std::string& message, uint8_t error_kind)>;
+using TErrorEvent = std::function<void(TAsyncUrl& sender, const TMessage& message, uint8_t error_kind)>;
 using TDoneEvent = std::function<void(TAsyncUrl& sender, bool success)>;
 
 // Fetches one URL with GET on a thread of its own into a file, a string or a stream of the
@@ -101,7 +103,7 @@ class TAsyncUrl {
 
   // A check of the delivered content, run on the fetch thread once the body has arrived whole:
   // a non-empty result fails the fetch with that message (error kind fekNotVerified).
-  void SetContentCheck(std::function<std::string()> check) { FContentCheck = std::move(check); }
+  void SetContentCheck(std::function<TMessage()> check) { FContentCheck = std::move(check); }
 
   // Starts the fetch thread; an object fetches once.
   void Start();
@@ -111,7 +113,7 @@ class TAsyncUrl {
   const std::string& ContentFile() const { return FContentFile; }
   // The results, meant to be read in the event handlers.
   bool Success() const { return FSuccess; }
-  const std::string& ErrorMessage() const { return FErrorMessage; }
+  const TMessage& ErrorMessage() const { return FErrorMessage; }
   uint8_t ErrorKind() const { return FErrorKind; }
   const std::string& ContentString() const { return FContentString; }
   uint64_t WorkPosition() const { return FWorkPosition; }
@@ -125,7 +127,7 @@ class TAsyncUrl {
   void Execute();
   void Fetch(TTransfer& transfer);
   void Deliver(TTransfer& transfer);
-  void Fail(const std::string& message);
+  void Fail(const TMessage& message);
   void Synchronized(const std::function<void()>& call);
   bool Work(uint64_t position, uint64_t maximum);
   std::string TemporaryFile() const { return FContentFile + ".tmp"; }
@@ -136,7 +138,7 @@ class TAsyncUrl {
   uint32_t FWorkMax = 0;
   std::string FContentFile;
   TContentDestination FContentDestination = cdString;
-  std::string FErrorMessage;
+  TMessage FErrorMessage;
   std::string FContentString;
   std::string FURL;
   TErrorEvent FOnError;
@@ -153,7 +155,7 @@ class TAsyncUrl {
   int32_t FLowSpeedLimit = kLowSpeedLimit;
   int32_t FLowSpeedTime = kLowSpeedTime;
   int32_t FTimeLimit = 0;
-  std::function<std::string()> FContentCheck;
+  std::function<TMessage()> FContentCheck;
   std::atomic<bool> FStopRequested{false};
   std::thread FThread;
 };

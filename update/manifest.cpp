@@ -86,18 +86,19 @@ std::string ReleaseText(const TVersionParts& parts) {
   return fmt::format("{}.{}.{}.{}", parts[0], parts[1], parts[2], parts[3]);
 }
 
-std::optional<std::string> RefuseAddress(std::string_view url, bool allow_plain_http) {
+std::optional<TMessage> RefuseAddress(std::string_view url, bool allow_plain_http) {
   const std::string lower = ToLowerAscii(url.substr(0, 8));
   const bool https = lower.rfind("https://", 0) == 0;
   const bool http = lower.rfind("http://", 0) == 0;
   if (!https && !http) {
-    return fmt::format("The address \"{}\" is refused: only http and https addresses are fetched", url.substr(0, 200));
+    return TMessage::Format("The address \"{}\" is refused: only http and https addresses are fetched",
+                            url.substr(0, 200));
   }
   const auto host = HostOf(url);
-  if (!host || host->empty()) return fmt::format("The address \"{}\" names no host", url.substr(0, 200));
+  if (!host || host->empty()) return TMessage::Format("The address \"{}\" names no host", url.substr(0, 200));
   if (http && !allow_plain_http && !IsLoopbackHost(*host)) {
-    return fmt::format("The address \"{}\" is refused: plain http is used only on this machine; use https",
-                       url.substr(0, 200));
+    return TMessage::Format("The address \"{}\" is refused: plain http is used only on this machine; use https",
+                            url.substr(0, 200));
   }
   return std::nullopt;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/message.h"
+
 namespace plorvane::update {
 
 // A release number: major, minor, release, build.
@@ -24,7 +26,7 @@ struct TCheckResult {
   bool Found = false;
   std::string UpdateURL;            // the archive's address when Found, else empty
   TVersionParts NewVersionParts{};  // the announced release when Found, else 0.0.0.0
-  std::string Refusal;              // why a manifest naming a newer release was refused, else empty
+  TMessage Refusal;                 // why a manifest naming a newer release was refused, else empty
 };
 
 // A manifest larger than this is not read.
@@ -56,7 +58,7 @@ std::string ReleaseText(const TVersionParts& parts);
 // Whether an address may be fetched: http or https (any letter case), and plain http only for a
 // host on this machine (localhost, 127.x.x.x, ::1) unless `allow_plain_http` is set. Returns
 // the reason when it may not, else nothing.
-std::optional<std::string> RefuseAddress(std::string_view url, bool allow_plain_http);
+std::optional<TMessage> RefuseAddress(std::string_view url, bool allow_plain_http);
 
 // Reads the manifest's keys; a file larger than kMaxManifestSize, missing or unreadable reads
 // as an empty manifest.

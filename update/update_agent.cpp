@@ -21,6 +21,7 @@
 #include "common/version_resource.h"
 #include "update/archive_reader.h"
 #include "update/safe_file.h"
+#include "update/update_error.h"
 
 namespace plorvane::update {
 
@@ -132,22 +133,25 @@ TUpdatePaths ComputeUpdatePaths() {
   return paths;
 }
 
-// The file's bytes, or the reason they cannot be had.
-std::optional<std::vector<uint8_t>> ReadBounded(const std::string& path, uint64_t max_size, std::string& reason) {
+// The file's bytes, or the reason they cannot be had; the reason names the file `shown` (its own
+// name when empty).
+std::optional<std::vector<uint8_t>> ReadBounded(const std::string& path, uint64_t max_size, TMessage& reason,
+                                                const std::string& shown = {}) {
+  const std::string name = shown.empty() ? ExtractFileName(path) : shown;
   std::error_code error;
   const auto size = fs::file_size(PathFromUtf8(path), error);
   if (error) {
-    reason = fmt::format("{} cannot be read: {}", ExtractFileName(path), error.message());
+    reason = TMessage::Format("{} cannot be read: {}", name, error.message());
     return std::nullopt;
   }
   if (size > max_size) {
-    reason = fmt::format("{} is larger than {} bytes", ExtractFileName(path), max_size);
+    reason = TMessage::Format("{} is larger than {} bytes", name, max_size);
     return std::nullopt;
   }
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   std::ifstream in(PathFromUtf8(path), std::ios::binary);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-    reason = fmt::format("{} cannot be read", ExtractFileName(path));
+    reason = TMessage::Format("{} cannot be read", name);
     return std::nullopt;
   }
   return bytes;
@@ -186,15 +190,15 @@ void DeleteArchiveFiles() {
   RemoveFile(UpdatePaths().UpdateStateFile);
 }
 
-TFileHandle OpenVerifiedUpdateArchive(const std::string& version, std::string& problem) {
+TFileHandle OpenVerifiedUpdateArchive(const std::string& version, TMessage& problem) {
   return OpenVerifiedArchive(UpdatePaths().UpdateArchiveFile, kDefaultMaxContentSize,
                              UpdatePaths().UpdateArchiveFile + kSignatureSuffix, version, PublicKeyHex(), problem);
 }
 
-std::optional<TPublicKey> ParsePublicKey(const std::string& key_hex, std::string& problem) {
+std::optional<TPublicKey> ParsePublicKey(const std::string& key_hex, TMessage& problem) {
   const auto key_bytes = FromHex(key_hex, kPublicKeySize);
   if (!key_bytes) {
-    problem = "The public key for updates is not a valid key";
+    problem = TMessage::Format("The public key for updates is not a valid key");
     return std::nullopt;
   }
   TPublicKey key{};
@@ -202,16 +206,18 @@ std::optional<TPublicKey> ParsePublicKey(const std::string& key_hex, std::string
   return key;
 }
 
-std::optional<std::vector<uint8_t>> ReadSignature(const std::string& signature_file, std::string& problem) {
-  std::string reason;
-  auto signature = ReadBounded(signature_file, kMaxSignatureFileSize, reason);
+std::optional<std::vector<uint8_t>> ReadSignature(const std::string& signature_file, TMessage& problem,
+                                                  const std::string& shown = {}) {
+  TMessage reason;
+  auto signature = ReadBounded(signature_file, kMaxSignatureFileSize, reason, shown);
   if (!signature) {
-    problem = "The signature is missing: " + reason;
+    problem = TMessage::Format("The signature is missing: {}", reason);
     return std::nullopt;
   }
   if (signature->size() != kSignatureSize) {
-    problem = fmt::format("The signature file {} has {} bytes instead of {}", ExtractFileName(signature_file),
-                          signature->size(), kSignatureSize);
+    problem =
+        TMessage::Format("The signature file {} has {} bytes instead of {}",
+                         shown.empty() ? ExtractFileName(signature_file) : shown, signature->size(), kSignatureSize);
     return std::nullopt;
   }
   return signature;
@@ -272,51 +278,49 @@ TVersionParts ReadFileVersion(const std::string& path) {
 
 std::optional<std::vector<uint8_t>> ReadVerified(const std::string& file, uint64_t max_file_size,
                                                  const std::string& signature_file, const std::string& key_hex,
-                                                 std::string& problem) {
+                                                 TMessage& problem, const std::string& shown) {
+  const std::string name = shown.empty() ? ExtractFileName(file) : shown;
   const auto key = ParsePublicKey(key_hex, problem);
   if (!key) return std::nullopt;
-  const auto signature = ReadSignature(signature_file, problem);
+  const auto signature =
+      ReadSignature(signature_file, problem, shown.empty() ? std::string() : shown + kSignatureSuffix);
   if (!signature) return std::nullopt;
-  std::string reason;
-  auto bytes = ReadBounded(file, max_file_size, reason);
-  if (!bytes) {
-    problem = reason;
-    return std::nullopt;
-  }
+  auto bytes = ReadBounded(file, max_file_size, problem, name);
+  if (!bytes) return std::nullopt;
   if (!VerifyDetached(SignedMessage(TSignedKind::Manifest, *bytes, ""), *signature, *key)) {
-    problem = fmt::format("The signature of {} does not match", ExtractFileName(file));
+    problem = TMessage::Format("The signature of {} does not match", name);
     return std::nullopt;
   }
   return bytes;
 }
 
 TFileHandle OpenVerifiedArchive(const std::string& file, uint64_t max_file_size, const std::string& signature_file,
-                                const std::string& version, const std::string& key_hex, std::string& problem) {
+                                const std::string& version, const std::string& key_hex, TMessage& problem) {
   const auto key = ParsePublicKey(key_hex, problem);
   if (!key) return nullptr;
   const auto signature = ReadSignature(signature_file, problem);
   if (!signature) return nullptr;
   TFileHandle handle(std::fopen(file.c_str(), "rb"));
   if (!handle) {
-    problem = fmt::format("{} cannot be read: {}", ExtractFileName(file), std::strerror(errno));
+    problem = TMessage::Format("{} cannot be read: {}", ExtractFileName(file), std::strerror(errno));
     return nullptr;
   }
   try {
     const std::vector<uint8_t> message =
         SignedMessageOfFile(TSignedKind::Archive, handle.get(), version, ExtractFileName(file));
-    if (message.size() < kDigestSize + 8) throw std::runtime_error(file + " cannot be read");
+    if (message.size() < kDigestSize + 8) throw EUpdateError("{} cannot be read", ExtractFileName(file));
     uint64_t size = 0;
     for (int i = 0; i < 8; ++i) size |= uint64_t{message[message.size() - kDigestSize - 8 + i]} << (8 * i);
     if (size > max_file_size) {
-      problem = fmt::format("{} is larger than {} bytes", ExtractFileName(file), max_file_size);
+      problem = TMessage::Format("{} is larger than {} bytes", ExtractFileName(file), max_file_size);
       return nullptr;
     }
     if (!VerifyDetached(message, *signature, *key)) {
-      problem = fmt::format("The signature of {} does not match", ExtractFileName(file));
+      problem = TMessage::Format("The signature of {} does not match", ExtractFileName(file));
       return nullptr;
     }
   } catch (const std::exception& e) {
-    problem = e.what();
+    problem = UpdateMessageOf(e);
     return nullptr;
   }
   std::rewind(handle.get());
@@ -416,13 +420,14 @@ void FinishPendingUpdate(bool at_exit) {
     DeleteArchiveFiles();
     return;
   }
-  std::string problem;
-  TFileHandle verified = OpenVerifiedUpdateArchive(version, problem);
+  TMessage reason;
+  TFileHandle verified = OpenVerifiedUpdateArchive(version, reason);
   if (!verified) {
     DeleteArchiveFiles();
-    Show(kMessageNotInstalled, {problem});
+    Show(kMessageNotInstalled, {reason.English()});
     return;
   }
+  std::string problem;
   // The install is tried once only: without that mark on the disk it is not tried at all.
   if (!WriteStateFile("1", "1", version, problem)) {
     verified.reset();
@@ -496,7 +501,7 @@ void TqmxLifeUpdate::PrepareCheck() {
 }
 
 TAsyncUrl& TqmxLifeUpdate::StartFetch(const std::string& url, const std::string& file, uint64_t max_size,
-                                      TDoneEvent done, std::function<std::string()> check) {
+                                      TDoneEvent done, std::function<TMessage()> check) {
   std::erase_if(FFetches, [](const std::unique_ptr<TAsyncUrl>& fetch) { return fetch->Finished(); });
   auto fetch = std::make_unique<TAsyncUrl>(UpdateHost().Synchronize, -1);
   fetch->SetProxyData(FProxyData);
@@ -521,7 +526,7 @@ bool TqmxLifeUpdate::ApplicationTerminating() const { return UpdateHost().Termin
 
 bool TqmxLifeUpdate::StopRequested() const { return FCancelRequested || ApplicationTerminating(); }
 
-void TqmxLifeUpdate::ReportError(TAsyncUrl& sender, const std::string& message, uint8_t kind) {
+void TqmxLifeUpdate::ReportError(TAsyncUrl& sender, const TMessage& message, uint8_t kind) {
   if (FOnFetchError) FOnFetchError(sender, message, kind);
 }
 
@@ -552,20 +557,14 @@ void TqmxLifeUpdate::FetchManifestSignature(const std::string& url) {
              [this](TAsyncUrl& sender, bool success) {
                bool verified = false;
                if (success && !StopRequested()) {
-                 std::string problem;
+                 TMessage problem;
+                 // The user knows the manifest by its name on the server, not by its local copy's.
                  if (const auto bytes = ReadVerified(FManifestFile, kMaxManifestSize, FManifestFile + kSignatureSuffix,
-                                                     PublicKeyHex(), problem)) {
+                                                     PublicKeyHex(), problem, "update.inf")) {
                    FManifestText.assign(bytes->begin(), bytes->end());
                    verified = true;
                  } else {
-                   // The user knows the manifest by its name on the server, not by its local copy's.
-                   for (const std::string& local : {FManifestFile + kSignatureSuffix, FManifestFile}) {
-                     for (size_t at; (at = problem.find(ExtractFileName(local))) != std::string::npos;) {
-                       problem.replace(at, ExtractFileName(local).size(),
-                                       local == FManifestFile ? "update.inf" : "update.inf.sig");
-                     }
-                   }
-                   ReportError(sender, "update.inf was not read. " + problem, fekNotVerified);
+                   ReportError(sender, TMessage::Format("update.inf was not read. {}", problem), fekNotVerified);
                  }
                }
                if (!verified) RemoveFile(FManifestFile);
@@ -587,7 +586,7 @@ void TqmxLifeUpdate::CheckDone(TAsyncUrl& sender, bool success) {
       FNewVersion = manifest.newversion;
     }
     result = EvaluateManifest(manifest, ReadFileVersion(compared));
-    if (!result.Refusal.empty()) ReportError(sender, result.Refusal, fekRefused);
+    if (!result.Refusal.Empty()) ReportError(sender, result.Refusal, fekRefused);
   }
   FUpdateURL = result.UpdateURL;
   FNewVersionParts = result.NewVersionParts;
@@ -614,11 +613,11 @@ void TqmxLifeUpdate::FetchArchiveSignature(const std::string& url) {
   // read in pieces there, never whole and never on the window's thread.
   const std::string archive = UpdatePaths().UpdateArchiveFile;
   auto check = [archive, version = Trim(FNewVersion), key = PublicKeyHex()] {
-    std::string problem;
+    TMessage problem;
     if (OpenVerifiedArchive(archive, kDefaultMaxContentSize, archive + kSignatureSuffix, version, key, problem)) {
-      return std::string();
+      return TMessage();
     }
-    return "The downloaded update was discarded. " + problem;
+    return TMessage::Format("The downloaded update was discarded. {}", problem);
   };
   StartFetch(
       url + kSignatureSuffix, archive + kSignatureSuffix, kMaxSignatureFileSize,
@@ -633,7 +632,8 @@ void TqmxLifeUpdate::DownloadDone(TAsyncUrl& sender, bool success) {
   if (ready) {
     std::string problem;
     if (!WriteStateFile("1", "0", Trim(FNewVersion), problem)) {
-      ReportError(sender, "The downloaded update was discarded. " + problem, fekCannotWrite);
+      ReportError(sender, TMessage::Format("The downloaded update was discarded. {}", TMessage::Text(problem)),
+                  fekCannotWrite);
       ready = false;
     }
   }

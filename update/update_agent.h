@@ -115,11 +115,12 @@ void UpdateStartHook();
 void UpdateExitHook();
 
 // Reads a manifest once and returns its bytes when `signature_file` holds a signature by
-// `key_hex` over them; otherwise nothing, and `problem` tells why. Whoever uses the manifest
-// afterwards uses these bytes, never the file again.
+// `key_hex` over them; otherwise nothing, and `problem` tells why, naming the file `shown` (and
+// its signature `shown` + ".sig") where that is not empty. Whoever uses the manifest afterwards
+// uses these bytes, never the file again.
 std::optional<std::vector<uint8_t>> ReadVerified(const std::string& file, uint64_t max_file_size,
                                                  const std::string& signature_file, const std::string& key_hex,
-                                                 std::string& problem);
+                                                 TMessage& problem, const std::string& shown = {});
 
 struct TCloseFile {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -131,7 +132,7 @@ using TFileHandle = std::unique_ptr<std::FILE, TCloseFile>;
 // when it does (whoever installs reads this handle, never the name again); otherwise nothing,
 // and `problem` tells why.
 TFileHandle OpenVerifiedArchive(const std::string& file, uint64_t max_file_size, const std::string& signature_file,
-                                const std::string& version, const std::string& key_hex, std::string& problem);
+                                const std::string& version, const std::string& key_hex, TMessage& problem);
 
 // Finds, downloads and installs updates; used on the main thread only.
 class TqmxLifeUpdate {
@@ -174,12 +175,12 @@ class TqmxLifeUpdate {
 
  private:
   TAsyncUrl& StartFetch(const std::string& url, const std::string& file, uint64_t max_size, TDoneEvent done,
-                        std::function<std::string()> check = {});
+                        std::function<TMessage()> check = {});
   void FetchManifestSignature(const std::string& url);
   void CheckDone(TAsyncUrl& sender, bool success);
   void FetchArchiveSignature(const std::string& url);
   void DownloadDone(TAsyncUrl& sender, bool success);
-  void ReportError(TAsyncUrl& sender, const std::string& message, uint8_t kind);
+  void ReportError(TAsyncUrl& sender, const TMessage& message, uint8_t kind);
   bool ApplicationTerminating() const;
   // A cancel request or the end of the program: no further fetch is started.
   bool StopRequested() const;

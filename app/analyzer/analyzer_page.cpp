@@ -123,11 +123,22 @@ void TAnalyzerPicture::paintEvent(QPaintEvent* /*event*/) {
   painter.setPen(QColor(196, 206, 222));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
   if (!FMessage.isEmpty()) {
+    // A smaller letter where a longer reason (French, German) would not fit the box.
+    const QRect room = rect().adjusted(6, 6, -6, -6);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
     QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
+    // The style sheet may give the size in pixels rather than points.
+    const bool inPixels = font().pointSizeF() <= 0;
+    for (double scale = 0.85; scale > 0.6; scale -= 0.05) {
+      if (inPixels)
+        small.setPixelSize(std::max(1, static_cast<int>(font().pixelSize() * scale)));
+      else
+        small.setPointSizeF(font().pointSizeF() * scale);
+      if (QFontMetrics(small).boundingRect(room, flags, FMessage).height() <= room.height()) break;
+    }
     painter.setFont(small);
     painter.setPen(QColor(150, 40, 30));
-    painter.drawText(rect().adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap, FMessage);
+    painter.drawText(room, flags, FMessage);
     return;
   }
   if (FPicture.isNull()) return;

@@ -157,6 +157,12 @@ void TImagesFromFolderForm::RetranslateUi() {
   AddButton->setText(tr("&Add"));
   CancelButton->setText(tr("&Cancel"));
   BusyBox->setTitle(tr("Adding Files"));
+  // The formats' names in the interface language, their order and ticks kept.
+  const QStringList pieces = LocalizedGraphicFilter(false).split('|');
+  for (int row = 0; row < FilterList->count() && 2 * row < pieces.size(); ++row) {
+    FilterList->item(row)->setText(pieces[2 * row]);
+    FilterList->item(row)->setToolTip(pieces[2 * row]);
+  }
   ShowCount();
 }
 

@@ -23,6 +23,7 @@
 #include "app/folders/shell_tree_view.h"
 #include "app/help/help_window.h"
 #include "app/language/language.h"
+#include "app/main/hint_box.h"
 #include "app/main/main_window.h"
 #include "app/pages/conversion_page.h"
 #include "app/pages/file_queue.h"
@@ -30,6 +31,7 @@
 #include "app/pages/settings_page.h"
 #include "app/update/update_dialog.h"
 #include "app/update/update_page.h"
+#include "app/widgets/message_box.h"
 #include "app/widgets/option_widgets.h"
 #include "app/wizard/icon_wizard.h"
 #include "common/paths.h"
@@ -64,6 +66,9 @@ QImage SamplePicture(int width, int height, QColor from, QColor to, bool transpa
 // Queues a few sample pictures, shows the preview of one and converts them, so that the queue
 // and processing pages are seen as they are in use.
 void FillQueueAndRun(TPlorvaneMainForm& form, const QDir& folder) {
+  // The queue as a new user meets it: the list view, nothing queued from an earlier picture.
+  form.FileQueuePage->ShowListView();
+  form.FileQueuePage->ClearQueue();
   const struct {
     const char* Name;
     int Width;
@@ -378,23 +383,62 @@ class TSampleFolder {
   bool FValid = false;
 };
 
-}  // namespace
+// A message box as the program shows it, with `text`, named `path`.
+bool SaveMessageBoxShot(QWidget& parent, const QString& text, const QString& path) {
+  QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Ok, &parent);
+  box.show();
+  const bool saved = SaveWindowShot(box, QImage(), path);
+  box.close();
+  return saved;
+}
 
-bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
-  if (!QDir().mkpath(folder)) return false;
-  TSampleFolder samples(folder);
-  // The elapsed time of the sample runs reads the same in every run of the tour.
-  form.ConversionPage->RunClock = [] { return uint32_t{0}; };
+// The results of a run of a picture and a file that is no picture, the icons beside their
+// sources: "<prefix>results-skipped.png", the same with its details shown
+// "<prefix>results-details.png", and the warning box of the skipped file.
+bool SaveSkippedRunShots(TPlorvaneMainForm& form, const QDir& samples, const QDir& out, const QString& prefix) {
+  const QDir run(samples.filePath("skipped-run"));
+  QDir(run).removeRecursively();
+  if (!QDir().mkpath(run.path())) return false;
+  SamplePicture(64, 64, QColor(79, 142, 224), QColor(44, 96, 170), true).save(run.filePath("badge.png"));
+  QFile notes(run.filePath("notes.txt"));
+  if (!notes.open(QIODevice::WriteOnly)) return false;
+  notes.write("not a picture\n");
+  notes.close();
+  const bool besideSources = form.IconOptionsPage->besideSourcesRadio->isChecked();
+  form.IconOptionsPage->besideSourcesRadio->setChecked(true);
+  TMessageBox::ResetPreparedAnswers();
+  for (int i = 0; i < 4; ++i) TMessageBox::PrepareAnswer(QMessageBox::Ok);
+  ShowTourPage(form, form.pages->indexOf(form.ConversionPage));
+  form.ConversionPage->RunConversion({run.filePath("badge.png"), notes.fileName()});
+  const std::deque<QString> warnings = TMessageBox::AnsweredTexts();
+  TMessageBox::ResetPreparedAnswers();
+  bool allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath(prefix + "results-skipped.png"));
+  form.ConversionPage->detailsButton->click();
+  allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath(prefix + "results-details.png")) && allSaved;
+  form.ConversionPage->detailsButton->click();
+  if (!warnings.empty())
+    allSaved = SaveMessageBoxShot(form, warnings.front(), out.filePath(prefix + "box-run-warning.png")) && allSaved;
+  form.IconOptionsPage->besideSourcesRadio->setChecked(besideSources);
+  form.IconOptionsPage->destinationFolderRadio->setChecked(!besideSources);
+  return allSaved;
+}
+
+// Every picture of the tour in the interface language, named with `prefix`.
+bool SaveLanguageTour(TPlorvaneMainForm& form, const QDir& out, const QString& prefix, const TSampleFolder& samples) {
   if (samples.isValid()) FillQueueAndRun(form, QDir(samples.path()));
-  const QDir out(folder);
   const int pages = form.pages->count();
-  bool allSaved = SavePages(form, out, QString());
+  bool allSaved = SavePages(form, out, prefix);
+  // The hint box with one of the longer hints, as pointing at the control shows it.
+  ShowTourPage(form, form.pages->indexOf(form.IconOptionsPage));
+  form.HintBox->Show(form.HintBox->HintOf(form.IconOptionsPage->png256Check));
+  allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath(prefix + "hint.png")) && allSaved;
+  form.HintBox->Show(QString());
   const QString icon = QDir(samples.path()).filePath("badge.ico");
   if (samples.isValid() && WriteThreeImageIcon(icon)) {
     form.IconAnalyzerPage->LoadIconForAnalysis(icon);
     form.IconAnalyzerPage->ShowAnalyzedImage(1);
     ShowTourPage(form, form.pages->indexOf(form.analyzerSheet));
-    allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath("analyzer-loaded.png")) && allSaved;
+    allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath(prefix + "analyzer-loaded.png")) && allSaved;
     // The same icon cut short inside the last image's bitmap header: the report of all three
     // entries, the damage above it, and the last image's reason in place of its picture.
     QFile whole(icon);
@@ -406,7 +450,8 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
       cut.close();
       form.IconAnalyzerPage->LoadIconForAnalysis(cut.fileName());
       form.IconAnalyzerPage->ShowAnalyzedImage(2);
-      allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath("analyzer-damaged.png")) && allSaved;
+      allSaved =
+          SaveWindowShot(form, form.WindowMaskPicture, out.filePath(prefix + "analyzer-damaged.png")) && allSaved;
     }
   }
   // An icon whose 256 x 256 image is a PNG entry, that image shown.
@@ -417,11 +462,17 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
     // The report scrolled to the PNG entry's own header.
     TReportView* report = form.IconAnalyzerPage->reportView;
     report->CenterOn(report->FindLine("PNG image"));
-    allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath("analyzer-png256.png")) && allSaved;
+    allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath(prefix + "analyzer-png256.png")) && allSaved;
   } else {
     allSaved = false;
   }
-  allSaved = SaveSecondaryWindows(form, out, QString()) && allSaved;
+  allSaved = SaveSecondaryWindows(form, out, prefix) && allSaved;
+  // The icon viewer's box when a picture cannot be saved.
+  allSaved = SaveMessageBoxShot(form,
+                                TIconAnalyzerPage::tr("The picture could not be saved as %1.")
+                                    .arg(QDir(samples.path()).filePath("badge-48.png")),
+                                out.filePath(prefix + "box-analyzer-save.png")) &&
+             allSaved;
   if (samples.isValid()) {
     const QDir sampleFolder(samples.path());
     QFile svg(sampleFolder.filePath("shadow-badge.svg"));
@@ -431,19 +482,35 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
       wmf.write(SampleWmf());
       svg.close();
       wmf.close();
-      allSaved = PreviewShot(form, svg.fileName()).save(out.filePath("preview-svg.png")) && allSaved;
-      allSaved = PreviewShot(form, wmf.fileName()).save(out.filePath("preview-wmf.png")) && allSaved;
+      allSaved = PreviewShot(form, svg.fileName()).save(out.filePath(prefix + "preview-svg.png")) && allSaved;
+      allSaved = PreviewShot(form, wmf.fileName()).save(out.filePath(prefix + "preview-wmf.png")) && allSaved;
     }
   }
   if (samples.isValid())
-    allSaved = SaveWizardScreenshots(form, out, pages + 1, QDir(samples.path()).filePath("icons")) && allSaved;
+    allSaved = SaveWizardScreenshots(form, out, pages + 1, QDir(samples.path()).filePath("icons"), prefix) && allSaved;
+  if (samples.isValid()) allSaved = SaveSkippedRunShots(form, QDir(samples.path()), out, prefix) && allSaved;
   if (samples.isValid()) {
-    form.pages->setCurrentWidget(form.FileQueuePage);
-    allSaved = SaveFolderDialogShot(form, QDir(samples.path()), out.filePath("add-images-from-folder.png")) && allSaved;
+    ShowTourPage(form, form.pages->indexOf(form.FileQueuePage));
+    allSaved = SaveFolderDialogShot(form, QDir(samples.path()), out.filePath(prefix + "add-images-from-folder.png")) &&
+               allSaved;
     ShowFolderViewWithTicks(form, QDir(samples.path()));
-    allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath("folder-view.png")) && allSaved;
+    allSaved = SaveWindowShot(form, form.WindowMaskPicture, out.filePath(prefix + "folder-view.png")) && allSaved;
   }
-  allSaved = SaveUpdatePages(form, out, QString()) && allSaved;
+  allSaved = SaveUpdatePages(form, out, prefix) && allSaved;
+  // The folder view stays for the folder view's picture only.
+  form.FileQueuePage->ShowListView();
+  return allSaved;
+}
+
+}  // namespace
+
+bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
+  if (!QDir().mkpath(folder)) return false;
+  TSampleFolder samples(folder);
+  // The elapsed time of the sample runs reads the same in every run of the tour.
+  form.ConversionPage->RunClock = [] { return uint32_t{0}; };
+  const QDir out(folder);
+  bool allSaved = SaveLanguageTour(form, out, QString(), samples);
   // The same in German and in French.
   const int listedLanguage = form.SettingsPage->languageCombo->currentIndex();
   for (const auto& [id, language] : {std::pair{1031, QString("de-")}, std::pair{1036, QString("fr-")}}) {
@@ -451,12 +518,7 @@ bool SaveScreenshots(TPlorvaneMainForm& form, const QString& folder) {
     TLanguageManager::Instance().Select(id);
     form.SettingsPage->languageCombo->setCurrentIndex(form.SettingsPage->languageCombo->findData(id));
     form.RefreshTranslatedTexts();
-    allSaved = SavePages(form, out, language) && allSaved;
-    allSaved = SaveSecondaryWindows(form, out, language) && allSaved;
-    allSaved = SaveUpdatePages(form, out, language) && allSaved;
-    if (samples.isValid())
-      allSaved =
-          SaveWizardScreenshots(form, out, pages + 1, QDir(samples.path()).filePath("icons"), language) && allSaved;
+    allSaved = SaveLanguageTour(form, out, language, samples) && allSaved;
   }
   TLanguageManager::Instance().Select(-1);
   form.SettingsPage->languageCombo->setCurrentIndex(listedLanguage);

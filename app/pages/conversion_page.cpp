@@ -54,7 +54,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
   return label;
 }
 
-// The button grows to its caption, which is longer in some languages.
+// The button grows to the left to its caption, which is longer in some languages: its right edge
+// stays in line with the progress bar and the list of details.
 QPushButton* MakePanelButton(QWidget* parent, const char* name, const QRect& place) {
   auto* button = new QPushButton(parent);
   button->setObjectName(name);
@@ -65,8 +66,10 @@ QPushButton* MakePanelButton(QWidget* parent, const char* name, const QRect& pla
 }
 
 void SetGrowingCaption(QPushButton* button, const QString& caption) {
+  const int right = button->x() + button->width();
   button->setText(caption);
-  button->resize(std::max(kDetailsButtonWidth, button->sizeHint().width()), button->height());
+  const int width = std::max(kDetailsButtonWidth, button->sizeHint().width());
+  button->setGeometry(right - width, button->y(), width, button->height());
 }
 
 QString JoinParts(const QStringList& parts, qsizetype from, qsizetype count, QChar separator) {
@@ -230,9 +233,7 @@ void TConversionPage::CreateResults(int left) {
   detailsList = new QTreeWidget(panel);
   detailsList->setObjectName("ListRunDetails");
   BindTr(detailsList, "headers", [this] { detailsList->setHeaderLabels({tr("File"), tr("Result"), tr("Reason")}); });
-  BindTr(detailsButton, "caption", [this] {
-    SetGrowingCaption(detailsButton, detailsList->isVisible() ? tr("Hide details") : tr("Show details"));
-  });
+  BindTr(detailsButton, "caption", [this] { ShowDetailsCaption(detailsList->isVisible()); });
   detailsList->setRootIsDecorated(false);
   detailsList->setGeometry(left, kNotConvertedTop + kLineStep, 346, 120);
   besideSourcesHint = MakeLabel(panel, "Label17", QString(), left, 198, 346);
@@ -246,7 +247,7 @@ void TConversionPage::CreateResults(int left) {
   openLink->setProperty("link", true);
   connect(openLink, &TClickImage::Released, this, &TConversionPage::OpenOutputDirectory);
   openFolderLink = openLink;
-  for (QLabel* label : {besideSourcesHint, outputFolderHint}) {
+  for (QLabel* label : {besideSourcesHint, chooseFolderHint, outputFolderHint}) {
     label->setWordWrap(true);
     label->resize(label->width(), 32);
   }
@@ -447,7 +448,13 @@ void TConversionPage::ToggleRunDetails() {
     FHiddenByDetails.clear();
   }
   detailsList->setVisible(show);
-  SetGrowingCaption(detailsButton, show ? tr("Hide details") : tr("Show details"));
+  ShowDetailsCaption(show);
+}
+
+void TConversionPage::ShowDetailsCaption(bool detailsShown) {
+  SetGrowingCaption(detailsButton, detailsShown ? tr("Hide details") : tr("Show details"));
+  // The line of files not converted ends where the button begins.
+  notConvertedLabel->resize(detailsButton->x() - 6 - notConvertedLabel->x(), notConvertedLabel->height());
 }
 
 void TConversionPage::OpenOutputDirectory() { OpenWithShell(FOptions.destinationFolderEdit->text()); }

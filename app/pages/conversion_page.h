@@ -134,6 +134,8 @@ class TConversionPage : public QWidget {
   void ProcessRequested();
 
  private:
+  // "Show details" or "Hide details" on the button beside the line of files not converted.
+  void ShowDetailsCaption(bool detailsShown);
   void CreateCounters(int left);
   void CreateResults(int left);
   // The window the run is shown in, over which its message boxes stand.

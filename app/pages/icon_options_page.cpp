@@ -33,7 +33,7 @@ TIconOptionsPage::TIconOptionsPage(THintBox& hints, QWidget* parent) : QWidget(p
   FAspectFree = QPixmap(":/skin/aspect_free.png");
 
   auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(4, 8, 4, 6);
+  grid->setContentsMargins(2, 8, 2, 6);
   grid->setHorizontalSpacing(6);
   grid->setVerticalSpacing(4);
 
@@ -53,9 +53,10 @@ TIconOptionsPage::TIconOptionsPage(THintBox& hints, QWidget* parent) : QWidget(p
   CreateTransparency(transparency);
   QWidget* depth = MakeGroup(this, kContext, grid, 2, 0, 2, QT_TR_NOOP("Color Depth"), "JvPanel3");
   CreateDepths(depth);
-  // Three columns of colour depths in German need the panel's whole width.
-  depth->parentWidget()->layout()->setContentsMargins(3, 2, 3, 4);
   QWidget* destination = MakeGroup(this, kContext, grid, 3, 0, 2, QT_TR_NOOP("Destination Directory"), "JvPanel4");
+  // Three columns of colour depths, and two long check boxes side by side below the destination,
+  // need the page's whole width in German and French.
+  for (QWidget* wide : {depth, destination}) wide->parentWidget()->layout()->setContentsMargins(3, 2, 3, 4);
   CreateDestination(destination);
   grid->setRowStretch(4, 1);
   // The transparency panel keeps the width its controls ask for; the sizes take the rest.
@@ -186,7 +187,7 @@ void TIconOptionsPage::CreateTransparency(QWidget* panel) {
 void TIconOptionsPage::CreateDepths(QWidget* panel) {
   auto* dp = new QGridLayout(panel);
   dp->setContentsMargins(0, 0, 0, 0);
-  dp->setHorizontalSpacing(2);
+  dp->setHorizontalSpacing(0);
   dp->setVerticalSpacing(2);
   depthAsIsCheck = MakeCheckBox(panel, kContext, "cxCheckBox1", QT_TR_NOOP("As Is"), false);
   depth1BitCheck = MakeCheckBox(panel, kContext, "cxCheckBox2", QT_TR_NOOP("Monochrome (1bit)"), false);
@@ -228,8 +229,13 @@ void TIconOptionsPage::CreateDestination(QWidget* panel) {
   ds->addWidget(destinationFolderEdit, 1, 0, 1, 2);
   ds->addWidget(oneFileCheck, 2, 0, 1, 2);
   ds->addWidget(separateFilesCheck, 3, 0, 1, 2);
-  ds->addWidget(separateFoldersCheck, 4, 0);
-  ds->addWidget(overwriteCheck, 4, 1);
+  // The last two take the width of their own texts, not the columns of the two above.
+  auto* lastRow = new QHBoxLayout();
+  lastRow->setSpacing(0);
+  lastRow->addWidget(separateFoldersCheck);
+  lastRow->addStretch(1);
+  lastRow->addWidget(overwriteCheck);
+  ds->addLayout(lastRow, 4, 0, 1, 2);
 }
 
 void TIconOptionsPage::CreateHints() {

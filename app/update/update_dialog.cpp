@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTime>
 
+#include "app/language/engine_text.h"
 #include "app/update/update_panel_logic.h"
 #include "update/update_agent.h"
 
@@ -25,7 +26,7 @@ TqmxSmartUpdate::TqmxSmartUpdate(QWidget* parent) : QWidget(parent) {
     HandleProgress(position, maximum, abort);
   });
   FLifeUpdate->SetOnFetchError(
-      [this](update::TAsyncUrl&, const std::string& message, uint8_t kind) { HandleError(message, kind); });
+      [this](update::TAsyncUrl&, const TMessage& message, uint8_t kind) { HandleError(message, kind); });
 }
 
 TqmxSmartUpdate::~TqmxSmartUpdate() {
@@ -150,9 +151,9 @@ void TqmxSmartUpdate::HandleProgress(uint32_t position, uint32_t maximum, bool& 
   }
 }
 
-void TqmxSmartUpdate::HandleError(const std::string& message, uint8_t kind) {
+void TqmxSmartUpdate::HandleError(const TMessage& message, uint8_t kind) {
   if (Terminating()) return;
-  AddLog(QString::fromStdString(message));
+  AddLog(EngineText(message));
   ++FErrorCount;
   FLastErrorKind = kind;
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <mutex>
 
+#include "common/message.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -188,7 +190,7 @@ class TqmxSmartUpdate : public QWidget {
   void HandleCheckDone(bool found, const std::string& url);
   void BeginDownload();
   void HandleProgress(uint32_t position, uint32_t maximum, bool& abort);
-  void HandleError(const std::string& message, uint8_t kind);
+  void HandleError(const TMessage& message, uint8_t kind);
   void HandleDownloadDone(bool ready);
   void ReportSuccess();
 

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTime>
 
+#include "app/language/engine_text.h"
 #include "app/update/update_dialog.h"
 #include "app/update/update_panel_logic.h"
 #include "update/update_agent.h"
@@ -126,7 +127,9 @@ void TqmxSmartUpdate::ShowTourPage(TPage page) {
   FLog.clear();
   AddLog(checkingText->text());
   if (page == tsCustom || page == tsDebug) {
-    AddLog("Failed to connect to www.brackwaterlabs.com port 443 after 2013 ms: Connection refused");
+    // An error of the update service, in the interface language as a run shows it.
+    AddLog(EngineText(TMessage::Format("The server answered {} for {}", "HTTP/1.1 404 Not Found",
+                                       "https://www.brackwaterlabs.com/products/plorvane_pro/update/update.inf")));
     FLog << tr("Connection Error");
     ShowConnectionFailure();
     if (page == tsDebug) {

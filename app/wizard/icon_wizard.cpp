@@ -181,7 +181,7 @@ void TIconWizard::CreateFrame() {
     auto* step = new QLabel(this);
     step->setObjectName(QStringLiteral("Step%1").arg(tag));
     step->setProperty("wizardStep", true);
-    step->setGeometry(18, 72 + tag * 31, 136, 29);
+    step->setGeometry(18, 72 + tag * 31, 140, 29);
     step->setWordWrap(true);
     step->setAttribute(Qt::WA_TransparentForMouseEvents);
     FSteps.push_back(step);

@@ -126,8 +126,8 @@ void TIconWizard::BorrowControls() {
   BorrowInto(Main.IconOptionsPage->shrinkToFitCheck, FResolutionGrid, 4, 1, 1, 2);
   BorrowInto(Main.IconOptionsPage->zoomToFitCheck, FResolutionGrid, 5, 1, 1, 2);
 
-  BorrowInto(Main.IconOptionsPage->filterLabel, FFilterGrid, 0, 0);
-  BorrowInto(Main.IconOptionsPage->filterCombo, FFilterGrid, 0, 1, 1, 2);
+  BorrowInto(Main.IconOptionsPage->filterLabel, FFilterGrid, 0, 0, 1, 3);
+  BorrowInto(Main.IconOptionsPage->filterCombo, FFilterGrid, 1, 0, 1, 3);
 
   FHomeResultLineShift = Processing.ResultLineShift();
   const QWidget* gauge = Processing.progressBar;

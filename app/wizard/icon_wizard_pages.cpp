@@ -119,7 +119,7 @@ void TIconWizard::CreatePages() {
 
   // Resolution and filter.
   QGridLayout* res =
-      AddTwoPanelGrid(resolutionPage, {&resolutionPanel, "AdvPanel4", 5}, {&filterPanel, "AdvPanel5", 4});
+      AddTwoPanelGrid(resolutionPage, {&resolutionPanel, "AdvPanel4", 1}, {&filterPanel, "AdvPanel5", 1});
   res->setRowStretch(1, 1);
   FResolutionGrid = new QGridLayout(resolutionPanel);
   FResolutionGrid->setContentsMargins(8, 4, 6, 4);
@@ -154,31 +154,32 @@ void TIconWizard::CreatePages() {
           [this] { filterDescriptionText->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); });
   connect(descriptionDownButton, &QToolButton::clicked, this,
           [this] { filterDescriptionText->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); });
-  FFilterGrid->addWidget(filterDescriptionText, 1, 0, 2, 2);
-  FFilterGrid->addWidget(descriptionUpButton, 1, 2, Qt::AlignTop);
-  FFilterGrid->addWidget(descriptionDownButton, 2, 2, Qt::AlignBottom);
+  // The borrowed label and list of filters take the first two rows, each the panel's width.
+  FFilterGrid->addWidget(filterDescriptionText, 2, 0, 2, 2);
+  FFilterGrid->addWidget(descriptionUpButton, 2, 2, Qt::AlignTop);
+  FFilterGrid->addWidget(descriptionDownButton, 3, 2, Qt::AlignBottom);
   FFilterGrid->setColumnStretch(1, 1);
-  FFilterGrid->setRowStretch(1, 1);
   FFilterGrid->setRowStretch(2, 1);
+  FFilterGrid->setRowStretch(3, 1);
   for (QWidget* panel : {static_cast<QWidget*>(resolutionPanel), static_cast<QWidget*>(filterPanel)})
     panel->installEventFilter(this);
 
   // Transparency and colour depth side by side.
   QGridLayout* transp =
-      AddTwoPanelGrid(transparencyPage, {&transparencyPanel, "AdvPanel1", 2}, {&depthPanel, "AdvPanel2", 3});
+      AddTwoPanelGrid(transparencyPage, {&transparencyPanel, "AdvPanel1", 1}, {&depthPanel, "AdvPanel2", 2});
   FDepthOptionsGrid = new QGridLayout();
   FDepthOptionsGrid->setContentsMargins(12, 2, 6, 0);
   FDepthOptionsGrid->setVerticalSpacing(2);
   transp->addLayout(FDepthOptionsGrid, 2, 0, 1, 2);
   transp->setRowStretch(3, 1);
   FTransparencyGrid = new QGridLayout(transparencyPanel);
-  FTransparencyGrid->setContentsMargins(8, 4, 6, 6);
+  FTransparencyGrid->setContentsMargins(6, 4, 2, 6);
   FTransparencyGrid->setVerticalSpacing(2);
   FTransparencyGrid->setColumnStretch(1, 1);
   FTransparencyGrid->setRowStretch(4, 1);
   FDepthGrid = new QGridLayout(depthPanel);
-  FDepthGrid->setContentsMargins(8, 4, 2, 6);
-  FDepthGrid->setHorizontalSpacing(4);
+  FDepthGrid->setContentsMargins(4, 4, 0, 6);
+  FDepthGrid->setHorizontalSpacing(0);
   FDepthGrid->setVerticalSpacing(2);
   FDepthGrid->setRowStretch(4, 1);
   FDepthGrid->setColumnStretch(2, 1);

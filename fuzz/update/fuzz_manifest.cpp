@@ -30,6 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   const plorvane::update::TManifest manifest = plorvane::update::ReadManifest(path);
   const plorvane::update::TCheckResult result = plorvane::update::EvaluateManifest(manifest, {1, 9, 99, 99});
-  if (result.Found && (result.UpdateURL != manifest.updateurl || !result.Refusal.empty())) std::abort();
+  if (result.Found && (result.UpdateURL != manifest.updateurl || !result.Refusal.Empty())) std::abort();
   return 0;
 }

@@ -1912,6 +1912,106 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
             <source>ZSoft Paintbrush images</source>
             <translation>ZSoft-Paintbrush-Bilder</translation>
         </message>
+        <message>
+            <source>The HTTP library cannot be initialised</source>
+            <translation>Die HTTP-Bibliothek kann nicht gestartet werden</translation>
+        </message>
+        <message>
+            <source>{} {} cannot be read</source>
+            <translation>{} {} kann nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>The certificate file</source>
+            <translation>Die Zertifikatsdatei</translation>
+        </message>
+        <message>
+            <source>The certificate file {} holds no PEM certificate</source>
+            <translation>Die Zertifikatsdatei {} enthält kein PEM-Zertifikat</translation>
+        </message>
+        <message>
+            <source>The system's certificate file</source>
+            <translation>Die Zertifikatsdatei des Systems</translation>
+        </message>
+        <message>
+            <source>The HTTP client cannot be created</source>
+            <translation>Der HTTP-Client kann nicht erstellt werden</translation>
+        </message>
+        <message>
+            <source>The transfer was stopped</source>
+            <translation>Die Übertragung wurde abgebrochen</translation>
+        </message>
+        <message>
+            <source>The response is larger than {} bytes</source>
+            <translation>Die Antwort ist größer als {} Bytes</translation>
+        </message>
+        <message>
+            <source>Cannot write {}: {}</source>
+            <translation>{} kann nicht geschrieben werden: {}</translation>
+        </message>
+        <message>
+            <source>The server sent {} to another address ({}); redirects are not followed</source>
+            <translation>Der Server hat {} an eine andere Adresse verwiesen ({}); Weiterleitungen werden nicht befolgt</translation>
+        </message>
+        <message>
+            <source>The server answered {} for {}</source>
+            <translation>Der Server hat mit {} auf {} geantwortet</translation>
+        </message>
+        <message>
+            <source>Cannot write {}</source>
+            <translation>{} kann nicht geschrieben werden</translation>
+        </message>
+        <message>
+            <source>Cannot write the response into the given stream</source>
+            <translation>Die Antwort kann nicht in den angegebenen Datenstrom geschrieben werden</translation>
+        </message>
+        <message>
+            <source>The address "{}" is refused: only http and https addresses are fetched</source>
+            <translation>Die Adresse „{}“ wird abgelehnt: nur http- und https-Adressen werden abgerufen</translation>
+        </message>
+        <message>
+            <source>The address "{}" names no host</source>
+            <translation>Die Adresse „{}“ nennt keinen Server</translation>
+        </message>
+        <message>
+            <source>The address "{}" is refused: plain http is used only on this machine; use https</source>
+            <translation>Die Adresse „{}“ wird abgelehnt: unverschlüsseltes http gilt nur auf diesem Rechner; verwenden Sie https</translation>
+        </message>
+        <message>
+            <source>{} cannot be read: {}</source>
+            <translation>{} kann nicht gelesen werden: {}</translation>
+        </message>
+        <message>
+            <source>{} is larger than {} bytes</source>
+            <translation>{} ist größer als {} Bytes</translation>
+        </message>
+        <message>
+            <source>{} cannot be read</source>
+            <translation>{} kann nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>The public key for updates is not a valid key</source>
+            <translation>Der öffentliche Schlüssel für Updates ist kein gültiger Schlüssel</translation>
+        </message>
+        <message>
+            <source>The signature is missing: {}</source>
+            <translation>Die Signatur fehlt: {}</translation>
+        </message>
+        <message>
+            <source>The signature file {} has {} bytes instead of {}</source>
+            <translation>Die Signaturdatei {} hat {} Bytes statt {}</translation>
+        </message>
+        <message>
+            <source>The signature of {} does not match</source>
+            <translation>Die Signatur von {} stimmt nicht</translation>
+        </message>
+        <message>
+            <source>update.inf was not read. {}</source>
+            <translation>update.inf wurde nicht gelesen. {}</translation>
+        </message>
+        <message>
+            <source>The downloaded update was discarded. {}</source>
+            <translation>Das heruntergeladene Update wurde verworfen. {}</translation>
+        </message>
     </context>
     <context>
         <name>plorvane::TqmxSmartUpdate</name>

@@ -2210,6 +2210,106 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
             <source>ZSoft Paintbrush images</source>
             <translation>Images ZSoft Paintbrush</translation>
         </message>
+        <message>
+            <source>The HTTP library cannot be initialised</source>
+            <translation>La bibliothèque HTTP ne peut pas être initialisée</translation>
+        </message>
+        <message>
+            <source>{} {} cannot be read</source>
+            <translation>{} {} ne peut pas être lu</translation>
+        </message>
+        <message>
+            <source>The certificate file</source>
+            <translation>Le fichier de certificats</translation>
+        </message>
+        <message>
+            <source>The certificate file {} holds no PEM certificate</source>
+            <translation>Le fichier de certificats {} ne contient aucun certificat PEM</translation>
+        </message>
+        <message>
+            <source>The system's certificate file</source>
+            <translation>Le fichier de certificats du système</translation>
+        </message>
+        <message>
+            <source>The HTTP client cannot be created</source>
+            <translation>Le client HTTP ne peut pas être créé</translation>
+        </message>
+        <message>
+            <source>The transfer was stopped</source>
+            <translation>Le transfert a été interrompu</translation>
+        </message>
+        <message>
+            <source>The response is larger than {} bytes</source>
+            <translation>La réponse dépasse {} octets</translation>
+        </message>
+        <message>
+            <source>Cannot write {}: {}</source>
+            <translation>Impossible d'écrire {} : {}</translation>
+        </message>
+        <message>
+            <source>The server sent {} to another address ({}); redirects are not followed</source>
+            <translation>Le serveur a renvoyé {} vers une autre adresse ({}) ; les redirections ne sont pas suivies</translation>
+        </message>
+        <message>
+            <source>The server answered {} for {}</source>
+            <translation>Le serveur a répondu {} pour {}</translation>
+        </message>
+        <message>
+            <source>Cannot write {}</source>
+            <translation>Impossible d'écrire {}</translation>
+        </message>
+        <message>
+            <source>Cannot write the response into the given stream</source>
+            <translation>Impossible d'écrire la réponse dans le flux indiqué</translation>
+        </message>
+        <message>
+            <source>The address "{}" is refused: only http and https addresses are fetched</source>
+            <translation>L'adresse « {} » est refusée : seules les adresses http et https sont téléchargées</translation>
+        </message>
+        <message>
+            <source>The address "{}" names no host</source>
+            <translation>L'adresse « {} » ne nomme aucun hôte</translation>
+        </message>
+        <message>
+            <source>The address "{}" is refused: plain http is used only on this machine; use https</source>
+            <translation>L'adresse « {} » est refusée : le http simple n'est utilisé que sur cette machine ; utilisez https</translation>
+        </message>
+        <message>
+            <source>{} cannot be read: {}</source>
+            <translation>{} ne peut pas être lu : {}</translation>
+        </message>
+        <message>
+            <source>{} is larger than {} bytes</source>
+            <translation>{} dépasse {} octets</translation>
+        </message>
+        <message>
+            <source>{} cannot be read</source>
+            <translation>{} ne peut pas être lu</translation>
+        </message>
+        <message>
+            <source>The public key for updates is not a valid key</source>
+            <translation>La clé publique des mises à jour n'est pas une clé valide</translation>
+        </message>
+        <message>
+            <source>The signature is missing: {}</source>
+            <translation>La signature manque : {}</translation>
+        </message>
+        <message>
+            <source>The signature file {} has {} bytes instead of {}</source>
+            <translation>Le fichier de signature {} a {} octets au lieu de {}</translation>
+        </message>
+        <message>
+            <source>The signature of {} does not match</source>
+            <translation>La signature de {} ne correspond pas</translation>
+        </message>
+        <message>
+            <source>update.inf was not read. {}</source>
+            <translation>update.inf n'a pas été lu. {}</translation>
+        </message>
+        <message>
+            <source>The downloaded update was discarded. {}</source>
+            <translation>La mise à jour téléchargée a été écartée. {}</translation>
+        </message>
     </context>
     <context>
         <name>plorvane::TqmxSmartUpdate</name>

@@ -21,16 +21,14 @@ namespace {
 
 const QString kLangFolder = QStringLiteral(PLORVANE_BINARY_DIR) + "/app/data/lang";
 
-// The identities of the engine's messages, read from its sources: the patterns of its failures,
-// of TMessage::Format and of the message constants.
-QStringList EngineIdentities() {
+// The identities of the messages in the sources of `folders`: the literal patterns that follow
+// one of `uses` (the names of failures, TMessage::Format, message constants).
+QStringList MessageIdentities(std::initializer_list<const char*> folders, const QString& uses) {
   static const QString literal = QStringLiteral(R"("(?:[^"\\]|\\.)*")");
-  static const QRegularExpression use(QStringLiteral(R"((?:\bE[A-Z]\w*(?:Error|Graphic)|TMessage::Format|)"
-                                                     R"(\bconst char\s*\*?\s*k\w+(?:\[\])?\s*=)\s*\(?\s*((?:%1\s*)+))")
-                                          .arg(literal));
+  const QRegularExpression use(QStringLiteral(R"((?:%1)\s*\(?\s*((?:%2\s*)+))").arg(uses, literal));
   static const QRegularExpression piece(literal);
   QStringList identities;
-  for (const char* folder : {"engine", "tools"}) {
+  for (const char* folder : folders) {
     QDirIterator files(QStringLiteral(PLORVANE_SOURCE_DIR) + "/" + folder, {"*.cpp", "*.h"}, QDir::Files,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -53,6 +51,34 @@ QStringList EngineIdentities() {
 int FieldCount(const QString& pattern) {
   static const QRegularExpression field(QStringLiteral(R"((?<!\{)\{[^{}]*\})"));
   return static_cast<int>(pattern.count(field));
+}
+
+// The engine's: the patterns of its failures, of TMessage::Format and of its message constants.
+QStringList EngineIdentities() {
+  return MessageIdentities(
+      {"engine", "tools"},
+      QStringLiteral(R"(\bE[A-Z]\w*(?:Error|Graphic)|TMessage::Format|\bconst char\s*\*?\s*k\w+(?:\[\])?\s*=)"));
+}
+
+// The update service's: the patterns of its failures and of TMessage::Format (its constants are
+// names of files and keys, not messages).
+QStringList UpdateIdentities() {
+  return MessageIdentities({"update"}, QStringLiteral(R"(\bEUpdateError|TMessage::Format)"));
+}
+
+// The identities of `identities` without a German or a French text with the same fields.
+QStringList WithoutGermanOrFrench(const QStringList& identities) {
+  QStringList missing;
+  for (const char* name : {"plorvane_de.qm", "plorvane_fr.qm"}) {
+    QTranslator language;
+    if (!language.load(kLangFolder + "/" + name)) return {QStringLiteral("cannot load ") + name};
+    for (const QString& identity : identities) {
+      const QString text = language.translate(kEngineTextContext, identity.toUtf8().constData());
+      if (text.isEmpty() || FieldCount(text) != FieldCount(identity))
+        missing << QString(name) + ": " + identity + " -> " + text;
+    }
+  }
+  return missing;
 }
 
 // Every message of the tree without a translation: its own pattern and those among its arguments.
@@ -93,16 +119,18 @@ class EngineTextTest : public QObject {
     const QStringList identities = EngineIdentities();
     QVERIFY2(identities.size() > 150, qPrintable(QString::number(identities.size())));
     QVERIFY(identities.contains(QStringLiteral("Cannot write \"{}\": a folder has that name")));
-    for (const char* name : {"plorvane_de.qm", "plorvane_fr.qm"}) {
-      QTranslator language;
-      QVERIFY(language.load(kLangFolder + "/" + name));
-      QStringList missing;
-      for (const QString& identity : identities) {
-        const QString text = language.translate(kEngineTextContext, identity.toUtf8().constData());
-        if (text.isEmpty() || FieldCount(text) != FieldCount(identity)) missing << identity + " -> " + text;
-      }
-      QVERIFY2(missing.isEmpty(), qPrintable(QString(name) + ":\n" + missing.join('\n')));
-    }
+    const QStringList missing = WithoutGermanOrFrench(identities);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+  }
+
+  // The update service's messages reach the update page's log: each has a German and a French text.
+  void EveryUpdateMessageHasAGermanAndAFrenchText() {
+    const QStringList identities = UpdateIdentities();
+    QVERIFY2(identities.size() > 20, qPrintable(identities.join('\n')));
+    QVERIFY(identities.contains(QStringLiteral("The server answered {} for {}")));
+    QVERIFY(identities.contains(QStringLiteral("update.inf was not read. {}")));
+    const QStringList missing = WithoutGermanOrFrench(identities);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
   }
 
   // The format list of the open dialogs and of the folder form: each format's name in German and

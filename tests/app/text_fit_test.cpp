@@ -8,14 +8,17 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "app/folders/images_from_folder_form.h"
 #include "app/help/help_window.h"
 #include "app/language/language.h"
 #include "app/main/main_window.h"
+#include "app/pages/conversion_page.h"
 #include "app/pages/file_queue.h"
 #include "app/pages/icon_options_page.h"
 #include "app/settings/settings_store.h"
@@ -94,13 +97,13 @@ QStringList ProblemsShown(QWidget* window) {
     if (!widget->isVisible() || widget->isWindow() || !CarriesText(widget)) continue;
     const auto* label = qobject_cast<const QLabel*>(widget);
     if (label != nullptr && label->wordWrap()) {
-      const QRect room = label->contentsRect();
-      const int needed = label->heightForWidth(room.width());
-      if (needed > room.height() + 1)
+      // The height for a width counts the label's whole box (its padding too), as its height does.
+      const int needed = label->heightForWidth(label->width());
+      if (needed > label->height() + 1)
         problems << QString("%1 \"%2\": needs %3 px of height, has %4")
                         .arg(Where(widget), label->text())
                         .arg(needed)
-                        .arg(room.height());
+                        .arg(label->height());
     } else {
       const auto [needed, available] = NeededAndAvailable(widget);
       if (needed > available)
@@ -190,6 +193,30 @@ class TextFitTest : public QObject {
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&form, &activate);
     QStringList problems = ProblemsOfAllPages(&form);
+
+    // The results of a run with a skipped file, the icons beside their sources (the hint that
+    // names the options shown), then its details shown.
+    {
+      const QTemporaryDir sources;
+      const QDir dir(sources.path());
+      QFile(dir.filePath("notes.txt")).open(QIODevice::WriteOnly);
+      form.IconOptionsPage->besideSourcesRadio->setChecked(true);
+      form.pages->setCurrentWidget(form.ConversionPage);
+      TMessageBox::PrepareAnswer(QMessageBox::Ok);
+      form.ConversionPage->RunConversion({WritePicture(dir, "a.png", 24, 24), dir.filePath("notes.txt")});
+      QVERIFY(form.ConversionPage->chooseFolderHint->isVisible());
+      problems << ProblemsShown(&form);
+      form.IconOptionsPage->destinationFolderRadio->setChecked(true);
+      form.ConversionPage->detailsButton->click();
+      QVERIFY(form.ConversionPage->detailsList->isVisible());
+      problems << ProblemsShown(&form);
+      // The button stands above the list's right end, however long its caption.
+      QCOMPARE(form.ConversionPage->detailsButton->geometry().right(),
+               form.ConversionPage->detailsList->geometry().right());
+      form.ConversionPage->detailsButton->click();
+      problems << ProblemsShown(&form);
+      TMessageBox::ResetPreparedAnswers();
+    }
 
     form.ShowAboutWindow();
     for (QWidget* window : QApplication::topLevelWidgets())

@@ -37,10 +37,10 @@ class FetchTest : public ::testing::Test {
           events.progress.emplace_back(position, maximum);
           abort = abort_at_first_progress;
         });
-    fetch->SetOnError([this, main](TAsyncUrl&, const std::string& message, uint8_t kind) {
+    fetch->SetOnError([this, main](TAsyncUrl&, const TMessage& message, uint8_t kind) {
       events.on_main_thread &= std::this_thread::get_id() == main;
       events.order.push_back("error");
-      events.error = message;
+      events.error = message.English();
       events.error_kind = kind;
     });
     fetch->SetOnDone([this, main](TAsyncUrl&, bool success) {

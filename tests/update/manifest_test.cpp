@@ -49,7 +49,7 @@ TEST(Manifest, MissingKeysAndForeignSchemesFindNothing) {
   for (const std::string url : {"file:///etc/passwd", "ftp://updates.example/a.dat", "javascript:alert(1)"}) {
     const TCheckResult result = EvaluateManifest({"2.0.0.0", "", url}, installed);
     EXPECT_FALSE(result.Found) << url;
-    EXPECT_NE(result.Refusal.find("only http and https"), std::string::npos) << result.Refusal;
+    EXPECT_NE(result.Refusal.English().find("only http and https"), std::string::npos) << result.Refusal;
   }
   EXPECT_TRUE(EvaluateManifest({"2.0.0.0", "", "HTTPS://updates.example/a.dat"}, installed).Found);
 }

@@ -57,7 +57,7 @@ TEST(ReleasingGuide, EveryCommandRunsAndMakesAReleaseTheProgramAccepts) {
 
   // The service accepts what the guide produced with the guide's public key.
   const std::string key = Trim(ReadFile(sandbox.Root() / "plorvane-update.pub"));
-  std::string problem;
+  TMessage problem;
   const auto manifest = ReadVerified((sandbox.Root() / "update.inf").string(), kMaxManifestSize,
                                      (sandbox.Root() / "update.inf.sig").string(), key, problem);
   ASSERT_TRUE(manifest) << problem;

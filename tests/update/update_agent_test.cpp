@@ -94,7 +94,8 @@ class UpdateAgentTest : public ::testing::Test {
   std::unique_ptr<TqmxLifeUpdate> NewAgent() {
     auto agent = std::make_unique<TqmxLifeUpdate>();
     agent->PrepareCheck();
-    agent->SetOnFetchError([this](TAsyncUrl&, const std::string& message, uint8_t) { errors.push_back(message); });
+    agent->SetOnFetchError(
+        [this](TAsyncUrl&, const TMessage& message, uint8_t) { errors.push_back(message.English()); });
     return agent;
   }
   std::string Folder(const std::string& name) const { return (update_folder / name).string(); }
@@ -452,8 +453,8 @@ TEST_F(UpdateAgentTest, FailuresSayWhatFailed) {
     std::vector<uint8_t> kinds;
     errors.clear();
     auto agent = NewAgent();
-    agent->SetOnFetchError([&](TAsyncUrl&, const std::string& message, uint8_t kind) {
-      errors.push_back(message);
+    agent->SetOnFetchError([&](TAsyncUrl&, const TMessage& message, uint8_t kind) {
+      errors.push_back(message.English());
       kinds.push_back(kind);
     });
     const bool found = Check(*agent).first;

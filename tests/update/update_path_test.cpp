@@ -69,7 +69,7 @@ TEST(UpdatePath, APublishedReleaseIsDownloadedAndInstalledAtTheNextStart) {
   {
     TqmxLifeUpdate agent;
     agent.PrepareCheck();
-    agent.SetOnFetchError([&](TAsyncUrl&, const std::string& message, uint8_t) { errors.push_back(message); });
+    agent.SetOnFetchError([&](TAsyncUrl&, const TMessage& message, uint8_t) { errors.push_back(message.English()); });
     bool found = false;
     agent.StartCheck(http.Url("/update.inf"), [&](TqmxLifeUpdate&, bool value, const std::string&) { found = value; });
     ASSERT_TRUE(loop.RunUntil([&] { return agent.CheckFinished(); }));

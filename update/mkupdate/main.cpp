@@ -205,7 +205,7 @@ int Check(const TArguments& arguments) {
   const auto installed = ParseReleaseNumber(installed_text);
   if (!installed) throw TUsageError("--installed needs a release of four numbers, such as 1.9.99.99");
   const TCheckResult result = EvaluateManifest(ReadManifest(arguments.positional[0]), *installed);
-  if (!result.Refusal.empty()) std::cerr << kProgram << ": " << result.Refusal << "\n";
+  if (!result.Refusal.Empty()) std::cerr << kProgram << ": " << result.Refusal << "\n";
   if (result.Found) {
     std::cout << "found=1 url=" << result.UpdateURL << "\n";
   } else {
