@@ -9,14 +9,18 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/analyzer/report_line_text.h"
+
 namespace plorvane {
 
 namespace {
 
 constexpr int kMargin = 4;
 
-QString ToQString(const std::string& line) {
-  return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+// A line as shown: in the interface language.
+QString ShownLine(const TIconReportLines& report, size_t i) {
+  const std::string& line = report.Line(i);
+  return ReportLineText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
 }
 
 }  // namespace
@@ -38,13 +42,13 @@ void TReportView::SetReport(std::unique_ptr<TIconReportLines> report) {
   viewport()->update();
 }
 
-QString TReportView::Line(size_t i) const { return i < LineCount() ? ToQString(FReport->Line(i)) : QString(); }
+QString TReportView::Line(size_t i) const { return i < LineCount() ? ShownLine(*FReport, i) : QString(); }
 
 QString TReportView::Lines(size_t first, size_t last) const {
   QString text;
   for (size_t i = first; i <= last && i < LineCount(); ++i) {
     if (i > first) text += QLatin1Char('\n');
-    text += ToQString(FReport->Line(i));
+    text += ShownLine(*FReport, i);
   }
   return text;
 }
@@ -103,7 +107,7 @@ void TReportView::paintEvent(QPaintEvent* /*event*/) {
   const int rows = viewport()->height() / LineHeight() + 1;
   int widest = FWidestLine;
   for (int line = TopLine(); line < count && line < TopLine() + rows; ++line)
-    widest = std::max(widest, static_cast<int>(FReport->Line(static_cast<size_t>(line)).size()));
+    widest = std::max(widest, static_cast<int>(ShownLine(*FReport, static_cast<size_t>(line)).size()));
   if (widest > FWidestLine) {
     FWidestLine = widest;
     UpdateScrollBars();
@@ -119,7 +123,7 @@ void TReportView::paintEvent(QPaintEvent* /*event*/) {
     const bool selected = FAnchor >= 0 && line >= first && line <= last;
     if (selected) painter.fillRect(QRect(0, y, viewport()->width(), height), palette().highlight());
     painter.setPen(selected ? palette().highlightedText().color() : palette().text().color());
-    painter.drawText(x, y + ascent, ToQString(FReport->Line(static_cast<size_t>(line))));
+    painter.drawText(x, y + ascent, ShownLine(*FReport, static_cast<size_t>(line)));
   }
 }
 
@@ -131,6 +135,12 @@ void TReportView::resizeEvent(QResizeEvent* event) {
 void TReportView::changeEvent(QEvent* event) {
   QAbstractScrollArea::changeEvent(event);
   if (event->type() == QEvent::FontChange) UpdateScrollBars();
+  if (event->type() == QEvent::LanguageChange) {
+    // The lines are shown in the new language: their widths are measured again as they come in sight.
+    FWidestLine = 0;
+    UpdateScrollBars();
+    viewport()->update();
+  }
 }
 
 void TReportView::mousePressEvent(QMouseEvent* event) {

@@ -2548,4 +2548,175 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
             <translation>Nicht konvertiert: %1 fehlgeschlagen.</translation>
         </message>
     </context>
+    <context>
+        <name>plorvane::IconReport</name>
+        <message>
+            <source>Icons in file</source>
+            <translation>Icons in Datei</translation>
+        </message>
+        <message>
+            <source>Icon number</source>
+            <translation>Iconnummer</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Breite</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Höhe</translation>
+        </message>
+        <message>
+            <source>Height x 2</source>
+            <translation>Höhe x 2</translation>
+        </message>
+        <message>
+            <source>Color Count</source>
+            <translation>Farbanzahl</translation>
+        </message>
+        <message>
+            <source>Reserved</source>
+            <translation>Reserviert</translation>
+        </message>
+        <message>
+            <source>Planes</source>
+            <translation>Ebenen</translation>
+        </message>
+        <message>
+            <source>Bit Count</source>
+            <translation>Bitanzahl</translation>
+        </message>
+        <message>
+            <source>Bytes in Res</source>
+            <translation>Bytes in Res</translation>
+        </message>
+        <message>
+            <source>Image OffSet</source>
+            <translation>Bild-Offset</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Größe</translation>
+        </message>
+        <message>
+            <source>Pixel Bit Count</source>
+            <translation>Bits je Pixel</translation>
+        </message>
+        <message>
+            <source>Compression</source>
+            <translation>Kompression</translation>
+        </message>
+        <message>
+            <source>Size Image</source>
+            <translation>Bildgröße</translation>
+        </message>
+        <message>
+            <source>PPM x</source>
+            <translation>PPM x</translation>
+        </message>
+        <message>
+            <source>PPM y</source>
+            <translation>PPM y</translation>
+        </message>
+        <message>
+            <source>Colors used</source>
+            <translation>Farben benutzt</translation>
+        </message>
+        <message>
+            <source>Important Clrs</source>
+            <translation>Wichtige Farben</translation>
+        </message>
+        <message>
+            <source>Bit Depth</source>
+            <translation>Bittiefe</translation>
+        </message>
+        <message>
+            <source>Color Type</source>
+            <translation>Farbtyp</translation>
+        </message>
+        <message>
+            <source>PNG header</source>
+            <translation>PNG-Kopf</translation>
+        </message>
+        <message>
+            <source>Not read</source>
+            <translation>Nicht gelesen</translation>
+        </message>
+        <message>
+            <source>Calculated</source>
+            <translation>Berechnet</translation>
+        </message>
+        <message>
+            <source>Layout size</source>
+            <translation>Layoutgröße</translation>
+        </message>
+        <message>
+            <source>Pos Next Icon</source>
+            <translation>Pos. nächstes Icon</translation>
+        </message>
+        <message>
+            <source>Current File Pos</source>
+            <translation>Aktuelle Dateipos.</translation>
+        </message>
+        <message>
+            <source>Calculated Pos</source>
+            <translation>Berechnete Pos.</translation>
+        </message>
+        <message>
+            <source>damaged</source>
+            <translation>beschädigt</translation>
+        </message>
+        <message>
+            <source>unknown, the image's header gives no valid layout</source>
+            <translation>unbekannt, der Bildkopf beschreibt kein gültiges Layout</translation>
+        </message>
+        <message>
+            <source>Gray</source>
+            <translation>Grau</translation>
+        </message>
+        <message>
+            <source>Palette</source>
+            <translation>Palette</translation>
+        </message>
+        <message>
+            <source>Gray + alpha</source>
+            <translation>Grau + Alpha</translation>
+        </message>
+        <message>
+            <source>[ICON HEADER]</source>
+            <translation>[ICON-KOPF]</translation>
+        </message>
+        <message>
+            <source>** ICON #%1</source>
+            <translation>** ICON #%1</translation>
+        </message>
+        <message>
+            <source>[Icon #%1 DirEntry]</source>
+            <translation>[Icon #%1 Verzeichniseintrag]</translation>
+        </message>
+        <message>
+            <source>[Icon #%1 BitMapInfo]</source>
+            <translation>[Icon #%1 Bitmap-Info]</translation>
+        </message>
+        <message>
+            <source>[Icon #%1 PNG image]</source>
+            <translation>[Icon #%1 PNG-Bild]</translation>
+        </message>
+        <message>
+            <source>[Icon #%1 Calc]</source>
+            <translation>[Icon #%1 Berechnung]</translation>
+        </message>
+        <message>
+            <source>No following Icon</source>
+            <translation>Kein weiteres Icon</translation>
+        </message>
+        <message>
+            <source>%1, matches Bytes in Res</source>
+            <translation>%1, stimmt mit Bytes in Res überein</translation>
+        </message>
+        <message>
+            <source>%1, does not match Bytes in Res</source>
+            <translation>%1, stimmt nicht mit Bytes in Res überein</translation>
+        </message>
+    </context>
 </TS>

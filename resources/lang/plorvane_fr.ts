@@ -2548,4 +2548,175 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
             <translation>Non convertis : %1 en échec.</translation>
         </message>
     </context>
+    <context>
+        <name>plorvane::IconReport</name>
+        <message>
+            <source>Icons in file</source>
+            <translation>Icônes du fichier</translation>
+        </message>
+        <message>
+            <source>Icon number</source>
+            <translation>Numéro d’icône</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Largeur</translation>
+        </message>
+        <message>
+            <source>Height</source>
+            <translation>Hauteur</translation>
+        </message>
+        <message>
+            <source>Height x 2</source>
+            <translation>Hauteur x 2</translation>
+        </message>
+        <message>
+            <source>Color Count</source>
+            <translation>Nb couleurs</translation>
+        </message>
+        <message>
+            <source>Reserved</source>
+            <translation>Réservé</translation>
+        </message>
+        <message>
+            <source>Planes</source>
+            <translation>Plans</translation>
+        </message>
+        <message>
+            <source>Bit Count</source>
+            <translation>Nb bits</translation>
+        </message>
+        <message>
+            <source>Bytes in Res</source>
+            <translation>Octets en Res</translation>
+        </message>
+        <message>
+            <source>Image OffSet</source>
+            <translation>Position image</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Taille</translation>
+        </message>
+        <message>
+            <source>Pixel Bit Count</source>
+            <translation>Bits par pixel</translation>
+        </message>
+        <message>
+            <source>Compression</source>
+            <translation>Compression</translation>
+        </message>
+        <message>
+            <source>Size Image</source>
+            <translation>Taille image</translation>
+        </message>
+        <message>
+            <source>PPM x</source>
+            <translation>PPM x</translation>
+        </message>
+        <message>
+            <source>PPM y</source>
+            <translation>PPM y</translation>
+        </message>
+        <message>
+            <source>Colors used</source>
+            <translation>Couleurs utilisées</translation>
+        </message>
+        <message>
+            <source>Important Clrs</source>
+            <translation>Couleurs import.</translation>
+        </message>
+        <message>
+            <source>Bit Depth</source>
+            <translation>Profondeur</translation>
+        </message>
+        <message>
+            <source>Color Type</source>
+            <translation>Type couleur</translation>
+        </message>
+        <message>
+            <source>PNG header</source>
+            <translation>En-tête PNG</translation>
+        </message>
+        <message>
+            <source>Not read</source>
+            <translation>Non lu</translation>
+        </message>
+        <message>
+            <source>Calculated</source>
+            <translation>Calculé</translation>
+        </message>
+        <message>
+            <source>Layout size</source>
+            <translation>Taille du format</translation>
+        </message>
+        <message>
+            <source>Pos Next Icon</source>
+            <translation>Pos. icône suivante</translation>
+        </message>
+        <message>
+            <source>Current File Pos</source>
+            <translation>Pos. dans le fichier</translation>
+        </message>
+        <message>
+            <source>Calculated Pos</source>
+            <translation>Pos. calculée</translation>
+        </message>
+        <message>
+            <source>damaged</source>
+            <translation>endommagé</translation>
+        </message>
+        <message>
+            <source>unknown, the image's header gives no valid layout</source>
+            <translation>inconnue, l’en-tête de l’image ne décrit aucun format valable</translation>
+        </message>
+        <message>
+            <source>Gray</source>
+            <translation>Gris</translation>
+        </message>
+        <message>
+            <source>Palette</source>
+            <translation>Palette</translation>
+        </message>
+        <message>
+            <source>Gray + alpha</source>
+            <translation>Gris + alpha</translation>
+        </message>
+        <message>
+            <source>[ICON HEADER]</source>
+            <translation>[EN-TÊTE D’ICÔNE]</translation>
+        </message>
+        <message>
+            <source>** ICON #%1</source>
+            <translation>** ICÔNE #%1</translation>
+        </message>
+        <message>
+            <source>[Icon #%1 DirEntry]</source>
+            <translation>[Icône #%1 entrée du répertoire]</translation>
+        </message>
+        <message>
+            <source>[Icon #%1 BitMapInfo]</source>
+            <translation>[Icône #%1 infos bitmap]</translation>
+        </message>
+        <message>
+            <source>[Icon #%1 PNG image]</source>
+            <translation>[Icône #%1 image PNG]</translation>
+        </message>
+        <message>
+            <source>[Icon #%1 Calc]</source>
+            <translation>[Icône #%1 calcul]</translation>
+        </message>
+        <message>
+            <source>No following Icon</source>
+            <translation>Aucune icône suivante</translation>
+        </message>
+        <message>
+            <source>%1, matches Bytes in Res</source>
+            <translation>%1, égale aux octets en Res</translation>
+        </message>
+        <message>
+            <source>%1, does not match Bytes in Res</source>
+            <translation>%1, différente des octets en Res</translation>
+        </message>
+    </context>
 </TS>

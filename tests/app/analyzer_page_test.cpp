@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtEndian>
 
 #include "app/analyzer/report_view.h"
@@ -242,6 +243,45 @@ class AnalyzerPageTest : public QObject {
     // A sound icon after a damaged one says nothing of damage.
     page.LoadIconForAnalysis(FFolder.filePath("whole.ico"));
     QVERIFY(page.damageLabel->isHidden());
+  }
+
+  // The report in German and French: labels, headings and words in the language, every number
+  // and the format's own field names as they were, the colons where they stood.
+  void ReportIsShownInTheInterfaceLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "plorvane_de.qm";
+    QTest::newRow("French") << "plorvane_fr.qm";
+  }
+
+  void ReportIsShownInTheInterfaceLanguage() {
+    QFETCH(QString, language);
+    QWidget host;
+    TIconAnalyzerPage page(&host);
+    page.LoadIconForAnalysis(Write("languages.ico", {16, 256}, true));
+    const QStringList english = page.reportView->Text().split('\n');
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(PLORVANE_BINARY_DIR) + "/app/data/lang/" + language));
+    QCoreApplication::installTranslator(&translator);
+    const QStringList shown = page.reportView->Text().split('\n');
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(page.reportView->Text().split('\n'), english);
+
+    QCOMPARE(shown.size(), english.size());
+    static const QRegularExpression digits(QStringLiteral("\\d+"));
+    static const QRegularExpression same(QStringLiteral(
+        "^(\\s*|\\*+|\\*\\* ICON #\\d+|id\\w+ : \\d+|PPM [xy] .*|Bytes in Res .*|Compression .*|.*: RGBA)$"));
+    const auto numbers = [](const QString& line) {
+      QStringList found;
+      for (auto match = digits.globalMatch(line); match.hasNext();) found << match.next().captured();
+      return found;
+    };
+    for (qsizetype i = 0; i < english.size(); ++i) {
+      const QString where = QString("line %1: %2 | %3").arg(i).arg(english[i], shown[i]);
+      QVERIFY2(numbers(shown[i]) == numbers(english[i]), qPrintable(where));
+      QVERIFY2(same.match(english[i]).hasMatch() || shown[i] != english[i], qPrintable(where));
+      const qsizetype colon = english[i].indexOf(':');
+      if (colon > 0 && shown[i].indexOf(':') <= colon) QVERIFY2(shown[i].indexOf(':') == colon, qPrintable(where));
+    }
   }
 
   // The largest directory an icon can have, every entry pointing at one 256 x 256 image: each
