@@ -2,6 +2,7 @@
 // pop-up menu and the preview pane below the list.
 #include "app/pages/file_queue.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -57,12 +58,16 @@ int64_t GetFileSizeBytes(const QString& path) {
   return info.size();
 }
 
+// The units are the interface language's (French writes octets: Ko, Mo, Go); the number keeps its point.
 QString FormatFileSize(int64_t bytes) {
+  const auto sized = [](const char* unit, double value) {
+    return QCoreApplication::translate("plorvane::FileSize", unit).arg(TwoDecimals(value));
+  };
   const double gigabytes = static_cast<double>(bytes) / 1024 / 1024 / 1024;
-  if (gigabytes > 1) return TwoDecimals(gigabytes) + " GB";
+  if (gigabytes > 1) return sized(QT_TRANSLATE_NOOP("plorvane::FileSize", "%1 GB"), gigabytes);
   const double megabytes = static_cast<double>(bytes) / 1024 / 1024;
-  if (megabytes > 1) return TwoDecimals(megabytes) + " MB";
-  return TwoDecimals(static_cast<double>(bytes) / 1024) + " KB";
+  if (megabytes > 1) return sized(QT_TRANSLATE_NOOP("plorvane::FileSize", "%1 MB"), megabytes);
+  return sized(QT_TRANSLATE_NOOP("plorvane::FileSize", "%1 KB"), static_cast<double>(bytes) / 1024);
 }
 
 TFileQueuePage::TFileQueuePage(THintBox& hints, QWidget* parent) : QWidget(parent), FHints(hints) {

@@ -2719,4 +2719,19 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
             <translation>%1, stimmt nicht mit Bytes in Res überein</translation>
         </message>
     </context>
+    <context>
+        <name>plorvane::FileSize</name>
+        <message>
+            <source>%1 KB</source>
+            <translation>%1 KB</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 MB</translation>
+        </message>
+        <message>
+            <source>%1 GB</source>
+            <translation>%1 GB</translation>
+        </message>
+    </context>
 </TS>

@@ -2719,4 +2719,19 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
             <translation>%1, différente des octets en Res</translation>
         </message>
     </context>
+    <context>
+        <name>plorvane::FileSize</name>
+        <message>
+            <source>%1 KB</source>
+            <translation>%1 Ko</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 Mo</translation>
+        </message>
+        <message>
+            <source>%1 GB</source>
+            <translation>%1 Go</translation>
+        </message>
+    </context>
 </TS>

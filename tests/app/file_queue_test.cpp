@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -74,6 +75,17 @@ class FileQueueTest : public QObject {
     const QString text = plorvane::FormatFileSize(1536);
     QLocale::setDefault(previous);
     QCOMPARE(text, QString("1.50 KB"));
+  }
+
+  // French writes octets; the number keeps its point.
+  void FormatFileSizeInFrench() {
+    QTranslator french;
+    QVERIFY(french.load(QStringLiteral(PLORVANE_BINARY_DIR) + "/app/data/lang/plorvane_fr.qm"));
+    QCoreApplication::installTranslator(&french);
+    const QStringList texts{plorvane::FormatFileSize(1536), plorvane::FormatFileSize(1572864),
+                            plorvane::FormatFileSize(qint64(3) * 1073741824)};
+    QCoreApplication::removeTranslator(&french);
+    QCOMPARE(texts, QStringList({"1.50 Ko", "1.50 Mo", "3.00 Go"}));
   }
 
   // The same file twice leaves one row; a name in another letter case is another file where the
