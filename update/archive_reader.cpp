@@ -57,6 +57,24 @@ bool EndsWithBackupSuffix(const std::string& name) {
 // The target of a safe entry name below the unpack folder.
 fs::path TargetPath(const fs::path& unpack, const std::string& name) { return unpack / EntryRelativePath(name); }
 
+// Whether the files written for a target (its temporary and backup names) and its folder are
+// within the length that Windows' file functions take from a program that does not declare
+// itself long-path aware: 259 characters for a file, 247 for a folder. A longer entry is refused
+// before anything is created for it, rather than after part of its folders. Elsewhere the
+// system's own limits apply as they are met.
+bool FitsPathLimit(const fs::path& target) {
+#ifdef _WIN32
+  constexpr size_t kMaxFilePath = 259;
+  constexpr size_t kMaxFolderPath = 247;
+  const size_t longest_suffix = std::max(std::strlen(kBackupSuffix), std::strlen(".~99.tmp"));
+  return target.native().size() + longest_suffix <= kMaxFilePath &&
+         target.parent_path().native().size() <= kMaxFolderPath;
+#else
+  (void)target;
+  return true;
+#endif
+}
+
 }  // namespace
 
 fs::path EntryRelativePath(const std::string& name) {
@@ -362,7 +380,9 @@ bool TArchiveReader::ExtractEntries(uint8_t method, const fs::path& unpack) {
 
   // One entry; false or an exception ends the extraction as failed.
   const auto extract_entry = [&](const TArchiveFileHeader& entry, TTarget& target) -> bool {
-    if (!IsSafeEntryName(entry.FileName) || !ResolvesInside(unpack, target.path)) return false;
+    if (!IsSafeEntryName(entry.FileName) || !FitsPathLimit(target.path) || !ResolvesInside(unpack, target.path)) {
+      return false;
+    }
     if (entry.FileSize > MaxEntrySize || entry.FileSize > deliverable()) return false;
     if (written.count(PathKey(target.path)) == 0) {
       // The first time this extraction meets the target: keep its old content under the backup

@@ -1,14 +1,14 @@
 #include "update/file_date.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <system_error>
 
 #include "common/file_names.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <sys/utime.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #endif
@@ -97,10 +97,11 @@ bool SetFileTimesFromFileDate(const std::string& path, double file_date) {
   const std::optional<std::time_t> moment = FileDateToTime(file_date);
   if (!moment) return false;
 #ifdef _WIN32
-  std::error_code error;
-  const auto sys = std::chrono::system_clock::from_time_t(*moment);
-  std::filesystem::last_write_time(PathFromUtf8(path), std::chrono::file_clock::from_sys(sys), error);
-  return !error;
+  // Modification and access time alike, as below.
+  __utimbuf64 times{};
+  times.actime = *moment;
+  times.modtime = *moment;
+  return _wutime64(PathFromUtf8(path).c_str(), &times) == 0;
 #else
   timespec times[2] = {};
   times[0].tv_sec = *moment;

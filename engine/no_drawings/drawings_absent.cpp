@@ -1,7 +1,6 @@
 // The drawing readers of a build without the drawing libraries (the Windows build): SVG documents
 // and metafiles are recognised by their readers, and reading one fails with a message that says
 // why, as it does when a library is missing at run time.
-#include <fmt/format.h>
 
 #include "engine/errors.h"
 #include "engine/formats/metafile_to_svg.h"
@@ -12,7 +11,7 @@ namespace plorvane {
 namespace {
 
 [[noreturn]] void Unavailable(std::string_view kind) {
-  throw EInvalidGraphic(fmt::format("{} cannot be read: this build of Plorvane Pro has no drawing library", kind));
+  throw EInvalidGraphic("{} cannot be read: this build of Plorvane Pro has no drawing library", kind);
 }
 
 }  // namespace

@@ -1073,6 +1073,10 @@ ich erstelle meine Windows-Icons mit %1. Du findest es hier: %2</translation>
             <translation>{} kann nicht gelesen werden: {} kann nicht geladen werden ({})</translation>
         </message>
         <message>
+            <source>{} cannot be read: this build of Plorvane Pro has no drawing library</source>
+            <translation>{} kann nicht gelesen werden: Diese Ausgabe von Plorvane Pro hat keine Zeichenbibliothek</translation>
+        </message>
+        <message>
             <source>The filter "None" has no resampling kernel</source>
             <translation>Der Filter „None“ hat keinen Resampling-Kern</translation>
         </message>

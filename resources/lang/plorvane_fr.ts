@@ -1371,6 +1371,10 @@ je crée mes icônes Windows avec %1. Tu le trouveras ici : %2</translation>
             <translation>{} ne peut pas être lu : {} ne peut pas être chargé ({})</translation>
         </message>
         <message>
+            <source>{} cannot be read: this build of Plorvane Pro has no drawing library</source>
+            <translation>{} ne peut pas être lu : cette version de Plorvane Pro n'a pas de bibliothèque de dessin</translation>
+        </message>
+        <message>
             <source>The filter "None" has no resampling kernel</source>
             <translation>Le filtre « None » n'a pas de noyau de rééchantillonnage</translation>
         </message>

@@ -145,8 +145,13 @@ TEST_F(ArchiveReaderTest, SuccessReplacesFilesAndRemovesEveryBackup) {
   WriteFile(Unpack() / "keep.txt", "not in the archive");
   WriteArchive(Archive(), {Entry("a.txt", "new a"), Entry("A.TXT", "other case")}, kMethodBzip2);
   EXPECT_TRUE(ExtractArchive(Archive(), Unpack()).succeeded);
+#ifdef _WIN32
+  // One file to the file system: the later entry's content under the name that was there.
+  const std::map<std::string, std::string> expected = {{"a.txt", "other case"}, {"keep.txt", "not in the archive"}};
+#else
   const std::map<std::string, std::string> expected = {
       {"a.txt", "new a"}, {"A.TXT", "other case"}, {"keep.txt", "not in the archive"}};
+#endif
   EXPECT_EQ(Snapshot(Unpack()), expected);
 }
 
@@ -288,7 +293,28 @@ TEST_F(ArchiveReaderTest, DeeplyNestedFoldersEndCleanly) {
   if (result.succeeded) {
     EXPECT_EQ(ReadFile(Unpack() / "z.txt"), "z");
   }
+#ifdef _WIN32
+  // Longer than Windows' file functions take: refused before any of its folders is made.
+  EXPECT_FALSE(result.succeeded);
+  EXPECT_FALSE(fs::exists(Unpack() / "d"));
+#endif
 }
+
+#ifdef _WIN32
+TEST_F(ArchiveReaderTest, PathsAtWindowsLengthLimit) {
+  // The unpack folder's own length decides how long a name may be: fill up to the limit exactly.
+  const size_t base = Unpack().native().size() + 1;  // with the separator
+  struct TCase {
+    size_t file_length;  // of the file's name below the unpack folder
+    bool fits;
+  };
+  for (const TCase c : {TCase{259 - 9 - base, true}, TCase{259 - 9 - base + 1, false}}) {
+    const std::string name(c.file_length, 'f');
+    WriteArchive(Archive(), {Entry(name, "x")}, kMethodStored);
+    EXPECT_EQ(ExtractArchive(Archive(), Unpack()).succeeded, c.fits) << c.file_length;
+  }
+}
+#endif
 
 // A backup that cannot be deleted after success (here: made immutable, or its folder read-only
 // for a user without the right to override that; on Windows held open as a running program file

@@ -54,19 +54,35 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 unset WINEPATH QT_PLUGIN_PATH
 wine reg delete "$KEY" /f >/dev/null 2>&1 || true
 
-(cd "$WORK" && exec wine plorvane-pro/plorvane.exe 图标.png >"$WORK/program.log" 2>&1) &
-PROGRAM_PID=$!
+# start_program [FILE...]: starts the program from the work folder and waits for its main window.
+start_program() {
+  (cd "$WORK" && exec wine plorvane-pro/plorvane.exe "$@" >"$WORK/program.log" 2>&1) &
+  PROGRAM_PID=$!
+  window=""
+  for _ in $(seq $LIMIT); do
+    window=$(xdotool search --onlyvisible --name '^Plorvane' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended without showing its window: $(cat "$WORK/program.log")"
+    sleep 1
+  done
+  [ -n "$window" ] || fail "no main window within $LIMIT s"
+  # The window fades in (and takes the pictures into its queue).
+  sleep 3
+}
 
-window=""
-for _ in $(seq $LIMIT); do
-  window=$(xdotool search --onlyvisible --name '^Plorvane' 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended without showing its window: $(cat "$WORK/program.log")"
-  sleep 1
-done
-[ -n "$window" ] || fail "no main window within $LIMIT s"
-# The window fades in and then takes the picture into its queue.
-sleep 3
+# close_program: the close button at the top right; the program must end by itself, with status 0.
+close_program() {
+  xdotool mousemove --window "$window" 801 33 click 1
+  for _ in $(seq $LIMIT); do
+    kill -0 "$PROGRAM_PID" 2>/dev/null || break
+    sleep 1
+  done
+  kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program did not close within $LIMIT s"
+  wait "$PROGRAM_PID" || fail "the program ended with status $?: $(cat "$WORK/program.log")"
+  PROGRAM_PID=""
+}
+
+start_program 图标.png
 if [ -n "$SHOT" ]; then
   import -window root "$WORK/shot.png"
   geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
@@ -88,19 +104,21 @@ done
 [ "$(head -c 4 "$icon" | od -An -tx1 | tr -d ' ')" = "00000100" ] || fail "$icon is no icon file"
 sleep 2
 
-# The close button at the top right.
-xdotool mousemove --window "$window" 801 33 click 1
-for _ in $(seq $LIMIT); do
-  kill -0 "$PROGRAM_PID" 2>/dev/null || break
-  sleep 1
-done
-kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program did not close within $LIMIT s"
-wait "$PROGRAM_PID" || fail "the program ended with status $?: $(cat "$WORK/program.log")"
-PROGRAM_PID=""
+close_program
 
 # The settings went to the registry, not to a file beside the program.
-settings=$(wine reg query "$KEY" 2>/dev/null | tr -d '\r') || fail "no registry key $KEY"
+settings=$(wine reg query "$KEY" /s 2>/dev/null | tr -d '\r') || fail "no registry key $KEY"
 grep -q "REG_" <<<"$settings" || fail "the registry key $KEY holds no settings"
 [ -z "$(find "$WORK/plorvane-pro" -name '*.conf' -o -name '*.ini')" ] || fail "settings were written as a file"
+
+# A second start reads them back: a value changed in the registry (off by default) is still there
+# after the program has started and closed again, which saves every setting as its control shows it.
+stored() { wine reg query "$KEY\\Form2" /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { print $3 }'; }
+[ "$(stored CheckBoxPng256_Checked)" = "FALSE" ] || fail "CheckBoxPng256_Checked is not FALSE after the first start"
+wine reg add "$KEY\\Form2" /v CheckBoxPng256_Checked /t REG_SZ /d TRUE /f >/dev/null 2>&1
+start_program
+close_program
+[ "$(stored CheckBoxPng256_Checked)" = "TRUE" ] || fail "the second start did not read its settings back from $KEY"
+
 echo "desktop smoke test: started, converted $(basename "$icon") ($(stat -c %s "$icon") bytes), closed;" \
-  "$(grep -c REG_ <<<"$settings") values under $KEY"
+  "$(grep -c REG_ <<<"$settings") values under $KEY, read back by a second start"
