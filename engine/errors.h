@@ -4,31 +4,15 @@
 #include <string>
 #include <utility>
 
-#include "common/message.h"
+#include "common/message_error.h"
 
 namespace plorvane {
 
-// Base of every failure raised inside the engine; the message is meant for the user. Its English
-// text is what(); Message() keeps the pattern and arguments for a program that shows it in
-// another language.
-class EEngineError : public std::runtime_error {
+// Base of every failure raised inside the engine; the message is meant for the user.
+class EEngineError : public EMessageError {
  public:
-  explicit EEngineError(TMessage message) : std::runtime_error(message.English()), FMessage(std::move(message)) {}
-  template <typename... A>
-  explicit EEngineError(fmt::format_string<A...> pattern, A&&... args)
-      : EEngineError(TMessage::Format(pattern, std::forward<A>(args)...)) {}
-
-  const TMessage& Message() const { return FMessage; }
-
- private:
-  TMessage FMessage;
+  using EMessageError::EMessageError;
 };
-
-// The message of any failure: an engine failure's own, any other's what() as plain text.
-inline TMessage MessageOf(const std::exception& error) {
-  if (const auto* engine = dynamic_cast<const EEngineError*>(&error)) return engine->Message();
-  return TMessage::Text(error.what());
-}
 
 // A source file that cannot be decoded (damaged, truncated, unsupported variant, too large).
 class EInvalidGraphic : public EEngineError {

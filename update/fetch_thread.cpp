@@ -341,7 +341,7 @@ void TAsyncUrl::Execute() {
       }
       FSuccess = true;
     } catch (const std::exception& e) {
-      Fail(UpdateMessageOf(e));
+      Fail(MessageOf(e));
     }
   }
   if (FContentDestination == cdFile && !FContentFile.empty() && FErrorKind != fekCannotCreate) {

@@ -320,7 +320,7 @@ TFileHandle OpenVerifiedArchive(const std::string& file, uint64_t max_file_size,
       return nullptr;
     }
   } catch (const std::exception& e) {
-    problem = UpdateMessageOf(e);
+    problem = MessageOf(e);
     return nullptr;
   }
   std::rewind(handle.get());
