@@ -322,14 +322,14 @@ QString TIconAnalyzerPage::SizeText(int index) const {
   if (icon.IsPngEntry(index)) {
     const auto png = icon.PngInfo(index);
     if (!png) return QStringLiteral("(PNG)");
-    return QStringLiteral("(%1 x %2 x %3 bit PNG)")
+    return tr("(%1 x %2 x %3 bit PNG)")
         .arg(png->Width)
         .arg(png->Height)
         .arg(PngBitsPerPixel(png->ColorType, png->BitDepth));
   }
   const auto& info = icon.BitMapInfoHeader()[static_cast<size_t>(index)];
   if (!info) return {};
-  return QStringLiteral("(%1 x %2 x %3 bit)").arg(info->biWidth).arg(info->biHeight / 2).arg(info->biBitCount);
+  return tr("(%1 x %2 x %3 bit)").arg(info->biWidth).arg(info->biHeight / 2).arg(info->biBitCount);
 }
 
 void TIconAnalyzerPage::ShowAnalyzedImage(int index) {
@@ -364,6 +364,11 @@ void TIconAnalyzerPage::ShowAnalyzedImage(int index) {
   }
   transparencyPicture->SetPicture(maskPicture);
   previewPicture->SetPicture(colorPicture);
+}
+
+void TIconAnalyzerPage::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange && FAnalyzedIcon) imageSizeLabel->setText(SizeText(Tag()));
 }
 
 void TIconAnalyzerPage::dragEnterEvent(QDragEnterEvent* event) {

@@ -152,6 +152,14 @@
             <source>This image cannot be drawn: %1</source>
             <translation>Dieses Bild kann nicht angezeigt werden: %1</translation>
         </message>
+        <message>
+            <source>(%1 x %2 x %3 bit)</source>
+            <translation>(%1 x %2 x %3 Bit)</translation>
+        </message>
+        <message>
+            <source>(%1 x %2 x %3 bit PNG)</source>
+            <translation>(%1 x %2 x %3 Bit PNG)</translation>
+        </message>
     </context>
     <context>
         <name>plorvane::TReportView</name>

@@ -152,6 +152,14 @@
             <source>This image cannot be drawn: %1</source>
             <translation>Cette image ne peut pas être affichée : %1</translation>
         </message>
+        <message>
+            <source>(%1 x %2 x %3 bit)</source>
+            <translation>(%1 x %2 x %3 bits)</translation>
+        </message>
+        <message>
+            <source>(%1 x %2 x %3 bit PNG)</source>
+            <translation>(%1 x %2 x %3 bits PNG)</translation>
+        </message>
     </context>
     <context>
         <name>plorvane::TReportView</name>

@@ -249,12 +249,16 @@ class AnalyzerPageTest : public QObject {
   // and the format's own field names as they were, the colons where they stood.
   void ReportIsShownInTheInterfaceLanguage_data() {
     QTest::addColumn<QString>("language");
-    QTest::newRow("German") << "plorvane_de.qm";
-    QTest::newRow("French") << "plorvane_fr.qm";
+    QTest::addColumn<QString>("size");
+    QTest::newRow("German") << "plorvane_de.qm"
+                            << "(16 x 16 x 32 Bit)";
+    QTest::newRow("French") << "plorvane_fr.qm"
+                            << "(16 x 16 x 32 bits)";
   }
 
   void ReportIsShownInTheInterfaceLanguage() {
     QFETCH(QString, language);
+    QFETCH(QString, size);
     QWidget host;
     TIconAnalyzerPage page(&host);
     page.LoadIconForAnalysis(Write("languages.ico", {16, 256}, true));
@@ -263,7 +267,9 @@ class AnalyzerPageTest : public QObject {
     QVERIFY(translator.load(QStringLiteral(PLORVANE_BINARY_DIR) + "/app/data/lang/" + language));
     QCoreApplication::installTranslator(&translator);
     const QStringList shown = page.reportView->Text().split('\n');
+    QTRY_COMPARE(page.imageSizeLabel->text(), size);
     QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(page.imageSizeLabel->text(), QString("(16 x 16 x 32 bit)"));
     QCOMPARE(page.reportView->Text().split('\n'), english);
 
     QCOMPARE(shown.size(), english.size());
