@@ -72,30 +72,37 @@ constexpr std::array kPatterns = {
 QString Translate(const char* english) { return QCoreApplication::translate(kContext, english); }
 
 // The pattern's translation with its numbers, or a null string where `text` does not match it.
-QString FromPattern(const TPattern& pattern, const QString& text) {
-  static thread_local std::array<QRegularExpression, kPatterns.size()> expressions;
-  const size_t index = static_cast<size_t>(&pattern - kPatterns.data());
-  if (expressions[index].pattern().isEmpty()) expressions[index].setPattern(QString::fromLatin1(pattern.Expression));
+QString FromPattern(size_t index, const QString& text) {
+  static const auto expressions = [] {
+    std::array<QRegularExpression, kPatterns.size()> built;
+    for (size_t i = 0; i < kPatterns.size(); ++i) built[i].setPattern(QString::fromLatin1(kPatterns[i].Expression));
+    return built;
+  }();
   const QRegularExpressionMatch match = expressions[index].match(text);
   if (!match.hasMatch()) return {};
-  QString result = Translate(pattern.English);
+  QString result = Translate(kPatterns[index].English);
   for (int group = 1; group <= match.lastCapturedIndex(); ++group) result = result.arg(match.captured(group));
   return result;
+}
+
+// The first pattern's translation that matches `text`, or a null string.
+QString FromPatterns(const QString& text) {
+  for (size_t i = 0; i < kPatterns.size(); ++i)
+    if (QString translated = FromPattern(i, text); !translated.isNull()) return translated;
+  return {};
 }
 
 QString ValueText(const QString& value) {
   for (const char* word : kValues)
     if (value == QLatin1String(word)) return Translate(word);
-  for (const TPattern& pattern : kPatterns)
-    if (QString text = FromPattern(pattern, value); !text.isNull()) return text;
+  if (QString text = FromPatterns(value); !text.isNull()) return text;
   return value;
 }
 
 }  // namespace
 
 QString ReportLineText(const QString& line) {
-  for (const TPattern& pattern : kPatterns)
-    if (QString text = FromPattern(pattern, line); !text.isNull()) return text;
+  if (QString text = FromPatterns(line); !text.isNull()) return text;
   const qsizetype colon = line.indexOf(QLatin1Char(':'));
   if (colon <= 0) return line;
   const QString label = line.left(colon).trimmed();
