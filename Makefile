@@ -132,3 +132,4 @@ test-windows: windows
 	@bash scripts/wine-run --background
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 	$(if $(filter ON,$(WINDOWS_GUI)),bash tests/windows/desktop_smoke.sh out/windows/plorvane-pro)
+	$(if $(filter ON,$(WINDOWS_GUI)),bash tests/windows/desktop_update.sh out/windows/plorvane-pro)
