@@ -7,7 +7,8 @@
 # public key through its settings in the registry, finds and downloads the release when "Update
 # Now" is clicked on its Updates page, and is closed. At its next start it installs the release
 # over its own running program file and starts the new program, whose window then shows. With
-# SCREENSHOT.png, the Updates page with the downloaded release is saved there.
+# SCREENSHOT.png, the Updates page with the downloaded release is saved there, and the new
+# program's Updates page beside it (SCREENSHOT-new.png).
 set -euo pipefail
 
 FOLDER=$(cd "${1:?usage: desktop_update.sh GATHERED-FOLDER [SCREENSHOT.png]}" && pwd)
@@ -91,6 +92,10 @@ PROGRAM_PID=""
 cmp -s "$APP/plorvane.exe" "$WORK/release/plorvane.exe" || fail "the program file was not replaced by the release's"
 [ ! -e "$APP/plorvane_pro.dat" ] || fail "the downloaded archive was left behind"
 wait_for_window
+# Its Updates page tells its version ("2.1.0 build 0").
+click 88 372
+sleep 2
+[ -n "$SHOT" ] && save_window_picture "${SHOT%.png}-new.png"
 close_window
 
 echo "desktop update test: downloaded 2.1.0.0 from 127.0.0.1:$port, installed it over the running" \
