@@ -21,13 +21,14 @@ bool MakeWritableFolder(const QString& folder) {
   return probe.open();
 }
 
-QString UserIconsFolder() { return QDir(PicturesFolder()).filePath("Icons") + "/"; }
+// Folders are shown as the system writes them (backslashes on Windows), as the folder dialog gives them.
+QString UserIconsFolder() { return QDir::toNativeSeparators(QDir(PicturesFolder()).filePath("Icons") + "/"); }
 
 QString DefaultDestinationDir(bool installed) {
   if (installed) return UserIconsFolder();
-  const QString programOutput = QString::fromStdString(ProgramFolder()) + "Output/";
+  const QString programOutput = QDir::toNativeSeparators(QString::fromStdString(ProgramFolder()) + "Output/");
   if (MakeWritableFolder(programOutput)) return programOutput;
-  const QString fallback = QDir(PicturesFolder()).filePath("Plorvane Output") + "/";
+  const QString fallback = QDir::toNativeSeparators(QDir(PicturesFolder()).filePath("Plorvane Output") + "/");
   MakeWritableFolder(fallback);
   return fallback;
 }
