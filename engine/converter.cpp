@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <exception>
 #include <filesystem>
@@ -53,7 +54,6 @@ TSize GetTargetSize(TSize size, int sourceWidth, int sourceHeight, bool png256) 
 TBitmap BuildSourceMask(TBitmap& source, TColor key, const std::function<void()>& yield) {
   TBitmap mask(source.Width(), source.Height(), pf1bit);
   mask.SetMonochrome(true);
-  TQuickPixel bits(mask);
   const TPixelFormat format = source.PixelFormat();
   const auto endOfRow = [&yield] {
     if (yield) yield();
@@ -66,20 +66,30 @@ TBitmap BuildSourceMask(TBitmap& source, TColor key, const std::function<void()>
     }
     return mask;
   }
-  TQuickPixel pixels(source);
   if (IsPaletteFormat(format)) {
-    // One comparison per palette entry instead of one per pixel.
-    std::vector<bool> keyed(pixels.Colors.size());
-    for (size_t i = 0; i < keyed.size(); ++i) keyed[i] = pixels.Colors[i] == key;
+    // One comparison per palette entry instead of one per pixel; an index past the palette is
+    // never keyed.
+    std::array<bool, 256> keyed{};
+    const TPalette& palette = source.Palette();
+    for (size_t i = 0; i < std::min<size_t>(palette.size(), keyed.size()); ++i) {
+      keyed[i] = RGBColor(palette[i].peRed, palette[i].peGreen, palette[i].peBlue) == key;
+    }
+    const int bits = BitsPerPixel(format);
+    const unsigned indexMask = (1u << bits) - 1;
     for (int y = 0; y < source.Height(); ++y) {
+      const uint8_t* row = source.ScanLine(y);
+      uint8_t* marks = mask.ScanLine(y);
       for (int x = 0; x < source.Width(); ++x) {
-        const size_t index = pixels.GetIndex(x, y);
-        if (index < keyed.size() && keyed[index]) bits.SetBit(x, y, true);
+        const unsigned shift = 8 - bits - static_cast<unsigned>(x * bits) % 8;
+        const unsigned index = (row[x * bits / 8] >> shift) & indexMask;
+        if (keyed[index]) marks[x >> 3] = static_cast<uint8_t>(marks[x >> 3] | (0x80u >> (x & 7)));
       }
       endOfRow();
     }
     return mask;
   }
+  TQuickPixel bits(mask);
+  TQuickPixel pixels(source);
   for (int y = 0; y < source.Height(); ++y) {
     for (int x = 0; x < source.Width(); ++x) {
       if (pixels.GetColor(x, y) == key) bits.SetBit(x, y, true);
@@ -94,14 +104,17 @@ namespace {
 // Gives a fitted working image the transparency of its mask: alpha 0 or 255 for 32 bits,
 // black transparent pixels for every other format.
 void ApplyMask(TBitmap& working, TBitmap& mask) {
-  TQuickPixel bits(mask);
-  if (working.PixelFormat() == pf32bit) {
+  if (working.PixelFormat() == pf32bit && mask.PixelFormat() == pf1bit) {
     for (int y = 0; y < working.Height(); ++y) {
       uint8_t* row = working.ScanLine(y);
-      for (int x = 0; x < working.Width(); ++x) row[4 * x + 3] = bits.IsBitSet(x, y) ? 0 : 255;
+      const uint8_t* maskRow = mask.ScanLine(y);
+      for (int x = 0; x < working.Width(); ++x) {
+        row[4 * x + 3] = ((maskRow[x >> 3] >> (7 - (x & 7))) & 1u) != 0 ? 0 : 255;
+      }
     }
     return;
   }
+  TQuickPixel bits(mask);
   for (int y = 0; y < working.Height(); ++y) {
     for (int x = 0; x < working.Width(); ++x) {
       if (bits.IsBitSet(x, y)) working.SetCanvasPixel(x, y, clBlack);
@@ -557,6 +570,10 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
         MakeMonochrome(*working, *item);
       } else if (depth == dpGray) {
         MakeGrayscale(*working, *item);
+      } else if (working->PixelFormat() == pf32bit) {
+        // A 32-bit working image serves one depth only (see below): it becomes the item.
+        *item = std::move(*working);
+        item->SetPixelFormat(pf);
       } else {
         CopyBitmap(*working, *item);
         item->SetPixelFormat(pf);
