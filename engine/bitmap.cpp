@@ -436,14 +436,21 @@ void TBitmap::Draw(int left, int top, const TBitmap& source) {
       uint8_t* out = ScanLine(y) + static_cast<size_t>(x0) * size;
       if (sourceBits < 24) {
         for (size_t x = 0; x < count; ++x, out += size) {
-          std::memcpy(out, stored[GetIndexRaw(in, static_cast<int>(sx + x), sourceBits)].data(), size);
+          const auto& pixel = stored[GetIndexRaw(in, static_cast<int>(sx + x), sourceBits)];
+          if (size == 4) {
+            std::memcpy(out, pixel.data(), 4);
+          } else {
+            std::memcpy(out, pixel.data(), 3);
+          }
         }
-      } else {
-        in += sx * sourceSize;
-        for (size_t x = 0; x < count; ++x, in += sourceSize, out += size) {
-          const uint8_t pixel[4] = {in[0], in[1], in[2], 0};
-          std::memcpy(out, pixel, size);
-        }
+        continue;
+      }
+      in += sx * sourceSize;
+      for (size_t x = 0; x < count; ++x, in += sourceSize, out += size) {
+        out[0] = in[0];
+        out[1] = in[1];
+        out[2] = in[2];
+        if (size == 4) out[3] = 0;
       }
     }
     return;
