@@ -288,6 +288,17 @@ TRowReader SourceRowReader(const TBitmap& source, int channels) {
   return channels == 1 ? GrayMaskRowReader(source) : RgbRowReader(source);
 }
 
+// The rows of a 24-bit or 32-bit source as bytes; none for other sources.
+resample_passes::TByteRowReader SourceByteReader(const TBitmap& source, int channels) {
+  const int bits = BitsPerPixel(source.PixelFormat());
+  if (channels != 3 || bits < 24) return {};
+  const int width = source.Width();
+  return [&source, width, bytes = bits / 8](int y, uint8_t* const* planes) {
+    resample_passes::UnpackBgrBytes(source.ScanLine(y), width, bytes, planes[0], planes[1], planes[2]);
+    return true;
+  };
+}
+
 // One target of a shared pass over a source: the picture its rows are written into (32-bit,
 // 24-bit, or 1-bit for one channel) and its tables.
 struct TSharedTarget {
@@ -317,22 +328,25 @@ void ResampleShared(const TBitmap& source, int channels, std::vector<TSharedTarg
   for (TSharedTarget& target : targets) {
     passes.push_back({target.Columns.get(), target.Rows.get(), BitmapRowWriter(target.Picture, channels)});
   }
-  TRowReader read = SourceRowReader(source, channels);
-  if (rowRead) {
-    read = [read = std::move(read), &rowRead](int y, int16_t* const* planes) {
-      const bool filled = read(y, planes);
-      rowRead(y);
+  // After each row read: the caller's look at it, and now and then its yield.
+  const auto afterRow = [&rowRead, &yield](int y) {
+    if (rowRead) rowRead(y);
+    if (yield && y % kRowsPerYield == kRowsPerYield - 1) yield();
+  };
+  TRowReader read = [read = SourceRowReader(source, channels), &afterRow](int y, int16_t* const* planes) {
+    const bool filled = read(y, planes);
+    afterRow(y);
+    return filled;
+  };
+  resample_passes::TByteRowReader readBytes;
+  if (auto byteReader = SourceByteReader(source, channels)) {
+    readBytes = [byteReader = std::move(byteReader), &afterRow](int y, uint8_t* const* planes) {
+      const bool filled = byteReader(y, planes);
+      afterRow(y);
       return filled;
     };
   }
-  if (yield) {
-    read = [read = std::move(read), &yield](int y, int16_t* const* planes) {
-      const bool filled = read(y, planes);
-      if (y % kRowsPerYield == kRowsPerYield - 1) yield();
-      return filled;
-    };
-  }
-  resample_passes::ResampleToTargets(channels, source.Width(), source.Height(), passes, read);
+  resample_passes::ResampleToTargets(channels, source.Width(), source.Height(), passes, read, readBytes);
 }
 
 // Runs both passes from `source` (read as `channels` channels) into `target`.
