@@ -165,6 +165,19 @@ bool AllZeroBytes(const uint8_t* const* planes, int channels, int width) {
   return true;
 }
 
+// Samples as bytes into 16-bit samples.
+void WidenBytes(const uint8_t* bytes, int width, int16_t* samples) {
+  int x = 0;
+#if defined(__SSE2__)
+  for (; x + 16 <= width; x += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(samples + x), _mm_unpacklo_epi8(v, _mm_setzero_si128()));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(samples + x + 8), _mm_unpackhi_epi8(v, _mm_setzero_si128()));
+  }
+#endif
+  for (; x < width; ++x) samples[x] = bytes[x];
+}
+
 // One source row as the horizontal pass takes it.
 struct TSourceRow {
   int16_t* Planes[kMaxChannels] = {};
@@ -368,7 +381,7 @@ void ResampleToTargets(int channels, int sourceWidth, int sourceHeight, const st
     // after a row without, only in every kRunCheckRows-th row for a while (photos have none).
     row.Changes = nullptr;
     if (!row.Zero && --rowsUntilRunCheck <= 0) {
-      for (int c = 0; c < channels && bytesRead; ++c) std::copy_n(row.Bytes[c], sourceWidth, row.Planes[c]);
+      for (int c = 0; c < channels && bytesRead; ++c) WidenBytes(row.Bytes[c], sourceWidth, row.Planes[c]);
       const int changeCount = kernels.RowChanges(row.Planes, channels, sourceWidth, row.ChangeBits);
       if (changeCount <= sourceWidth / 4) {
         row.Changes = row.ChangeBits;
