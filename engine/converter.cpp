@@ -480,7 +480,9 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
   std::unique_ptr<TGraphic> graphic;
   {
     TMessage errorText;
-    if (!LoadGraphicFile(FileName, graphic, errorText, yield)) {
+    // The rows of a large photo are decoded as the resampling pass reads them (while they are in
+    // the processor's cache), not all before it.
+    if (!LoadGraphicFile(FileName, graphic, errorText, yield, true)) {
       Skip(static_cast<size_t>(FileIndex), errorText);
       return;
     }
@@ -490,21 +492,30 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
     }
   }
   const auto* vector = dynamic_cast<const TVectorGraphic*>(graphic.get());
-  if (vector == nullptr) graphic.reset();
   if (source.Empty()) {
     Skip(static_cast<size_t>(FileIndex), TMessage::Format("The picture is empty"));
     return;
   }
+  // Rows not yet decoded are decoded before anything reads them: a failure of the decoding then
+  // skips the source with the reader's message, as a failure while loading does.
+  const auto decodeRows = [&](int rows) {
+    if (graphic) graphic->DecodeRows(rows);
+  };
 
   const std::string base = GetBaseName(FileName, FDefPath);
   yield();
+  const bool keyFromTop = FTransparency.Mode == trLeftTop || FTransparency.Mode == trRightTop;
+  if (FTransparency.Mode != trFixedColor) decodeRows(keyFromTop ? 1 : source.Height());
   const TColor key = PickTransparentColor(source);
   // A colour source's mask is made in the pass that fits the source, from each row while it is at
   // hand; when that pass reads not every row (or there is none), in a pass of its own.
   const TPixelFormat sourceFormat = source.PixelFormat();
   const bool maskInPass = sourceFormat == pf24bit || sourceFormat == pf32bit;
   TBitmap sourceMask;
-  if (!maskInPass) sourceMask = BuildSourceMask(source, key, yield);
+  if (!maskInPass) {
+    decodeRows(source.Height());
+    sourceMask = BuildSourceMask(source, key, yield);
+  }
   yield();
   const TPixelFormatArray depths = CollectDepthList(source);
   const int sizeCount = std::clamp(FSizeCount, 0, static_cast<int>(FSizes.size()));
@@ -531,8 +542,17 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
     MarkKeyedPixels(source.ScanLine(y), source.Width(), sourceFormat == pf32bit ? 4 : 3, key, sourceMask.ScanLine(y));
     ++rowsMarked;
   };
-  const std::vector<TBitmap> fittedSources =
-      StretchedBitmaps(fittedSizes, FFilter, source, yield, maskInPass ? std::function<void(int)>(markRow) : nullptr);
+  // A failure while the pass reads leaves the remaining rows black; it is reported below.
+  const auto rowsWanted = [&](int rows) {
+    try {
+      decodeRows(rows);
+    } catch (const EInvalidGraphic&) {
+    }
+  };
+  const std::vector<TBitmap> fittedSources = StretchedBitmaps(
+      fittedSizes, FFilter, source, yield, maskInPass ? std::function<void(int)>(markRow) : nullptr, rowsWanted);
+  decodeRows(source.Height());
+  if (vector == nullptr) graphic.reset();
   if (maskInPass && rowsMarked != source.Height()) sourceMask = BuildSourceMask(source, key, yield);
   const std::vector<TBitmap> fittedMasks = StretchedBitmaps(fittedSizes, FFilter, sourceMask, yield);
 

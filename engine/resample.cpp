@@ -322,7 +322,8 @@ TSharedTarget SharedTarget(TStretchFilter filter, float radius, const TBitmap& s
 
 // Runs both passes from `source` (read as `channels` channels) into every target at once.
 void ResampleShared(const TBitmap& source, int channels, std::vector<TSharedTarget>& targets,
-                    const std::function<void()>& yield, const std::function<void(int)>& rowRead = {}) {
+                    const std::function<void()>& yield, const std::function<void(int)>& rowRead = {},
+                    const std::function<void(int)>& rowsWanted = {}) {
   std::vector<resample_passes::TPassTarget> passes;
   passes.reserve(targets.size());
   for (TSharedTarget& target : targets) {
@@ -333,14 +334,16 @@ void ResampleShared(const TBitmap& source, int channels, std::vector<TSharedTarg
     if (rowRead) rowRead(y);
     if (yield && y % kRowsPerYield == kRowsPerYield - 1) yield();
   };
-  TRowReader read = [read = SourceRowReader(source, channels), &afterRow](int y, int16_t* const* planes) {
+  TRowReader read = [read = SourceRowReader(source, channels), &afterRow, &rowsWanted](int y, int16_t* const* planes) {
+    if (rowsWanted) rowsWanted(y + 1);
     const bool filled = read(y, planes);
     afterRow(y);
     return filled;
   };
   resample_passes::TByteRowReader readBytes;
   if (auto byteReader = SourceByteReader(source, channels)) {
-    readBytes = [byteReader = std::move(byteReader), &afterRow](int y, uint8_t* const* planes) {
+    readBytes = [byteReader = std::move(byteReader), &afterRow, &rowsWanted](int y, uint8_t* const* planes) {
+      if (rowsWanted) rowsWanted(y + 1);
       const bool filled = byteReader(y, planes);
       afterRow(y);
       return filled;
@@ -475,11 +478,16 @@ TBitmap StretchedBitmap(int NewWidth, int NewHeight, TStretchFilter Filter, cons
 }
 
 std::vector<TBitmap> StretchedBitmaps(const std::vector<TSize>& Sizes, TStretchFilter Filter, const TBitmap& Source,
-                                      const std::function<void()>& Yield, const std::function<void(int)>& RowRead) {
+                                      const std::function<void()>& Yield, const std::function<void(int)>& RowRead,
+                                      const std::function<void(int)>& RowsWanted) {
+  const auto wantAll = [&] {
+    if (RowsWanted) RowsWanted(Source.Height());
+  };
   std::vector<TBitmap> results(Sizes.size());
   const bool grayMask = IsGrayMask(Source);
   const int channels = grayMask ? 1 : 3;
   const TPixelFormat format = Source.PixelFormat();
+  if (grayMask && format == pf1bit) wantAll();
   const bool allBlack = grayMask && format == pf1bit && IsAllBlackMask(Source);
   std::vector<size_t> shared;
   std::vector<TSharedTarget> targets;
@@ -500,7 +508,7 @@ std::vector<TBitmap> StretchedBitmaps(const std::vector<TSize>& Sizes, TStretchF
     }
   }
   try {
-    ResampleShared(Source, channels, targets, Yield, RowRead);
+    ResampleShared(Source, channels, targets, Yield, RowRead, RowsWanted);
   } catch (const std::exception&) {
     shared.clear();
   }
@@ -516,7 +524,9 @@ std::vector<TBitmap> StretchedBitmaps(const std::vector<TSize>& Sizes, TStretchF
   std::vector<bool> made(Sizes.size(), false);
   for (size_t i : shared) made[i] = true;
   for (size_t i = 0; i < Sizes.size(); ++i) {
-    if (!made[i]) results[i] = StretchedBitmap(Sizes[i].cx, Sizes[i].cy, Filter, Source);
+    if (made[i]) continue;
+    wantAll();
+    results[i] = StretchedBitmap(Sizes[i].cx, Sizes[i].cy, Filter, Source);
   }
   return results;
 }
