@@ -79,6 +79,16 @@ TBitmap BuildSourceMask(TBitmap& source, TColor key, const std::function<void()>
     for (int y = 0; y < source.Height(); ++y) {
       const uint8_t* row = source.ScanLine(y);
       uint8_t* marks = mask.ScanLine(y);
+      if (bits == 8) {
+        // Eight pixels into each byte of marks.
+        for (int x = 0; x < source.Width(); x += 8) {
+          unsigned byte = 0;
+          for (int k = 0; k < 8; ++k) byte = (byte << 1) | (x + k < source.Width() && keyed[row[x + k]] ? 1u : 0u);
+          marks[x >> 3] = static_cast<uint8_t>(byte);
+        }
+        endOfRow();
+        continue;
+      }
       for (int x = 0; x < source.Width(); ++x) {
         const unsigned shift = 8 - bits - static_cast<unsigned>(x * bits) % 8;
         const unsigned index = (row[x * bits / 8] >> shift) & indexMask;
