@@ -505,7 +505,9 @@ PLORVANE_AVX512 void UnpackBgrBytesAvx512(const uint8_t* row, int width, int pix
     const __m512i high = _mm512_maskz_loadu_epi8(highMask, bytes + 64);
     for (int c = 0; c < 3; ++c) {
       const __m512i channel = _mm512_permutex2var_epi8(low, indices[c], high);
-      _mm512_mask_storeu_epi8(planes[c] + x, 0xFFFFFFFFu, channel);
+      // A plain store of the low half (a store under a mask is slow on some processors, and the
+      // horizontal pass's loads of these bytes could not take them from it).
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes[c] + x), _mm512_maskz_extracti64x4_epi64(0xF, channel, 0));
     }
   }
   for (; x < width; ++x) {
