@@ -128,6 +128,46 @@ void WritePixelRGB(TBitmap& bitmap, int x, int y, uint8_t r, uint8_t g, uint8_t 
   }
 }
 
+// Bits of a row are counted from the most significant bit of its first byte.
+
+// Sets `count` bits from bit `first` on to the bits at the same places of `pattern`.
+void FillBits(uint8_t* row, size_t first, size_t count, uint8_t pattern) {
+  size_t byte = first >> 3;
+  const unsigned head = first & 7u;
+  if (head != 0) {
+    const auto take = static_cast<unsigned>(std::min<size_t>(8 - head, count));
+    const auto mask = static_cast<uint8_t>((0xFFu >> head) & ~(0xFFu >> (head + take)));
+    row[byte] = static_cast<uint8_t>((row[byte] & ~mask) | (pattern & mask));
+    ++byte;
+    count -= take;
+  }
+  std::memset(row + byte, pattern, count >> 3);
+  byte += count >> 3;
+  if (const unsigned tail = count & 7u; tail != 0) {
+    const auto mask = static_cast<uint8_t>(~(0xFFu >> tail));
+    row[byte] = static_cast<uint8_t>((row[byte] & ~mask) | (pattern & mask));
+  }
+}
+
+// Copies `count` bits from bit `from` of `source` to bit `to` of `target`, a target byte at a
+// time; the target's other bits stay. Reads no source byte past the last bit copied.
+void CopyBits(const uint8_t* source, size_t from, uint8_t* target, size_t to, size_t count) {
+  while (count > 0) {
+    const unsigned offset = to & 7u;
+    const auto take = static_cast<unsigned>(std::min<size_t>(8 - offset, count));
+    const uint8_t* in = source + (from >> 3);
+    const unsigned shift = from & 7u;
+    // The next source bits at the top of a 16-bit window.
+    const unsigned window = ((unsigned{in[0]} << 8) | (shift + take > 8 ? in[1] : 0u)) << shift;
+    const auto mask = static_cast<uint8_t>((0xFFu >> offset) & ~(0xFFu >> (offset + take)));
+    uint8_t& out = target[to >> 3];
+    out = static_cast<uint8_t>((out & ~mask) | ((window >> (8 + offset)) & mask));
+    from += take;
+    to += take;
+    count -= take;
+  }
+}
+
 bool SameStorage(const TBitmap& a, const TBitmap& b) {
   return a.PixelFormat() == b.PixelFormat() && (!IsPaletteFormat(a.PixelFormat()) || a.Palette() == b.Palette());
 }
@@ -331,73 +371,98 @@ void TBitmap::Fill(TColor color) { FillRect(0, 0, FWidth, FHeight, color); }
 void TBitmap::FillRect(int left, int top, int width, int height, TColor color) {
   const int x0 = std::max(left, 0);
   const int y0 = std::max(top, 0);
-  const int x1 = std::min(left + width, FWidth);
-  const int y1 = std::min(top + height, FHeight);
+  const int x1 = static_cast<int>(std::min<int64_t>(int64_t{left} + width, FWidth));
+  const int y1 = static_cast<int>(std::min<int64_t>(int64_t{top} + height, FHeight));
   if (x0 >= x1 || y0 >= y1) return;
   // The first pixel is written as any pixel is; every other one takes the same stored bits.
   TPaletteMatcher matcher(FPalette);
   WritePixelRGB(*this, x0, y0, GetRValue(color), GetGValue(color), GetBValue(color), &matcher);
   const int bits = BitsPerPixel(FFormat);
-  if (bits >= 8) {
-    const auto bytes = static_cast<size_t>(bits / 8);
-    uint8_t pixel[4] = {};
-    std::memcpy(pixel, ScanLine(y0) + static_cast<size_t>(x0) * bytes, bytes);
+  const auto count = static_cast<size_t>(x1 - x0);
+  if (bits < 8) {
+    const unsigned index = GetIndexRaw(ScanLine(y0), x0, bits);
+    // The index repeated over a byte: every bit position of a pixel takes its bit from there.
+    const auto pattern = static_cast<uint8_t>(bits == 1 ? (index != 0 ? 0xFFu : 0x00u) : (index & 0x0Fu) * 0x11u);
     for (int y = y0; y < y1; ++y) {
-      uint8_t* row = ScanLine(y);
-      for (int x = x0; x < x1; ++x) std::memcpy(row + static_cast<size_t>(x) * bytes, pixel, bytes);
+      FillBits(ScanLine(y), static_cast<size_t>(x0) * static_cast<size_t>(bits), count * static_cast<size_t>(bits),
+               pattern);
     }
     return;
   }
-  const unsigned index = GetIndexRaw(ScanLine(y0), x0, bits);
-  for (int y = y0; y < y1; ++y) {
-    uint8_t* row = ScanLine(y);
-    for (int x = x0; x < x1; ++x) SetIndexRaw(row, x, bits, index);
-  }
+  const auto bytes = static_cast<size_t>(bits / 8);
+  uint8_t* first = ScanLine(y0) + static_cast<size_t>(x0) * bytes;
+  for (size_t x = 1; x < count; ++x) std::memcpy(first + x * bytes, first, bytes);
+  for (int y = y0 + 1; y < y1; ++y) std::memcpy(ScanLine(y) + static_cast<size_t>(x0) * bytes, first, count * bytes);
 }
 
 void TBitmap::Draw(int left, int top, const TBitmap& source) {
   const int x0 = std::max(left, 0);
   const int y0 = std::max(top, 0);
-  const int x1 = std::min(left + source.Width(), FWidth);
-  const int y1 = std::min(top + source.Height(), FHeight);
+  const int x1 = static_cast<int>(std::min<int64_t>(int64_t{left} + source.Width(), FWidth));
+  const int y1 = static_cast<int>(std::min<int64_t>(int64_t{top} + source.Height(), FHeight));
   if (x0 >= x1 || y0 >= y1) return;
-  const bool raw = SameStorage(source, *this);
+  const auto count = static_cast<size_t>(x1 - x0);
+  const auto sx = static_cast<size_t>(x0 - left);
   const int bits = BitsPerPixel(FFormat);
-  TPaletteMatcher matcher(FPalette);
-  // An 8-bit picture onto a 32-bit one: each index's colour as WritePixelRGB stores it (black for
-  // an index past the palette), looked up in a table.
-  std::vector<std::array<uint8_t, 4>> stored;
-  if (source.PixelFormat() == pf8bit && FFormat == pf32bit) {
-    stored.assign(256, {0, 0, 0, 0});
-    for (size_t i = 0; i < std::min<size_t>(source.Palette().size(), 256); ++i) {
-      const TPaletteEntry& e = source.Palette()[i];
-      stored[i] = {e.peBlue, e.peGreen, e.peRed, 0};
-    }
-  }
-  for (int y = y0; y < y1; ++y) {
-    const int sy = y - top;
-    if (!stored.empty()) {
-      const uint8_t* in = source.ScanLine(sy) + (x0 - left);
-      uint8_t* out = ScanLine(y) + static_cast<size_t>(x0) * 4;
-      for (int x = 0; x < x1 - x0; ++x) std::memcpy(out + static_cast<size_t>(x) * 4, stored[in[x]].data(), 4);
-      continue;
-    }
-    if (raw && bits >= 8) {
-      const size_t bytes = static_cast<size_t>(bits / 8);
-      std::memcpy(ScanLine(y) + static_cast<size_t>(x0) * bytes,
-                  source.ScanLine(sy) + static_cast<size_t>(x0 - left) * bytes, static_cast<size_t>(x1 - x0) * bytes);
-      continue;
-    }
-    for (int x = x0; x < x1; ++x) {
-      if (raw) {
-        CopyRawPixel(source, x - left, sy, *this, x, y);
+  const int sourceBits = BitsPerPixel(source.PixelFormat());
+  if (SameStorage(source, *this)) {
+    const auto size = static_cast<size_t>(bits);
+    for (int y = y0; y < y1; ++y) {
+      const uint8_t* in = source.ScanLine(y - top);
+      uint8_t* out = ScanLine(y);
+      if (bits < 8) {
+        CopyBits(in, sx * size, out, static_cast<size_t>(x0) * size, count * size);
       } else {
-        uint8_t r = 0;
-        uint8_t g = 0;
-        uint8_t b = 0;
-        ReadPixelRGB(source, x - left, sy, r, g, b);
-        WritePixelRGB(*this, x, y, r, g, b, &matcher);
+        std::memcpy(out + static_cast<size_t>(x0) * size / 8, in + sx * size / 8, count * size / 8);
       }
+    }
+    return;
+  }
+  // Onto 24 or 32 bits, from a palette format (each index's colour as WritePixelRGB stores it,
+  // black for an index past the palette, from a table) or from 24 or 32 bits (alpha 0).
+  const bool direct = bits >= 24 && (IsPaletteFormat(source.PixelFormat()) || sourceBits >= 24);
+  if (direct) {
+    const auto size = static_cast<size_t>(bits / 8);
+    const auto sourceSize = static_cast<size_t>(sourceBits / 8);
+    std::array<std::array<uint8_t, 4>, 256> stored{};
+    if (IsPaletteFormat(source.PixelFormat())) {
+      for (size_t i = 0; i < std::min<size_t>(source.Palette().size(), 256); ++i) {
+        const TPaletteEntry& e = source.Palette()[i];
+        stored[i] = {e.peBlue, e.peGreen, e.peRed, 0};
+      }
+    }
+    for (int y = y0; y < y1; ++y) {
+      const uint8_t* in = source.ScanLine(y - top);
+      uint8_t* out = ScanLine(y) + static_cast<size_t>(x0) * size;
+      if (sourceBits < 24) {
+        for (size_t x = 0; x < count; ++x, out += size) {
+          const auto& pixel = stored[GetIndexRaw(in, static_cast<int>(sx + x), sourceBits)];
+          if (size == 4) {
+            std::memcpy(out, pixel.data(), 4);
+          } else {
+            std::memcpy(out, pixel.data(), 3);
+          }
+        }
+        continue;
+      }
+      in += sx * sourceSize;
+      for (size_t x = 0; x < count; ++x, in += sourceSize, out += size) {
+        out[0] = in[0];
+        out[1] = in[1];
+        out[2] = in[2];
+        if (size == 4) out[3] = 0;
+      }
+    }
+    return;
+  }
+  TPaletteMatcher matcher(FPalette);
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      uint8_t r = 0;
+      uint8_t g = 0;
+      uint8_t b = 0;
+      ReadPixelRGB(source, x - left, y - top, r, g, b);
+      WritePixelRGB(*this, x, y, r, g, b, &matcher);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <exception>
 #include <filesystem>
@@ -53,7 +54,6 @@ TSize GetTargetSize(TSize size, int sourceWidth, int sourceHeight, bool png256) 
 TBitmap BuildSourceMask(TBitmap& source, TColor key, const std::function<void()>& yield) {
   TBitmap mask(source.Width(), source.Height(), pf1bit);
   mask.SetMonochrome(true);
-  TQuickPixel bits(mask);
   const TPixelFormat format = source.PixelFormat();
   const auto endOfRow = [&yield] {
     if (yield) yield();
@@ -66,20 +66,40 @@ TBitmap BuildSourceMask(TBitmap& source, TColor key, const std::function<void()>
     }
     return mask;
   }
-  TQuickPixel pixels(source);
   if (IsPaletteFormat(format)) {
-    // One comparison per palette entry instead of one per pixel.
-    std::vector<bool> keyed(pixels.Colors.size());
-    for (size_t i = 0; i < keyed.size(); ++i) keyed[i] = pixels.Colors[i] == key;
+    // One comparison per palette entry instead of one per pixel; an index past the palette is
+    // never keyed.
+    std::array<bool, 256> keyed{};
+    const TPalette& palette = source.Palette();
+    for (size_t i = 0; i < std::min<size_t>(palette.size(), keyed.size()); ++i) {
+      keyed[i] = RGBColor(palette[i].peRed, palette[i].peGreen, palette[i].peBlue) == key;
+    }
+    const int bits = BitsPerPixel(format);
+    const unsigned indexMask = (1u << bits) - 1;
     for (int y = 0; y < source.Height(); ++y) {
+      const uint8_t* row = source.ScanLine(y);
+      uint8_t* marks = mask.ScanLine(y);
+      if (bits == 8) {
+        // Eight pixels into each byte of marks.
+        for (int x = 0; x < source.Width(); x += 8) {
+          unsigned byte = 0;
+          for (int k = 0; k < 8; ++k) byte = (byte << 1) | (x + k < source.Width() && keyed[row[x + k]] ? 1u : 0u);
+          marks[x >> 3] = static_cast<uint8_t>(byte);
+        }
+        endOfRow();
+        continue;
+      }
       for (int x = 0; x < source.Width(); ++x) {
-        const size_t index = pixels.GetIndex(x, y);
-        if (index < keyed.size() && keyed[index]) bits.SetBit(x, y, true);
+        const unsigned shift = 8 - bits - static_cast<unsigned>(x * bits) % 8;
+        const unsigned index = (row[x * bits / 8] >> shift) & indexMask;
+        if (keyed[index]) marks[x >> 3] = static_cast<uint8_t>(marks[x >> 3] | (0x80u >> (x & 7)));
       }
       endOfRow();
     }
     return mask;
   }
+  TQuickPixel bits(mask);
+  TQuickPixel pixels(source);
   for (int y = 0; y < source.Height(); ++y) {
     for (int x = 0; x < source.Width(); ++x) {
       if (pixels.GetColor(x, y) == key) bits.SetBit(x, y, true);
@@ -94,14 +114,17 @@ namespace {
 // Gives a fitted working image the transparency of its mask: alpha 0 or 255 for 32 bits,
 // black transparent pixels for every other format.
 void ApplyMask(TBitmap& working, TBitmap& mask) {
-  TQuickPixel bits(mask);
-  if (working.PixelFormat() == pf32bit) {
+  if (working.PixelFormat() == pf32bit && mask.PixelFormat() == pf1bit) {
     for (int y = 0; y < working.Height(); ++y) {
       uint8_t* row = working.ScanLine(y);
-      for (int x = 0; x < working.Width(); ++x) row[4 * x + 3] = bits.IsBitSet(x, y) ? 0 : 255;
+      const uint8_t* maskRow = mask.ScanLine(y);
+      for (int x = 0; x < working.Width(); ++x) {
+        row[4 * x + 3] = ((maskRow[x >> 3] >> (7 - (x & 7))) & 1u) != 0 ? 0 : 255;
+      }
     }
     return;
   }
+  TQuickPixel bits(mask);
   for (int y = 0; y < working.Height(); ++y) {
     for (int x = 0; x < working.Width(); ++x) {
       if (bits.IsBitSet(x, y)) working.SetCanvasPixel(x, y, clBlack);
@@ -467,7 +490,9 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
   std::unique_ptr<TGraphic> graphic;
   {
     TMessage errorText;
-    if (!LoadGraphicFile(FileName, graphic, errorText, yield)) {
+    // The rows of a large photo are decoded as the resampling pass reads them (while they are in
+    // the processor's cache), not all before it.
+    if (!LoadGraphicFile(FileName, graphic, errorText, yield, true)) {
       Skip(static_cast<size_t>(FileIndex), errorText);
       return;
     }
@@ -477,21 +502,30 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
     }
   }
   const auto* vector = dynamic_cast<const TVectorGraphic*>(graphic.get());
-  if (vector == nullptr) graphic.reset();
   if (source.Empty()) {
     Skip(static_cast<size_t>(FileIndex), TMessage::Format("The picture is empty"));
     return;
   }
+  // Rows not yet decoded are decoded before anything reads them: a failure of the decoding then
+  // skips the source with the reader's message, as a failure while loading does.
+  const auto decodeRows = [&](int rows) {
+    if (graphic) graphic->DecodeRows(rows);
+  };
 
   const std::string base = GetBaseName(FileName, FDefPath);
   yield();
+  const bool keyFromTop = FTransparency.Mode == trLeftTop || FTransparency.Mode == trRightTop;
+  if (FTransparency.Mode != trFixedColor) decodeRows(keyFromTop ? 1 : source.Height());
   const TColor key = PickTransparentColor(source);
   // A colour source's mask is made in the pass that fits the source, from each row while it is at
   // hand; when that pass reads not every row (or there is none), in a pass of its own.
   const TPixelFormat sourceFormat = source.PixelFormat();
   const bool maskInPass = sourceFormat == pf24bit || sourceFormat == pf32bit;
   TBitmap sourceMask;
-  if (!maskInPass) sourceMask = BuildSourceMask(source, key, yield);
+  if (!maskInPass) {
+    decodeRows(source.Height());
+    sourceMask = BuildSourceMask(source, key, yield);
+  }
   yield();
   const TPixelFormatArray depths = CollectDepthList(source);
   const int sizeCount = std::clamp(FSizeCount, 0, static_cast<int>(FSizes.size()));
@@ -518,8 +552,17 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
     MarkKeyedPixels(source.ScanLine(y), source.Width(), sourceFormat == pf32bit ? 4 : 3, key, sourceMask.ScanLine(y));
     ++rowsMarked;
   };
-  const std::vector<TBitmap> fittedSources =
-      StretchedBitmaps(fittedSizes, FFilter, source, yield, maskInPass ? std::function<void(int)>(markRow) : nullptr);
+  // A failure while the pass reads leaves the remaining rows black; it is reported below.
+  const auto rowsWanted = [&](int rows) {
+    try {
+      decodeRows(rows);
+    } catch (const EInvalidGraphic&) {
+    }
+  };
+  const std::vector<TBitmap> fittedSources = StretchedBitmaps(
+      fittedSizes, FFilter, source, yield, maskInPass ? std::function<void(int)>(markRow) : nullptr, rowsWanted);
+  decodeRows(source.Height());
+  if (vector == nullptr) graphic.reset();
   if (maskInPass && rowsMarked != source.Height()) sourceMask = BuildSourceMask(source, key, yield);
   const std::vector<TBitmap> fittedMasks = StretchedBitmaps(fittedSizes, FFilter, sourceMask, yield);
 
@@ -557,6 +600,10 @@ void TPlorvaneConverter::ConvertFile(const std::string& FileName, int FileIndex,
         MakeMonochrome(*working, *item);
       } else if (depth == dpGray) {
         MakeGrayscale(*working, *item);
+      } else if (working->PixelFormat() == pf32bit) {
+        // A 32-bit working image serves one depth only (see below): it becomes the item.
+        *item = std::move(*working);
+        item->SetPixelFormat(pf);
       } else {
         CopyBitmap(*working, *item);
         item->SetPixelFormat(pf);

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/bitmap.h"
 
@@ -17,6 +18,10 @@ struct TReadContext {
   // Called now and then while a large picture is decoded, so that the caller can keep a window
   // responsive; may be empty.
   std::function<void()> Yield;
+  // The caller asks for the rows through TGraphic::DecodeRows before it reads them (in order, as
+  // a resampling pass does), so that each row is used while it is still in the processor's cache;
+  // a reader may then leave them undecoded at first.
+  bool RowsOnDemand = false;
 };
 
 // A decoded picture of one of the registered graphic classes.
@@ -27,6 +32,15 @@ class TGraphic {
   // Decodes `data`; throws EInvalidGraphic (or another std::exception) with a clear message when
   // the data cannot be decoded.
   virtual void LoadFromBytes(std::span<const uint8_t> data, const TReadContext& context) = 0;
+  // LoadFromBytes for data the graphic may keep (to decode rows later, see RowsOnDemand).
+  virtual void LoadFromOwnedBytes(std::vector<uint8_t>&& data, const TReadContext& context) {
+    LoadFromBytes(data, context);
+  }
+  // Makes sure that the first `rows` rows of the picture are decoded, also after MoveTo has handed
+  // the picture over (the bitmap it went to must not change meanwhile). Throws EInvalidGraphic
+  // when they cannot be, the rows not decoded then left black, and again at every later call.
+  // Nothing to do for a picture decoded whole.
+  virtual void DecodeRows(int /*rows*/) {}
 
   virtual int Width() const = 0;
   virtual int Height() const = 0;

@@ -52,9 +52,8 @@ bool LoadGraphicFromStream(std::istream& stream, const std::string& extension, s
     return false;
   }
   try {
-    const std::vector<uint8_t> data = ReadWholeStream(stream);
     std::unique_ptr<TGraphic> created = reader->Create();
-    created->LoadFromBytes(data, context);
+    created->LoadFromOwnedBytes(ReadWholeStream(stream), context);
     graphic = std::move(created);
     return true;
   } catch (const std::bad_alloc&) {
@@ -66,7 +65,7 @@ bool LoadGraphicFromStream(std::istream& stream, const std::string& extension, s
 }
 
 bool LoadGraphicFile(const std::string& fileName, std::unique_ptr<TGraphic>& graphic, TMessage& errorText,
-                     const std::function<void()>& yield) {
+                     const std::function<void()>& yield, bool rowsOnDemand) {
   graphic.reset();
   if (!FileExists(fileName)) {
     errorText = TMessage::Format("File do not exist");
@@ -76,7 +75,8 @@ bool LoadGraphicFile(const std::string& fileName, std::unique_ptr<TGraphic>& gra
   if (!file) {
     throw EFileOpenError("Cannot open file \"{}\". {}", fileName, std::strerror(errno));
   }
-  return LoadGraphicFromStream(file, ExtractFileExt(fileName), graphic, errorText, TReadContext{fileName, yield});
+  return LoadGraphicFromStream(file, ExtractFileExt(fileName), graphic, errorText,
+                               TReadContext{fileName, yield, rowsOnDemand});
 }
 
 void ReadAhead(const std::string& fileName) {

@@ -18,9 +18,10 @@ bool LoadGraphicFromStream(std::istream& stream, const std::string& extension, s
                            TMessage& errorText, const TReadContext& context = {});
 
 // "File do not exist" for a missing file; a file that exists but cannot be opened throws
-// EFileOpenError. `yield`, when given, is called now and then while a large picture is decoded.
+// EFileOpenError. `yield`, when given, is called now and then while a large picture is decoded;
+// `rowsOnDemand` as in TReadContext.
 bool LoadGraphicFile(const std::string& fileName, std::unique_ptr<TGraphic>& graphic, TMessage& errorText,
-                     const std::function<void()>& yield = {});
+                     const std::function<void()>& yield = {}, bool rowsOnDemand = false);
 
 // Asks the system to read the file into its cache in the background, so that it is at hand when
 // it is loaded later (a source to come, read while the current one is converted). Does nothing

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <span>
 
 namespace plorvane {
 
@@ -138,19 +139,20 @@ int FarthestSquare(const TBox& box, const int colour[3]) {
   return sum;
 }
 
-// The entries of `among` (in index order) that can be nearest to some colour of `box`: every
-// colour of the box is at most as far from its nearest entry as from the entry whose farthest
-// colour is nearest, so an entry whose nearest colour lies beyond that is never the answer.
-// An entry tied with the answer stays, and the lowest index among ties is kept by the order.
-std::vector<int> Candidates(const TBox& box, const std::vector<std::array<int, 3>>& colours,
-                            const std::vector<int>& among) {
+// The entries of `among` (in index order) that can be nearest to some colour of `box`, into
+// `kept`; their number. Every colour of the box is at most as far from its nearest entry as from
+// the entry whose farthest colour is nearest, so an entry whose nearest colour lies beyond that
+// is never the answer. An entry tied with the answer stays, and the lowest index among ties is
+// kept by the order.
+size_t Candidates(const TBox& box, const std::vector<std::array<int, 3>>& colours, std::span<const int> among,
+                  int* kept) {
   int bound = 1 << 30;
   for (int i : among) bound = std::min(bound, FarthestSquare(box, colours[static_cast<size_t>(i)].data()));
-  std::vector<int> kept;
+  size_t count = 0;
   for (int i : among) {
-    if (NearestSquare(box, colours[static_cast<size_t>(i)].data()) <= bound) kept.push_back(i);
+    if (NearestSquare(box, colours[static_cast<size_t>(i)].data()) <= bound) kept[count++] = i;
   }
-  return kept;
+  return count;
 }
 
 // Splits `box` (a cube of `side` colours a side, its low corner in cells of `cellSide` at `cell`)
@@ -158,10 +160,11 @@ std::vector<int> Candidates(const TBox& box, const std::vector<std::array<int, 3
 // among those of the whole. `store` gets each cell with its candidates.
 template <typename Store>
 void SplitCells(const int cell[3], int side, int cellSide, const std::vector<std::array<int, 3>>& colours,
-                const std::vector<int>& among, Store& store) {
+                std::span<const int> among, Store& store) {
   const TBox box = {{cell[0] * cellSide, cell[1] * cellSide, cell[2] * cellSide},
                     {cell[0] * cellSide + side - 1, cell[1] * cellSide + side - 1, cell[2] * cellSide + side - 1}};
-  const std::vector<int> kept = Candidates(box, colours, among);
+  int buffer[256] = {};
+  const std::span<const int> kept(buffer, Candidates(box, colours, among, buffer));
   if (side == cellSide || kept.size() == 1) {
     store(cell, side / cellSide, kept);
     return;
@@ -187,16 +190,25 @@ TNearestColorTable::TNearestColorTable(const TPalette& palette) {
   }
   FCells.assign(size_t{1} << (3 * kLevelBits), kSingle);
   if (count == 0) return;
+  // A cell with the candidates of the cell stored just before shares their entries.
+  std::vector<int> previous;
+  uint32_t previousValue = 0;
   // A box of one candidate fills all its cells with it.
-  auto store = [&](const int cell[3], int cells, const std::vector<int>& candidates) {
+  auto store = [&](const int cell[3], int cells, std::span<const int> candidates) {
     uint32_t value = kSingle | static_cast<uint32_t>(candidates[0]);
     if (candidates.size() > 1) {
-      FCandidates.push_back({static_cast<int16_t>(candidates.size()), 0, 0, 0});
-      value = static_cast<uint32_t>(FCandidates.size());
-      for (int i : candidates) {
-        const auto& c = colours[static_cast<size_t>(i)];
-        FCandidates.push_back({static_cast<int16_t>(c[0]), static_cast<int16_t>(c[1]), static_cast<int16_t>(c[2]),
-                               static_cast<uint8_t>(i)});
+      if (std::equal(candidates.begin(), candidates.end(), previous.begin(), previous.end())) {
+        value = previousValue;
+      } else {
+        FCandidates.push_back({static_cast<int16_t>(candidates.size()), 0, 0, 0});
+        value = static_cast<uint32_t>(FCandidates.size());
+        for (int i : candidates) {
+          const auto& c = colours[static_cast<size_t>(i)];
+          FCandidates.push_back({static_cast<int16_t>(c[0]), static_cast<int16_t>(c[1]), static_cast<int16_t>(c[2]),
+                                 static_cast<uint8_t>(i)});
+        }
+        previous.assign(candidates.begin(), candidates.end());
+        previousValue = value;
       }
     }
     for (int r = cell[0]; r < cell[0] + cells; ++r) {

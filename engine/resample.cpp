@@ -288,6 +288,17 @@ TRowReader SourceRowReader(const TBitmap& source, int channels) {
   return channels == 1 ? GrayMaskRowReader(source) : RgbRowReader(source);
 }
 
+// The rows of a 24-bit or 32-bit source as bytes; none for other sources.
+resample_passes::TByteRowReader SourceByteReader(const TBitmap& source, int channels) {
+  const int bits = BitsPerPixel(source.PixelFormat());
+  if (channels != 3 || bits < 24) return {};
+  const int width = source.Width();
+  return [&source, width, bytes = bits / 8](int y, uint8_t* const* planes) {
+    resample_passes::UnpackBgrBytes(source.ScanLine(y), width, bytes, planes[0], planes[1], planes[2]);
+    return true;
+  };
+}
+
 // One target of a shared pass over a source: the picture its rows are written into (32-bit,
 // 24-bit, or 1-bit for one channel) and its tables.
 struct TSharedTarget {
@@ -311,28 +322,34 @@ TSharedTarget SharedTarget(TStretchFilter filter, float radius, const TBitmap& s
 
 // Runs both passes from `source` (read as `channels` channels) into every target at once.
 void ResampleShared(const TBitmap& source, int channels, std::vector<TSharedTarget>& targets,
-                    const std::function<void()>& yield, const std::function<void(int)>& rowRead = {}) {
+                    const std::function<void()>& yield, const std::function<void(int)>& rowRead = {},
+                    const std::function<void(int)>& rowsWanted = {}) {
   std::vector<resample_passes::TPassTarget> passes;
   passes.reserve(targets.size());
   for (TSharedTarget& target : targets) {
     passes.push_back({target.Columns.get(), target.Rows.get(), BitmapRowWriter(target.Picture, channels)});
   }
-  TRowReader read = SourceRowReader(source, channels);
-  if (rowRead) {
-    read = [read = std::move(read), &rowRead](int y, int16_t* const* planes) {
-      const bool filled = read(y, planes);
-      rowRead(y);
+  // After each row read: the caller's look at it, and now and then its yield.
+  const auto afterRow = [&rowRead, &yield](int y) {
+    if (rowRead) rowRead(y);
+    if (yield && y % kRowsPerYield == kRowsPerYield - 1) yield();
+  };
+  TRowReader read = [read = SourceRowReader(source, channels), &afterRow, &rowsWanted](int y, int16_t* const* planes) {
+    if (rowsWanted) rowsWanted(y + 1);
+    const bool filled = read(y, planes);
+    afterRow(y);
+    return filled;
+  };
+  resample_passes::TByteRowReader readBytes;
+  if (auto byteReader = SourceByteReader(source, channels)) {
+    readBytes = [byteReader = std::move(byteReader), &afterRow, &rowsWanted](int y, uint8_t* const* planes) {
+      if (rowsWanted) rowsWanted(y + 1);
+      const bool filled = byteReader(y, planes);
+      afterRow(y);
       return filled;
     };
   }
-  if (yield) {
-    read = [read = std::move(read), &yield](int y, int16_t* const* planes) {
-      const bool filled = read(y, planes);
-      if (y % kRowsPerYield == kRowsPerYield - 1) yield();
-      return filled;
-    };
-  }
-  resample_passes::ResampleToTargets(channels, source.Width(), source.Height(), passes, read);
+  resample_passes::ResampleToTargets(channels, source.Width(), source.Height(), passes, read, readBytes);
 }
 
 // Runs both passes from `source` (read as `channels` channels) into `target`.
@@ -461,11 +478,16 @@ TBitmap StretchedBitmap(int NewWidth, int NewHeight, TStretchFilter Filter, cons
 }
 
 std::vector<TBitmap> StretchedBitmaps(const std::vector<TSize>& Sizes, TStretchFilter Filter, const TBitmap& Source,
-                                      const std::function<void()>& Yield, const std::function<void(int)>& RowRead) {
+                                      const std::function<void()>& Yield, const std::function<void(int)>& RowRead,
+                                      const std::function<void(int)>& RowsWanted) {
+  const auto wantAll = [&] {
+    if (RowsWanted) RowsWanted(Source.Height());
+  };
   std::vector<TBitmap> results(Sizes.size());
   const bool grayMask = IsGrayMask(Source);
   const int channels = grayMask ? 1 : 3;
   const TPixelFormat format = Source.PixelFormat();
+  if (grayMask && format == pf1bit) wantAll();
   const bool allBlack = grayMask && format == pf1bit && IsAllBlackMask(Source);
   std::vector<size_t> shared;
   std::vector<TSharedTarget> targets;
@@ -486,7 +508,7 @@ std::vector<TBitmap> StretchedBitmaps(const std::vector<TSize>& Sizes, TStretchF
     }
   }
   try {
-    ResampleShared(Source, channels, targets, Yield, RowRead);
+    ResampleShared(Source, channels, targets, Yield, RowRead, RowsWanted);
   } catch (const std::exception&) {
     shared.clear();
   }
@@ -502,7 +524,9 @@ std::vector<TBitmap> StretchedBitmaps(const std::vector<TSize>& Sizes, TStretchF
   std::vector<bool> made(Sizes.size(), false);
   for (size_t i : shared) made[i] = true;
   for (size_t i = 0; i < Sizes.size(); ++i) {
-    if (!made[i]) results[i] = StretchedBitmap(Sizes[i].cx, Sizes[i].cy, Filter, Source);
+    if (made[i]) continue;
+    wantAll();
+    results[i] = StretchedBitmap(Sizes[i].cx, Sizes[i].cy, Filter, Source);
   }
   return results;
 }

@@ -55,10 +55,13 @@ TBitmap StretchedBitmap(int NewWidth, int NewHeight, TStretchFilter Filter, cons
 // in one pass over Source (each source row read once). Yield, when given, is called now and then
 // during that pass; RowRead, when given, with the number of each source row the pass has just read,
 // in order, for work of the caller's on the row while it is at hand (no call when no size takes
-// the pass; fewer than every row when the pass stops early).
+// the pass; fewer than every row when the pass stops early). RowsWanted, when given, is called
+// with n before anything reads the first n rows of Source (the pass asks for them one by one),
+// for a source whose rows are decoded as they are needed.
 std::vector<TBitmap> StretchedBitmaps(const std::vector<TSize>& Sizes, TStretchFilter Filter, const TBitmap& Source,
                                       const std::function<void()>& Yield = {},
-                                      const std::function<void(int)>& RowRead = {});
+                                      const std::function<void(int)>& RowRead = {},
+                                      const std::function<void(int)>& RowsWanted = {});
 
 // Draws Source unscaled and centred on Target (halves rounded to the even neighbour), clipped.
 void DrawCentered(const TBitmap& Source, TBitmap& Target);

@@ -105,8 +105,8 @@ int RowChangesPlain(const int16_t* const* planes, int channels, int width, uint6
   return count;
 }
 
-constexpr TPassKernels kPlain = {HorizontalRow1Plain,    HorizontalRow3Plain, nullptr,        nullptr,        nullptr,
-                                 AccumulateRowPairPlain, NormalizeRowPlain,   UnpackBgrPlain, RowChangesPlain};
+constexpr TPassKernels kPlain = {HorizontalRow1Plain,    HorizontalRow3Plain, nullptr,        nullptr, nullptr,
+                                 AccumulateRowPairPlain, NormalizeRowPlain,   UnpackBgrPlain, nullptr, RowChangesPlain};
 
 // SSE2 -------------------------------------------------------------------------------------------
 
@@ -208,8 +208,8 @@ int RowChangesSse2(const int16_t* const* planes, int channels, int width, uint64
   return count;
 }
 
-constexpr TPassKernels kSse2 = {HorizontalRow1Sse2,    HorizontalRow3Sse2, nullptr,        nullptr,       nullptr,
-                                AccumulateRowPairSse2, NormalizeRowPlain,  UnpackBgrPlain, RowChangesSse2};
+constexpr TPassKernels kSse2 = {HorizontalRow1Sse2,    HorizontalRow3Sse2, nullptr,        nullptr, nullptr,
+                                AccumulateRowPairSse2, NormalizeRowPlain,  UnpackBgrPlain, nullptr, RowChangesSse2};
 
 #endif
 
@@ -475,6 +475,49 @@ PLORVANE_AVX512 void UnpackBgrAvx512(const uint8_t* row, int width, int16_t* red
   UnpackBgrAvx2(row + 3 * x, width - x, red + x, green + x, blue + x);
 }
 
+// The positions of one channel's bytes in 32 pixels of 3 or of 4 bytes, for a byte permutation
+// that puts pixel p's byte at p.
+struct TPixelByteIndices {
+  alignas(64) uint8_t Index[2][3][64];  // [4-byte pixels][channel][p]
+  TPixelByteIndices() {
+    for (int size = 3; size <= 4; ++size) {
+      for (int c = 0; c < 3; ++c) {
+        for (int p = 0; p < 64; ++p) Index[size - 3][c][p] = static_cast<uint8_t>(p < 32 ? size * p + c : 0);
+      }
+    }
+  }
+};
+
+const TPixelByteIndices kPixelByteIndices;
+
+PLORVANE_AVX512 void UnpackBgrBytesAvx512(const uint8_t* row, int width, int pixelBytes, uint8_t* red, uint8_t* green,
+                                          uint8_t* blue) {
+  uint8_t* planes[3] = {blue, green, red};
+  const auto& index = kPixelByteIndices.Index[pixelBytes == 4 ? 1 : 0];
+  const __m512i indices[3] = {_mm512_load_si512(index[0]), _mm512_load_si512(index[1]), _mm512_load_si512(index[2])};
+  // The bytes of 32 pixels: 64 and the 32 or 64 after them.
+  const __mmask64 highMask = pixelBytes == 4 ? ~__mmask64{0} : 0xFFFFFFFFu;
+  const auto size = static_cast<size_t>(pixelBytes);
+  int x = 0;
+  for (; x + 32 <= width; x += 32) {
+    const uint8_t* bytes = row + size * static_cast<size_t>(x);
+    const __m512i low = _mm512_loadu_si512(bytes);
+    const __m512i high = _mm512_maskz_loadu_epi8(highMask, bytes + 64);
+    for (int c = 0; c < 3; ++c) {
+      const __m512i channel = _mm512_permutex2var_epi8(low, indices[c], high);
+      // A plain store of the low half (a store under a mask is slow on some processors, and the
+      // horizontal pass's loads of these bytes could not take them from it).
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(planes[c] + x), _mm512_maskz_extracti64x4_epi64(0xF, channel, 0));
+    }
+  }
+  for (; x < width; ++x) {
+    const uint8_t* pixel = row + size * static_cast<size_t>(x);
+    blue[x] = pixel[0];
+    green[x] = pixel[1];
+    red[x] = pixel[2];
+  }
+}
+
 PLORVANE_AVX2 void PackSamplesAvx2(const int16_t* samples, size_t length, uint8_t* bytes) {
   size_t x = 0;
   for (; x + 32 <= length; x += 32) {
@@ -620,13 +663,13 @@ PLORVANE_AVX512 void HorizontalRowAvx512(const TWeightTable& table, const int16_
   }
 }
 
-constexpr TPassKernels kAvx2 = {HorizontalRowAvx2<1>,  HorizontalRowAvx2<3>, nullptr,       nullptr,       nullptr,
-                                AccumulateRowPairAvx2, NormalizeRowAvx2,     UnpackBgrAvx2, RowChangesSse2};
+constexpr TPassKernels kAvx2 = {HorizontalRowAvx2<1>,  HorizontalRowAvx2<3>, nullptr,       nullptr, nullptr,
+                                AccumulateRowPairAvx2, NormalizeRowAvx2,     UnpackBgrAvx2, nullptr, RowChangesSse2};
 // 512-bit registers only unpack: on the processors measured, the horizontal passes wait for their
 // loads and are no faster with them, so the byte pass uses 256-bit ones.
-constexpr TPassKernels kAvx512 = {HorizontalRowAvx512<1>, HorizontalRowAvx512<3>, HorizontalPairBytes<1>,
-                                  HorizontalPairBytes<3>, PackSamplesAvx2,        AccumulateRowPairAvx2,
-                                  NormalizeRowAvx2,       UnpackBgrAvx512,        RowChangesSse2};
+constexpr TPassKernels kAvx512 = {
+    HorizontalRowAvx512<1>, HorizontalRowAvx512<3>, HorizontalPairBytes<1>, HorizontalPairBytes<3>, PackSamplesAvx2,
+    AccumulateRowPairAvx2,  NormalizeRowAvx2,       UnpackBgrAvx512,        UnpackBgrBytesAvx512,   RowChangesSse2};
 
 #endif
 

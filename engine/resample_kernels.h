@@ -39,6 +39,9 @@ struct TPassKernels {
   void (*NormalizeRow)(const int32_t* sums, size_t length, int32_t weightSum, const TDivisor& divisor, uint8_t* out);
   // Blue-green-red bytes to red, green and blue samples.
   void (*UnpackBgr)(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue);
+  // Blue-green-red pixels of `pixelBytes` bytes each (3, or 4 with alpha) to red, green and blue
+  // samples as bytes; null where PackSamples is.
+  void (*UnpackBgrBytes)(const uint8_t* row, int width, int pixelBytes, uint8_t* red, uint8_t* green, uint8_t* blue);
   // The change bits of a row of `width` pixels (see UniformUnder) into changes[0 .. width / 64];
   // returns how many pixels differ from the next one.
   int (*RowChanges)(const int16_t* const* planes, int channels, int width, uint64_t* changes);

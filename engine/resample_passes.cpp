@@ -146,6 +146,38 @@ bool AllZero(const int16_t* const* planes, int channels, int width) {
   return true;
 }
 
+// AllZero for samples as bytes.
+bool AllZeroBytes(const uint8_t* const* planes, int channels, int width) {
+  for (int c = 0; c < channels; ++c) {
+    const uint8_t* samples = planes[c];
+    int x = 0;
+#if defined(__SSE2__)
+    constexpr int kChunk = 64;
+    for (; x + kChunk <= width; x += kChunk) {
+      __m128i any = _mm_setzero_si128();
+      for (int i = x; i < x + kChunk; i += 16)
+        any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(samples + i)));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) != 0xFFFF) return false;
+    }
+#endif
+    if (std::any_of(samples + x, samples + width, [](uint8_t sample) { return sample != 0; })) return false;
+  }
+  return true;
+}
+
+// Samples as bytes into 16-bit samples.
+void WidenBytes(const uint8_t* bytes, int width, int16_t* samples) {
+  int x = 0;
+#if defined(__SSE2__)
+  for (; x + 16 <= width; x += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(samples + x), _mm_unpacklo_epi8(v, _mm_setzero_si128()));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(samples + x + 8), _mm_unpackhi_epi8(v, _mm_setzero_si128()));
+  }
+#endif
+  for (; x < width; ++x) samples[x] = bytes[x];
+}
+
 // One source row as the horizontal pass takes it.
 struct TSourceRow {
   int16_t* Planes[kMaxChannels] = {};
@@ -194,6 +226,19 @@ void UnpackBgra(const uint8_t* row, int width, int16_t* red, int16_t* green, int
 
 void UnpackBgr(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue) {
   PassKernels().UnpackBgr(row, width, red, green, blue);
+}
+
+void UnpackBgrBytes(const uint8_t* row, int width, int pixelBytes, uint8_t* red, uint8_t* green, uint8_t* blue) {
+  if (const auto unpack = PassKernels().UnpackBgrBytes; unpack != nullptr) {
+    unpack(row, width, pixelBytes, red, green, blue);
+    return;
+  }
+  const auto size = static_cast<size_t>(pixelBytes);
+  for (int x = 0; x < width; ++x, row += size) {
+    blue[x] = row[0];
+    green[x] = row[1];
+    red[x] = row[2];
+  }
 }
 
 TDivisor MakeDivisor(int32_t divisor) {
@@ -269,7 +314,7 @@ TWeightTable BuildWeightTable(const std::vector<std::vector<TContributor>>& list
 }
 
 void ResampleToTargets(int channels, int sourceWidth, int sourceHeight, const std::vector<TPassTarget>& targets,
-                       const TRowReader& read) {
+                       const TRowReader& read, const TByteRowReader& readBytes) {
   if (channels != 1 && channels != 3) throw EBitmapError("Resampling works on one or three channels");
   if (targets.empty()) return;
   // Taken from the thread for the call: a resampling started from a row reader's yield finds
@@ -283,10 +328,15 @@ void ResampleToTargets(int channels, int sourceWidth, int sourceHeight, const st
   // far as the padded byte windows read (the bytes past the samples meet zero weights).
   int reach = sourceWidth;
   bool packing = false;
+  bool allBytes = true;
   for (const TPassTarget& target : targets) {
     reach = std::max(reach, target.Columns->Reach);
     packing = packing || (kernels.PackSamples != nullptr && !target.Columns->SmallWeights.empty());
+    allBytes = allBytes && !target.Columns->SmallWeights.empty();
   }
+  // Where every pass takes bytes, the rows are read as bytes; the samples are made from them
+  // only for a row looked at for runs (whose windows over alike samples take their value there).
+  const bool bytesRead = packing && allBytes && readBytes != nullptr;
   const size_t sourceLength = PaddedLength(reach);
   size_t byteLength = sourceLength;
   for (const TPassTarget& target : targets) {
@@ -320,13 +370,18 @@ void ResampleToTargets(int channels, int sourceWidth, int sourceHeight, const st
   // bits of a row with long runs.
   const auto take = [&](int y, TSourceRow& row) {
     // A row of zero samples gives work rows of zeros (as in a mask with hardly a transparent pixel).
-    row.Zero = !read(y, row.Planes) || AllZero(row.Planes, channels, sourceWidth);
-    for (int c = 0; c < channels && packing && !row.Zero; ++c)
-      kernels.PackSamples(row.Planes[c], sourceLength, row.Bytes[c]);
+    if (bytesRead) {
+      row.Zero = !readBytes(y, row.Bytes) || AllZeroBytes(row.Bytes, channels, sourceWidth);
+    } else {
+      row.Zero = !read(y, row.Planes) || AllZero(row.Planes, channels, sourceWidth);
+      for (int c = 0; c < channels && packing && !row.Zero; ++c)
+        kernels.PackSamples(row.Planes[c], sourceLength, row.Bytes[c]);
+    }
     // Windows over samples all alike are looked for only in rows of long runs (drawings, masks);
     // after a row without, only in every kRunCheckRows-th row for a while (photos have none).
     row.Changes = nullptr;
     if (!row.Zero && --rowsUntilRunCheck <= 0) {
+      for (int c = 0; c < channels && bytesRead; ++c) WidenBytes(row.Bytes[c], sourceWidth, row.Planes[c]);
       const int changeCount = kernels.RowChanges(row.Planes, channels, sourceWidth, row.ChangeBits);
       if (changeCount <= sourceWidth / 4) {
         row.Changes = row.ChangeBits;

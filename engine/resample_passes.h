@@ -104,11 +104,15 @@ inline int16_t UniformValue(const int16_t* plane, const TWeightWindow& window) {
 // into red, green and blue samples.
 void UnpackBgra(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue);
 void UnpackBgr(const uint8_t* row, int width, int16_t* red, int16_t* green, int16_t* blue);
+// The same into bytes, for pixels of `pixelBytes` bytes (3, or 4 with alpha).
+void UnpackBgrBytes(const uint8_t* row, int width, int pixelBytes, uint8_t* red, uint8_t* green, uint8_t* blue);
 
 constexpr int kMaxChannels = 3;
 // Fills planes[0 .. channels-1] with source row y, one sample 0..255 per source column; or, for a
 // row it knows to be all zero samples, may return false without filling them.
 using TRowReader = std::function<bool(int y, int16_t* const* planes)>;
+// TRowReader for samples as bytes (0..255 each).
+using TByteRowReader = std::function<bool(int y, uint8_t* const* planes)>;
 // Receives target row y, one value per target column in planes[0 .. channels-1].
 using TRowWriter = std::function<void(int y, const uint8_t* const* planes)>;
 
@@ -123,8 +127,10 @@ struct TPassTarget {
 // a target keeps only the work rows its vertical windows still need, and each target row is
 // written as soon as its last source row has been read; the scratch memory stays with the
 // thread for its next call. Every sum is the same integer as in a pass over a whole work image.
+// `readBytes`, when given, reads the same rows as `read` into bytes: it is used instead where
+// every target's pass takes its samples as bytes.
 void ResampleToTargets(int channels, int sourceWidth, int sourceHeight, const std::vector<TPassTarget>& targets,
-                       const TRowReader& read);
+                       const TRowReader& read, const TByteRowReader& readBytes = {});
 
 // ResampleToTargets for one target.
 void ResamplePlanes(int channels, int sourceWidth, int sourceHeight, const TWeightTable& columns,

@@ -5,10 +5,12 @@
 // an error (the library would fill the missing part with gray).
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -98,13 +100,21 @@ void CmykRowToBgr(const uint8_t* cmyk, uint8_t* bgr, unsigned width, bool invert
 // Rows decoded between two offers to the caller's yield function (which paces itself).
 constexpr JDIMENSION kRowsPerYield = 16;
 
-bool ReadPixels(j_decompress_ptr cinfo, TJpegErrorManager* manager, uint8_t* pixels, size_t stride, uint8_t* cmykRow,
-                const std::function<void()>& yield) {
+bool StartDecompress(j_decompress_ptr cinfo, TJpegErrorManager* manager) {
   if (setjmp(manager->Jump)) return false;
   jpeg_start_decompress(cinfo);
   const bool cmyk = cinfo->out_color_space == JCS_CMYK;
   if (cinfo->output_components != (cmyk ? 4 : 3)) FailWith(reinterpret_cast<j_common_ptr>(cinfo), "unexpected layout");
-  while (cinfo->output_scanline < cinfo->output_height) {
+  return true;
+}
+
+// Decodes the rows up to `end` (at most the height) into `pixels`; after the last row, finishes
+// the decompression.
+bool ReadRows(j_decompress_ptr cinfo, TJpegErrorManager* manager, uint8_t* pixels, size_t stride, uint8_t* cmykRow,
+              JDIMENSION end, const std::function<void()>& yield) {
+  if (setjmp(manager->Jump)) return false;
+  const bool cmyk = cinfo->out_color_space == JCS_CMYK;
+  while (cinfo->output_scanline < end) {
     uint8_t* target = pixels + static_cast<size_t>(cinfo->output_scanline) * stride;
     JSAMPROW row = cmyk ? cmykRow : target;
     jpeg_read_scanlines(cinfo, &row, 1);
@@ -113,7 +123,7 @@ bool ReadPixels(j_decompress_ptr cinfo, TJpegErrorManager* manager, uint8_t* pix
     std::memset(target + used, 0, stride - used);
     if (yield && cinfo->output_scanline % kRowsPerYield == 0) yield();
   }
-  jpeg_finish_decompress(cinfo);
+  if (cinfo->output_scanline == cinfo->output_height) jpeg_finish_decompress(cinfo);
   return true;
 }
 
@@ -149,27 +159,79 @@ class TJpegDecompress {
   bool FCreated = false;
 };
 
-TBitmap DecodeJpeg(std::span<const uint8_t> data, const std::function<void()>& yield) {
+// Reads the header and starts the decompression of `data` (kept by the caller until the last row
+// is decoded): the picture, its rows not yet decoded.
+TBitmap StartJpeg(TJpegDecompress& decompress, std::span<const uint8_t> data, std::vector<uint8_t>& cmykRow) {
   if (data.empty()) throw EInvalidGraphic("Cannot read JPEG image: the file is empty");
-  TJpegDecompress decompress;
   if (!ReadHeader(decompress.Info(), decompress.Errors(), data.data(), data.size())) decompress.Fail();
   const j_decompress_ptr info = decompress.Info();
   CheckImageSize(info->output_width, info->output_height);
-  // Every row is written whole below, its padding included.
+  // Every row is written whole when it is decoded, its padding included.
   TBitmap bitmap(static_cast<int>(info->output_width), static_cast<int>(info->output_height), pf24bit,
                  TBitmap::TUnfilled{});
-  std::vector<uint8_t> cmykRow(CheckedMul(info->output_width, 4));
-  if (!ReadPixels(info, decompress.Errors(), bitmap.ScanLine(0), bitmap.Stride(), cmykRow.data(), yield)) {
+  cmykRow.resize(CheckedMul(info->output_width, 4));
+  if (!StartDecompress(info, decompress.Errors())) decompress.Fail();
+  return bitmap;
+}
+
+TBitmap DecodeJpeg(std::span<const uint8_t> data, const std::function<void()>& yield) {
+  TJpegDecompress decompress;
+  std::vector<uint8_t> cmykRow;
+  TBitmap bitmap = StartJpeg(decompress, data, cmykRow);
+  if (!ReadRows(decompress.Info(), decompress.Errors(), bitmap.ScanLine(0), bitmap.Stride(), cmykRow.data(),
+                decompress.Info()->output_height, yield)) {
     decompress.Fail();
   }
   return bitmap;
 }
+
+// A picture whose rows are decoded as they are asked for: the file's bytes and the library's
+// state are kept until the last row is decoded.
+struct TPendingRows {
+  std::vector<uint8_t> Data;
+  TJpegDecompress Decompress;
+  std::vector<uint8_t> CmykRow;
+  uint8_t* Pixels = nullptr;
+  size_t Stride = 0;
+  std::function<void()> Yield;
+  bool Failed = false;
+};
 
 // Not a bitmap class: it holds the decoded picture and hands it over on assignment.
 class TJPEGImage : public TGraphic {
  public:
   void LoadFromBytes(std::span<const uint8_t> data, const TReadContext& context) override {
     FBitmap = DecodeJpeg(data, context.Yield);
+  }
+  void LoadFromOwnedBytes(std::vector<uint8_t>&& data, const TReadContext& context) override {
+    if (!context.RowsOnDemand) {
+      LoadFromBytes(data, context);
+      return;
+    }
+    auto pending = std::make_unique<TPendingRows>();
+    pending->Data = std::move(data);
+    FBitmap = StartJpeg(pending->Decompress, pending->Data, pending->CmykRow);
+    pending->Pixels = FBitmap.ScanLine(0);
+    pending->Stride = FBitmap.Stride();
+    pending->Yield = context.Yield;
+    FPending = std::move(pending);
+  }
+  void DecodeRows(int rows) override {
+    if (!FPending) return;
+    TPendingRows& pending = *FPending;
+    const j_decompress_ptr info = pending.Decompress.Info();
+    if (pending.Failed) pending.Decompress.Fail();
+    const auto end = static_cast<JDIMENSION>(std::clamp(rows, 0, static_cast<int>(info->output_height)));
+    if (end <= info->output_scanline) return;
+    if (!ReadRows(info, pending.Decompress.Errors(), pending.Pixels, pending.Stride, pending.CmykRow.data(), end,
+                  pending.Yield)) {
+      pending.Failed = true;
+      const size_t done = info->output_scanline;
+      std::memset(pending.Pixels + done * pending.Stride, 0, (info->output_height - done) * pending.Stride);
+      pending.Decompress.Fail();
+    }
+    // Every row decoded: the file's bytes and the library's state are no longer needed.
+    if (info->output_scanline == info->output_height) FPending.reset();
   }
   int Width() const override { return FBitmap.Width(); }
   int Height() const override { return FBitmap.Height(); }
@@ -184,6 +246,7 @@ class TJPEGImage : public TGraphic {
 
  private:
   TBitmap FBitmap;
+  std::unique_ptr<TPendingRows> FPending;
 };
 
 std::unique_ptr<TGraphic> CreateJpegImage() { return std::make_unique<TJPEGImage>(); }

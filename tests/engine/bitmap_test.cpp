@@ -117,6 +117,80 @@ TEST(Bitmap, StretchDrawPicksFloorColumnsAndMergesBlackWhenReducingMonochrome) {
   for (int x = 0; x < 7; ++x) EXPECT_EQ(GetRValue(wide.GetCanvasPixel(x, 0)), expected[x]) << x;
 }
 
+// Raw bytes that vary from byte to byte, padding included.
+void Scramble(TBitmap& bitmap, unsigned seed) {
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (size_t i = 0; i < bitmap.Stride(); ++i) {
+      seed = seed * 1103515245u + 12345u;
+      bitmap.ScanLine(y)[i] = static_cast<uint8_t>(seed >> 16);
+    }
+  }
+}
+
+unsigned IndexAt(const TBitmap& bitmap, int x, int y) {
+  const int bits = BitsPerPixel(bitmap.PixelFormat());
+  const unsigned shift = 8 - bits - static_cast<unsigned>(x * bits) % 8;
+  return (bitmap.ScanLine(y)[x * bits / 8] >> shift) & ((1u << bits) - 1);
+}
+
+// Fills and draws of 1- and 4-bit pictures at every alignment write exactly their rectangle.
+TEST(Bitmap, PackedPixelsAreFilledAndDrawnAtAnyAlignment) {
+  for (TPixelFormat format : {pf1bit, pf4bit}) {
+    for (int left : {-9, -3, 0, 1, 3, 5, 7, 8, 13}) {
+      for (int width : {1, 3, 8, 17, 30}) {
+        SCOPED_TRACE(testing::Message() << "bits " << BitsPerPixel(format) << ", left " << left << ", width " << width);
+        TBitmap source(width, 3, format);
+        Scramble(source, static_cast<unsigned>(width));
+        TBitmap target(29, 3, format);
+        Scramble(target, 7);
+        const TBitmap before = target;
+        target.Draw(left, 1, source);
+        const TColor colour = format == pf1bit ? clWhite : RGBColor(255, 0, 0);
+        TBitmap filled = before;
+        filled.FillRect(left, 1, width, 5, colour);
+        TBitmap probe(1, 1, format);
+        probe.SetCanvasPixel(0, 0, colour);
+        const unsigned fill = IndexAt(probe, 0, 0);
+        for (int y = 0; y < 3; ++y) {
+          for (int x = 0; x < 29; ++x) {
+            const bool inside = y >= 1 && x >= left && x < left + width;
+            EXPECT_EQ(IndexAt(target, x, y), inside ? IndexAt(source, x - left, y - 1) : IndexAt(before, x, y))
+                << x << "," << y;
+            EXPECT_EQ(IndexAt(filled, x, y), inside ? fill : IndexAt(before, x, y)) << x << "," << y;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Drawing onto 24 and 32 bits takes each pixel's colour, alpha 0, from palette and colour formats.
+TEST(Bitmap, DrawOntoColourFormatsTakesEachPixelsColour) {
+  for (TPixelFormat from : {pf1bit, pf4bit, pf8bit, pf24bit, pf32bit, pf16bit}) {
+    for (TPixelFormat onto : {pf24bit, pf32bit}) {
+      if (from == onto) continue;
+      SCOPED_TRACE(testing::Message() << "from " << BitsPerPixel(from) << " bits onto " << BitsPerPixel(onto));
+      TBitmap source(11, 2, from);
+      if (IsPaletteFormat(from)) source.SetPalette({{1, 2, 3, 0}, {250, 128, 7, 0}, {9, 99, 199, 0}});
+      Scramble(source, 3);
+      TBitmap target(9, 3, onto);
+      Scramble(target, 5);
+      const TBitmap before = target;
+      target.Draw(-2, 1, source);
+      for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 9; ++x) {
+          const bool inside = y >= 1;
+          const TColor expected = inside ? source.GetCanvasPixel(x + 2, y - 1) : before.GetCanvasPixel(x, y);
+          EXPECT_EQ(target.GetCanvasPixel(x, y), expected) << x << "," << y;
+          if (onto == pf32bit) {
+            EXPECT_EQ(target.ScanLine(y)[4 * x + 3], inside ? 0 : before.ScanLine(y)[4 * x + 3]) << x << "," << y;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(Bitmap, TransparentColourRule) {
   TBitmap rgb(2, 2, pf24bit);
   rgb.SetCanvasPixel(0, 1, RGBColor(10, 20, 30));

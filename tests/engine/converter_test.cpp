@@ -346,6 +346,33 @@ TEST_F(ConverterTest, UnreadableSourcesAreSkippedWithTheReadersMessage) {
   EXPECT_TRUE(converter->WrittenFiles().empty());
 }
 
+// A photo's rows are decoded as the resampling reads them (or all first, for a key from the bottom
+// row): a file that fails in its rows is skipped with the reader's message all the same, and
+// nothing of it is written.
+TEST_F(ConverterTest, AJpegFailingInItsRowsIsSkippedWithTheReadersMessage) {
+  // A photo cut in half: its header and first rows are there.
+  std::ifstream photo(std::string(PLORVANE_SOURCE_DIR) + "/samples/landscape.jpg", std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(photo), std::istreambuf_iterator<char>()};
+  bytes.resize(bytes.size() / 2);
+  std::ofstream(Path("cut.jpg"), std::ios::binary) << bytes;
+  fs::copy_file(FixturePath("jpeg/baseline.jpg"), Path("whole.jpg"));
+  for (TTransparencyMode mode : {trLeftTop, trLeftBottom, trFixedColor}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    auto converter =
+        Make({Path("cut.jpg"), Path("whole.jpg")}, {{16, 16}, {24, 24}}, DepthBit(dp32bit), {mode, clBlack});
+    std::vector<std::string> skipped;
+    converter->SetOnSkip(
+        [&](const std::string& name, const TMessage& reason) { skipped.push_back(name + ": " + reason.English()); });
+    converter->Execute();
+    EXPECT_EQ(
+        skipped,
+        (std::vector<std::string>{Path("cut.jpg") +
+                                  ": Cannot read JPEG image: the file is truncated (premature end of the JPEG data)"}));
+    EXPECT_EQ(converter->WrittenFiles(), (std::vector<std::string>{Path("whole.ico")}));
+    EXPECT_FALSE(fs::exists(Path("cut.ico")));
+  }
+}
+
 // The three runs whose results were once told wrong: every source is counted as converted, skipped
 // or failed, with its reason.
 TEST_F(ConverterTest, SummaryCountsConvertedSkippedAndFailedApart) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
+#include "engine/errors.h"
 #include "engine/fixture_pattern.h"
 
 namespace plorvane::test {
@@ -78,6 +81,48 @@ TEST(JpegReader, RealWorldSamples) {
 TEST(JpegReader, TruncatedAndDamagedFilesFailWithAClearMessage) {
   const std::string truncated = "Cannot read JPEG image: the file is truncated (premature end of the JPEG data)";
   EXPECT_EQ(LoadError(FixturePath("jpeg/truncated.jpg")), truncated);
+}
+
+// Rows decoded as they are asked for, a few at a time after the picture has been handed over,
+// give the picture decoded whole; a file that fails in its rows fails there with the message of a
+// whole decoding, at every later call too, its rows not decoded left black.
+TEST(JpegReader, RowsDecodedOnDemandAreThoseOfAWholeDecoding) {
+  for (const char* file : {"baseline.jpg", "progressive.jpg", "gray.jpg", "cmyk_adobe.jpg"}) {
+    SCOPED_TRACE(file);
+    const std::string path = FixturePath(std::string("jpeg/") + file);
+    const TBitmap whole = LoadBitmapFile(path);
+    std::unique_ptr<TGraphic> graphic;
+    TMessage errorText;
+    ASSERT_TRUE(LoadGraphicFile(path, graphic, errorText, {}, true)) << errorText;
+    TBitmap bitmap;
+    ASSERT_TRUE(MoveGraphicToBitmap(graphic.get(), bitmap));
+    for (int rows : {1, 2, 2, 17, 40}) graphic->DecodeRows(rows);
+    ASSERT_EQ(bitmap.Height(), whole.Height());
+    for (int y = 0; y < whole.Height(); ++y) {
+      EXPECT_TRUE(std::equal(whole.ScanLine(y), whole.ScanLine(y) + whole.Stride(), bitmap.ScanLine(y))) << y;
+    }
+  }
+  // A photo cut in half: its header and first rows are there.
+  std::vector<uint8_t> bytes = ReadFileBytes(std::string(PLORVANE_SOURCE_DIR) + "/samples/landscape.jpg");
+  bytes.resize(bytes.size() / 2);
+  std::istringstream stream(std::string(bytes.begin(), bytes.end()));
+  std::unique_ptr<TGraphic> graphic;
+  TMessage errorText;
+  ASSERT_TRUE(LoadGraphicFromStream(stream, ".jpg", graphic, errorText, TReadContext{"", {}, true})) << errorText;
+  TBitmap bitmap;
+  ASSERT_TRUE(MoveGraphicToBitmap(graphic.get(), bitmap));
+  graphic->DecodeRows(16);
+  const std::string truncated = "Cannot read JPEG image: the file is truncated (premature end of the JPEG data)";
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      graphic->DecodeRows(bitmap.Height());
+      ADD_FAILURE() << "no failure";
+    } catch (const EInvalidGraphic& error) {
+      EXPECT_EQ(error.Message().English(), truncated);
+    }
+  }
+  const uint8_t* last = bitmap.ScanLine(bitmap.Height() - 1);
+  EXPECT_TRUE(std::all_of(last, last + bitmap.Stride(), [](uint8_t byte) { return byte == 0; }));
 }
 
 TEST(JpegReader, TruncatedPublicSampleFailsWithAClearMessage) {

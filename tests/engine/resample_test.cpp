@@ -220,11 +220,45 @@ TEST(ResampleVectorLevels, EveryLevelMatchesTheReferenceAndSharedPassesMatchSing
   EXPECT_EQ(resample_passes::AvailableVectorLevels().front(), resample_passes::TVectorLevel::Plain);
 }
 
+// Strong reductions only, whose horizontal passes all take samples as bytes: the rows of 24- and 32-bit
+// sources are then read as bytes. Against the reference on every level, with rows of zero samples
+// but one (inside a block of the zero check or in its last few samples) and rows with runs.
+TEST(ResampleVectorLevels, SourcesReadAsBytesMatchTheReference) {
+  const std::vector<TSize> sizes = {{48, 48}, {17, 3}, {5, 40}, {31, 29}};
+  // (The horizontal passes decide; the vertical ones take what the horizontal ones made.)
+  for (const TSize& size : sizes) {
+    EXPECT_FALSE(
+        resample_passes::BuildWeightTable(ComputeContributions(sfLanczos3, 0, 203, size.cx)).SmallWeights.empty());
+  }
+  TBitmap dots = BandedBitmap(203, 157, 51);
+  dots.SetCanvasPixel(150, 0, RGBColor(0, 9, 0));
+  dots.SetCanvasPixel(202, 1, RGBColor(0, 0, 9));
+  TBitmap patches = PatchBitmap(203, 157, 52);
+  patches.SetPixelFormat(pf32bit);
+  const resample_passes::TVectorLevel widest = resample_passes::CurrentVectorLevel();
+  for (resample_passes::TVectorLevel level : resample_passes::AvailableVectorLevels()) {
+    SCOPED_TRACE(resample_passes::VectorLevelName(level));
+    resample_passes::UseVectorLevel(level);
+    for (const TBitmap& source : {RandomBitmap(203, 157, pf24bit, 53), RandomBitmap(203, 157, pf32bit, 54), dots,
+                                  PatchBitmap(203, 157, 55), patches}) {
+      const std::vector<TBitmap> shared = StretchedBitmaps(sizes, sfLanczos3, source);
+      for (size_t i = 0; i < sizes.size(); ++i) {
+        TBitmap expected(sizes[i].cx, sizes[i].cy, pf32bit);
+        reference::ReferenceResample(sfLanczos3, 0, source, expected);
+        expected.SetPixelFormat(source.PixelFormat());
+        ExpectSamePixels(expected, shared[i]);
+      }
+    }
+  }
+  resample_passes::UseVectorLevel(widest);
+}
+
 // The kernels of every level against the plain ones on weight tables a filter seldom makes:
 // weight sums of 0 and below 0, sums far past 255, empty windows, windows of every length and
 // a count of windows that fills no group, with weights that fit in a byte and weights that do
 // not; with and without change bits (runs of alike samples).
-// And the unpacking of blue-green-red rows of every length, nothing written past the row, and the
+// And the unpacking of blue-green-red rows of every length (also into bytes, from pixels of three
+// and of four bytes), nothing written past the row, and the
 // division of rows of sums by weight sums of either sign and 0.
 TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
   std::mt19937 random(5);
@@ -289,6 +323,15 @@ TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
                                              out.data() + 2 * length);
     return out;
   };
+  const auto unpackBytes = [&](int width, int pixelBytes) {
+    std::vector<uint8_t> row(static_cast<size_t>(pixelBytes * width));
+    for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<uint8_t>(i * 7 + i / 3);
+    const size_t length = static_cast<size_t>(width + 40);
+    std::vector<uint8_t> out(3 * length, 0xEE);
+    resample_passes::UnpackBgrBytes(row.data(), width, pixelBytes, out.data(), out.data() + length,
+                                    out.data() + 2 * length);
+    return out;
+  };
   std::vector<int32_t> sums;
   for (int32_t n : {0, 1, -1, 255, 256, 65535, -65536, 1 << 22, -(1 << 22), 8388607}) sums.push_back(n);
   while (sums.size() % 8 != 0 || sums.size() < 64)
@@ -348,7 +391,11 @@ TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
   }
   const std::vector<int> widths = {0, 1, 15, 16, 31, 32, 33, 64, 95, 203};
   std::vector<std::vector<int16_t>> unpacked;
-  for (int width : widths) unpacked.push_back(unpack(width));
+  std::vector<std::vector<uint8_t>> unpackedBytes[2];
+  for (int width : widths) {
+    unpacked.push_back(unpack(width));
+    for (int pixelBytes : {3, 4}) unpackedBytes[pixelBytes - 3].push_back(unpackBytes(width, pixelBytes));
+  }
   for (resample_passes::TVectorLevel level : resample_passes::AvailableVectorLevels()) {
     SCOPED_TRACE(resample_passes::VectorLevelName(level));
     resample_passes::UseVectorLevel(level);
@@ -366,7 +413,13 @@ TEST(ResampleVectorLevels, KernelsMatchThePlainOnesOnUnusualWeights) {
       EXPECT_EQ(runPair(false), pairExpected[0]) << "two rows, one channel";
       EXPECT_EQ(runPair(true), pairExpected[1]) << "two rows, three channels";
     }
-    for (size_t i = 0; i < widths.size(); ++i) EXPECT_EQ(unpack(widths[i]), unpacked[i]) << "width " << widths[i];
+    for (size_t i = 0; i < widths.size(); ++i) {
+      EXPECT_EQ(unpack(widths[i]), unpacked[i]) << "width " << widths[i];
+      for (int pixelBytes : {3, 4}) {
+        EXPECT_EQ(unpackBytes(widths[i], pixelBytes), unpackedBytes[pixelBytes - 3][i])
+            << "width " << widths[i] << ", " << pixelBytes << " bytes a pixel, as bytes";
+      }
+    }
     EXPECT_EQ(normalize(), normalized);
   }
   resample_passes::UseVectorLevel(widest);
