@@ -82,13 +82,7 @@ close_program
 # The next start installs the release and starts the new program; the first process ends.
 (cd "$WORK" && exec wine plorvane-pro/plorvane.exe >"$WORK/program.log" 2>&1) &
 PROGRAM_PID=$!
-for _ in $(seq $LIMIT); do
-  kill -0 "$PROGRAM_PID" 2>/dev/null || break
-  sleep 1
-done
-kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program did not end after installing the release"
-wait "$PROGRAM_PID" || fail "the installing program ended with status $?: $(cat "$WORK/program.log")"
-PROGRAM_PID=""
+wait_for_end "after installing the release"
 cmp -s "$APP/plorvane.exe" "$WORK/release/plorvane.exe" || fail "the program file was not replaced by the release's"
 [ ! -e "$APP/plorvane_pro.dat" ] || fail "the downloaded archive was left behind"
 wait_for_window

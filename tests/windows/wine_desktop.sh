@@ -97,14 +97,19 @@ close_window() {
   fail "the window did not close within $LIMIT s"
 }
 
-# close_program: the close button; the program started by start_program must end by itself, with status 0.
-close_program() {
-  click 801 33
+# wait_for_end WHEN: the program started last must end by itself, with status 0.
+wait_for_end() {
   for _ in $(seq $LIMIT); do
     kill -0 "$PROGRAM_PID" 2>/dev/null || break
     sleep 1
   done
-  kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program did not close within $LIMIT s"
-  wait "$PROGRAM_PID" || fail "the program ended with status $?: $(cat "$WORK/program.log")"
+  kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program did not end $1 within $LIMIT s"
+  wait "$PROGRAM_PID" || fail "the program ended $1 with status $?: $(cat "$WORK/program.log")"
   PROGRAM_PID=""
+}
+
+# close_program: the close button; the program started by start_program ends.
+close_program() {
+  click 801 33
+  wait_for_end "when closed"
 }
