@@ -43,15 +43,10 @@ mkupdate pack release site/plorvane_pro.dat --method lzma
 mkupdate sign site/plorvane_pro.dat --version 2.1.0.0 --secret-key update.key
 
 # The server, on a free port of 127.0.0.1.
-for _ in $(seq 20); do
-  port=$((20000 + RANDOM % 20000))
-  python3 -m http.server "$port" --bind 127.0.0.1 --directory "$WORK/site" >"$WORK/server.log" 2>&1 &
-  SERVER=$!
-  sleep 1
-  if kill -0 "$SERVER" 2>/dev/null; then break; fi
-  SERVER=""
-done
-[ -n "$SERVER" ] || fail "no local server could be started"
+start_on_free_number 20000 20000 "$WORK/server.log" \
+  python3 -m http.server @ --bind 127.0.0.1 --directory "$WORK/site"
+SERVER=$STARTED_PID
+port=$STARTED_NUMBER
 printf '[update]\r\nnewversion=2.1.0.0\r\nlocalversion=plorvane.exe\r\nupdateurl=http://127.0.0.1:%s/plorvane_pro.dat\r\n' \
   "$port" >"$WORK/site/update.inf"
 mkupdate sign site/update.inf --secret-key update.key

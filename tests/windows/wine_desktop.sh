@@ -26,20 +26,29 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# start_on_free_number FIRST COUNT LOG COMMAND...: starts COMMAND in the background, each "@" in
+# its arguments replaced by a number from FIRST to FIRST + COUNT - 1, until one start stays up (a
+# display or port in use ends it at once); sets STARTED_PID and STARTED_NUMBER.
+start_on_free_number() {
+  local first=$1 count=$2 log=$3
+  shift 3
+  STARTED_PID=""
+  for _ in $(seq 20); do
+    STARTED_NUMBER=$((first + RANDOM % count))
+    "${@//@/$STARTED_NUMBER}" >"$log" 2>&1 &
+    STARTED_PID=$!
+    sleep 1
+    kill -0 "$STARTED_PID" 2>/dev/null && return 0
+    STARTED_PID=""
+  done
+  fail "$1 found no free display or port"
+}
+
 # A display of its own.
 start_display() {
-  local number
-  for _ in $(seq 20); do
-    number=$((100 + RANDOM % 800))
-    [ -e "/tmp/.X$number-lock" ] && continue
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB=$!
-    sleep 1
-    if kill -0 "$XVFB" 2>/dev/null; then break; fi
-    XVFB=""
-  done
-  [ -n "$XVFB" ] || fail "no Xvfb display could be started"
-  export DISPLAY=":$number"
+  start_on_free_number 100 800 /dev/null Xvfb :@ -screen 0 1024x768x24 -nolisten tcp
+  XVFB=$STARTED_PID
+  export DISPLAY=":$STARTED_NUMBER"
 }
 
 export WINEPREFIX="${WINEPREFIX:-$DEPS/wine}"
